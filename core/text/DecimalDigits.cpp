@@ -1,0 +1,235 @@
+#include "core/text/DecimalDigits.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace text_detail {
+
+namespace {
+
+void Normalize(Decimal& value)
+{
+    std::size_t lead = value.digits.find_first_not_of('0');
+    if (lead == std::string::npos) {
+        value.digits.clear();
+        value.exponent = 0;
+        return;
+    }
+    value.digits.erase(0, lead);
+    value.exponent -= static_cast<int>(lead);
+    value.digits.erase(value.digits.find_last_not_of('0') + 1);
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Exponents beyond this cannot come from a double; clamping keeps the arithmetic in int.
+constexpr int kExponentLimit = 100000;
+
+} // namespace
+
+Decimal DecimalFromDouble(double value)
+{
+    Decimal result;
+    char buffer[64];
+    // Scientific form is always "d[.ddd]e<sign><digits>", whatever the magnitude.
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t e = text.find('e');
+    for (char c : text.substr(0, e)) {
+        if (c != '.')
+            result.digits.push_back(c);
+    }
+    std::string_view power = text.substr(e + 1);
+    const bool negativePower = !power.empty() && power.front() == '-';
+    if (!power.empty() && (power.front() == '-' || power.front() == '+'))
+        power.remove_prefix(1);
+    int magnitude = 0;
+    std::from_chars(power.data(), power.data() + power.size(), magnitude);
+    result.exponent = (negativePower ? -magnitude : magnitude) + 1;
+    Normalize(result);
+    result.negative = std::signbit(value) && !result.isZero();
+    return result;
+}
+
+Decimal RoundDecimal(Decimal value, int decimals)
+{
+    if (value.isZero())
+        return value;
+    const long keep = static_cast<long>(value.exponent) + decimals;
+    if (keep >= static_cast<long>(value.digits.size()))
+        return value;
+    if (keep < 0)
+        return Decimal{};
+    const bool up = value.digits[static_cast<std::size_t>(keep)] >= '5';
+    value.digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        // Trailing nines turn into zeros, which are dropped anyway.
+        while (!value.digits.empty() && value.digits.back() == '9')
+            value.digits.pop_back();
+        if (value.digits.empty()) {
+            // The carry ran through every kept digit: 0.999.. becomes 1 one place up.
+            value.digits.assign(1, '1');
+            value.exponent += 1;
+        } else {
+            ++value.digits.back();
+        }
+    }
+    const bool negative = value.negative;
+    Normalize(value);
+    value.negative = negative && !value.isZero();
+    return value;
+}
+
+Decimal RoundSignificant(Decimal value, int significant)
+{
+    if (value.isZero())
+        return value;
+    const int decimals = significant - value.exponent;
+    return RoundDecimal(std::move(value), decimals);
+}
+
+std::string IntegerDigits(const Decimal& value)
+{
+    if (value.isZero() || value.exponent <= 0)
+        return {};
+    const std::size_t count = static_cast<std::size_t>(value.exponent);
+    std::string result = value.digits.substr(0, count);
+    result.append(count - result.size(), '0');
+    return result;
+}
+
+std::string FractionDigits(const Decimal& value, int count)
+{
+    std::string result;
+    result.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        const long position = static_cast<long>(value.exponent) + i;
+        if (position >= 0 && position < static_cast<long>(value.digits.size()))
+            result.push_back(value.digits[static_cast<std::size_t>(position)]);
+        else
+            result.push_back('0');
+    }
+    return result;
+}
+
+bool DecimalFromText(QStringView text, Decimal* out)
+{
+    text = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    Decimal result;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        result.negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    int integerDigits = 0;
+    int allDigits = 0;
+    bool comma = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (IsAsciiDigit(c)) {
+            result.digits.push_back(static_cast<char>(c.unicode()));
+            ++allDigits;
+            if (!comma)
+                ++integerDigits;
+        } else if (c == QLatin1Char(',') && !comma) {
+            comma = true;
+        } else {
+            break;
+        }
+    }
+    if (allDigits == 0)
+        return false;
+    long power = 0;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        ++i;
+        bool negativePower = false;
+        if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+            negativePower = text[i] == QLatin1Char('-');
+            ++i;
+        }
+        const qsizetype start = i;
+        for (; i < n && IsAsciiDigit(text[i]); ++i) {
+            if (power < kExponentLimit)
+                power = power * 10 + (text[i].unicode() - '0');
+        }
+        if (i == start)
+            return false;
+        if (negativePower)
+            power = -power;
+    }
+    if (i != n)
+        return false;
+    result.exponent = integerDigits + static_cast<int>(power);
+    const bool negative = result.negative;
+    Normalize(result);
+    result.negative = negative && !result.isZero();
+    if (out)
+        *out = std::move(result);
+    return true;
+}
+
+bool DecimalToDouble(const Decimal& value, double* out)
+{
+    if (value.isZero()) {
+        *out = 0.0;
+        return true;
+    }
+    if (value.exponent < -400) { // far below the smallest double: reads as zero
+        *out = 0.0;
+        return true;
+    }
+    if (value.exponent > 400)
+        return false;
+    std::string text = "0.";
+    text += value.digits;
+    text += 'e';
+    text += std::to_string(value.exponent);
+    double result = 0.0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        if (value.exponent > 0)
+            return false;
+        result = 0.0; // underflow
+    } else if (parsed.ec != std::errc()) {
+        return false;
+    }
+    if (std::isinf(result))
+        return false;
+    *out = value.negative ? -result : result;
+    return true;
+}
+
+bool DecimalToInt64(const Decimal& value, qint64* out)
+{
+    if (value.isZero()) {
+        *out = 0;
+        return true;
+    }
+    if (value.exponent < static_cast<int>(value.digits.size()) || value.exponent > 19)
+        return false;
+    quint64 magnitude = 0;
+    constexpr quint64 limit = static_cast<quint64>(std::numeric_limits<qint64>::max());
+    for (char c : IntegerDigits(value)) {
+        const quint64 digit = static_cast<quint64>(c - '0');
+        if (magnitude > (limit - digit) / 10)
+            return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    const qint64 result = static_cast<qint64>(magnitude);
+    *out = value.negative ? -result : result;
+    return true;
+}
+
+} // namespace text_detail

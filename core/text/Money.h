@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <compare>
+
+// The one money policy: an amount is a whole number of cents, and every conversion from a
+// double or a typed text rounds half away from zero on the decimal value (0,285 -> 0,29).
+class Money {
+public:
+    constexpr Money() = default;
+
+    // Rounds to the cent; throws ConversionError for NaN, infinities and amounts beyond
+    // the range of cents.
+    static Money fromDouble(double value);
+    static constexpr Money fromCents(qint64 cents) { return Money(cents); }
+
+    // Reads an amount typed with a decimal comma ("12,50", " -3 "), rounding to the cent.
+    // Returns false and leaves *out alone when the text is not a number.
+    static bool parse(const QString& typed, Money* out);
+
+    constexpr qint64 cents() const { return m_cents; }
+    double toDouble() const { return static_cast<double>(m_cents) / 100.0; }
+    constexpr bool isZero() const { return m_cents == 0; }
+
+    // amount x pct / 100, rounded to the cent half away from zero.
+    Money percent(double pct) const;
+
+    QString format(const QString& mask = QStringLiteral("#,##0.00")) const;
+
+    constexpr Money operator-() const { return Money(-m_cents); }
+    constexpr Money& operator+=(Money other)
+    {
+        m_cents += other.m_cents;
+        return *this;
+    }
+    constexpr Money& operator-=(Money other)
+    {
+        m_cents -= other.m_cents;
+        return *this;
+    }
+    friend constexpr Money operator+(Money a, Money b) { return a += b; }
+    friend constexpr Money operator-(Money a, Money b) { return a -= b; }
+    friend constexpr bool operator==(const Money&, const Money&) = default;
+    friend constexpr std::strong_ordering operator<=>(const Money&, const Money&) = default;
+
+private:
+    constexpr explicit Money(qint64 cents) : m_cents(cents) {}
+
+    qint64 m_cents = 0;
+};
+
+// A double rounded to the cent, half away from zero on its decimal value.
+double RoundMoney(double value);
