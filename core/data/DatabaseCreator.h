@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Creates the supplied database at path ("file" for the embedded engine, "host:file"
+// through a server): every table and generator, the one-row tables, the company row, the
+// cash-control row (0, 0), payment method 01 for cash and the first-access user with its
+// password hashed. Throws DatabaseError when anything fails; an existing file is an error.
+void CreateSuppliedDatabase(const QString& path, const QString& user, const QString& password);
+
+// The first-access user and password shown by the first-access help window.
+QString FirstAccessUser();
+QString FirstAccessPassword();
+
+// The statements of a script in db/ (";" ends a statement; "--" comments dropped).
+QStringList SchemaStatements(const QString& resourceName);

@@ -1,0 +1,125 @@
+#include "core/data/Sql.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QThread>
+
+QSqlDatabase AppDatabase()
+{
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+}
+
+namespace {
+bool isLockConflict(const QSqlError& e)
+{
+    const QString t = e.text().toLower();
+    return t.contains("update conflicts") || t.contains("deadlock") || t.contains("lock conflict");
+}
+
+QHash<QString, int>& transactionDepth()
+{
+    static QHash<QString, int> depth;
+    return depth;
+}
+}
+
+QSqlQuery ExecSql(const QString& sql, const QVariantList& params, QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DatabaseError(QString("Erro no comando SQL: %1\n%2").arg(q.lastError().text(), sql),
+                            isLockConflict(q.lastError()));
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params[i]);
+    if (!q.exec())
+        throw DatabaseError(QString("Erro no banco de dados: %1\n%2").arg(q.lastError().text(), sql),
+                            isLockConflict(q.lastError()));
+    return q;
+}
+
+QVariant ScalarSql(const QString& sql, const QVariantList& params, QSqlDatabase db)
+{
+    QSqlQuery q = ExecSql(sql, params, db);
+    if (q.next())
+        return q.value(0);
+    return QVariant();
+}
+
+int NextGeneratorId(const QString& generator, const QString& oneRowTable, QSqlDatabase db)
+{
+    static const QRegularExpression ident("^[A-Za-z_][A-Za-z0-9_$]*$");
+    if (!ident.match(generator).hasMatch() || !ident.match(oneRowTable).hasMatch())
+        throw DatabaseError("Nome de gerador inválido: " + generator);
+    const QVariant v = ScalarSql("SELECT GEN_ID(" + generator + ",1) AS teste FROM " + oneRowTable, {}, db);
+    if (!v.isValid())
+        throw DatabaseError("A tabela " + oneRowTable + " não tem a linha para ler o gerador " + generator);
+    return v.toInt();
+}
+
+bool InTransaction(QSqlDatabase db)
+{
+    return transactionDepth().value(db.connectionName()) > 0;
+}
+
+Transaction::Transaction(QSqlDatabase db) : m_db(std::move(db))
+{
+    int& depth = transactionDepth()[m_db.connectionName()];
+    if (depth == 0) {
+        if (!m_db.transaction())
+            throw DatabaseError("Não foi possível iniciar a transação: " + m_db.lastError().text());
+        m_outer = true;
+    }
+    ++depth;
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    --transactionDepth()[m_db.connectionName()];
+    if (m_outer && !m_db.commit()) {
+        const QSqlError e = m_db.lastError();
+        m_db.rollback();
+        throw DatabaseError("Não foi possível gravar a transação: " + e.text(), isLockConflict(e));
+    }
+}
+
+void Transaction::rollback()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    --transactionDepth()[m_db.connectionName()];
+    if (m_outer)
+        m_db.rollback();
+}
+
+void RunInTransaction(const std::function<void()>& work, QSqlDatabase db, int attempts)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction tx(db);
+            work();
+            tx.commit();
+            return;
+        } catch (const DatabaseError& e) {
+            // Only the outermost transaction may retry: an inner one is part of its caller's.
+            if (!e.lockConflict || attempt >= attempts || InTransaction(db))
+                throw;
+            QThread::msleep(10 * attempt);
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <stdexcept>
+
+// A statement the database refused; the text says which statement and why.
+struct DatabaseError : std::runtime_error {
+    explicit DatabaseError(const QString& what, bool conflict = false)
+        : std::runtime_error(what.toStdString()), lockConflict(conflict) {}
+    QString text() const { return QString::fromStdString(what()); }
+    bool lockConflict; // another workstation changed the same row at the same moment
+};
+
+// The program's connection (Qt's default connection once TLOGON has connected).
+QSqlDatabase AppDatabase();
+
+// Prepares sql, binds every value positionally and executes it; throws DatabaseError.
+// Every value of the program reaches SQL this way, never by text concatenation.
+QSqlQuery ExecSql(const QString& sql, const QVariantList& params = {}, QSqlDatabase db = AppDatabase());
+
+// First column of the first row, or an invalid QVariant when there is no row.
+QVariant ScalarSql(const QString& sql, const QVariantList& params = {}, QSqlDatabase db = AppDatabase());
+
+// Next value of a generator, read through a one-row table as the system always did:
+// "SELECT GEN_ID(<generator>,1) AS teste FROM GeraID". The name comes from constants only.
+int NextGeneratorId(const QString& generator, const QString& oneRowTable = "GeraID",
+                    QSqlDatabase db = AppDatabase());
+
+// One transaction on a connection. Nested Transaction objects on the same connection join
+// the outermost one, so a routine that needs a transaction can be called from inside
+// another. Destroyed without commit() it rolls back.
+class Transaction {
+public:
+    explicit Transaction(QSqlDatabase db = AppDatabase());
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+    void rollback();
+
+private:
+    QSqlDatabase m_db;
+    bool m_outer = false;
+    bool m_done = false;
+};
+
+bool InTransaction(QSqlDatabase db = AppDatabase());
+
+// Runs work in one transaction and commits it; when another workstation's concurrent
+// update made it fail, everything is rolled back and the work is run again (a few times).
+void RunInTransaction(const std::function<void()>& work, QSqlDatabase db = AppDatabase(), int attempts = 8);

@@ -1,0 +1,53 @@
+#include "core/ui/UnitErro.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QLabel* line(const QString& text, int pixelSize, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f("Arial");
+    f.setPixelSize(pixelSize);
+    l->setFont(f);
+    return l;
+}
+}
+
+TFormErro::TFormErro(const QString& addressLine, QWidget* parent) : QDialog(parent)
+{
+    setObjectName("FormErro");
+    setWindowTitle(".: Problema da Conexão :.");
+    setFixedSize(373, 194);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(line("Erro ao Conectar com o servidor", 19, this));
+    auto* address = line(addressLine, 19, this);
+    address->setObjectName("LabelIP");
+    v->addWidget(address);
+    v->addWidget(line("Verificar se o computador esta conectado a rede local ", 13, this));
+    v->addWidget(line("Se esse computador for o servidor click em Conectar", 13, this));
+    auto* last = line("Se for um terminal aborte e verifique as conexão /hub e tente novamente", 13, this);
+    last->setWordWrap(true);
+    v->addWidget(last);
+    auto* h = new QHBoxLayout;
+    auto* abortar = new QPushButton("Abortar", this);
+    abortar->setObjectName("BitBtn1");
+    auto* conectar = new QPushButton("Conectar", this);
+    conectar->setObjectName("BitBtn2");
+    for (auto* b : {abortar, conectar})
+        b->setFixedSize(129, 33);
+    h->addWidget(abortar);
+    h->addStretch();
+    h->addWidget(conectar);
+    v->addLayout(h);
+    connect(abortar, &QPushButton::clicked, this, [this] {
+        m_connect = false;
+        reject();
+    });
+    connect(conectar, &QPushButton::clicked, this, [this] {
+        m_connect = true;
+        accept();
+    });
+}

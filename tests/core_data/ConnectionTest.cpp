@@ -1,0 +1,95 @@
+#include "core/data/ConnectionSettings.h"
+#include "core/data/Paths.h"
+#include "core/data/SettingsFile.h"
+#include "core/data/UnitLogon.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+QString writeSetupRede(const QStringList& lines)
+{
+    const QString path = testdb::RootFolder() + "/setuprede-test.ini";
+    QFile::remove(path);
+    if (!lines.isEmpty())
+        SettingsFile::writeLines(path, lines);
+    return path;
+}
+}
+
+TEST(ServerAddress, RulesOfTheSetupFile)
+{
+    struct Case {
+        QStringList lines;
+        bool fileExists;
+        QString expected;
+    } cases[] = {
+        {{"192.168.0.10"}, true, "192.168.0.10"},
+        {{"10.0.0.1"}, true, "10.0.0.1"},        // 8 characters: kept
+        {{"1.2.3.4"}, true, ""},                  // 7 characters: local database
+        {{"server01"}, true, ""},                 // not a digit first
+        {{"   ", "192.168.0.10"}, true, "127.0.0.1"}, // only the first line counts
+        {{}, false, "127.0.0.1"},                 // no file
+        {{"192.168.0.10  "}, true, "192.168.0.10"}, // a trailing blank never reaches the name
+        {{"  10.0.0.1"}, true, "10.0.0.1"},
+    };
+    for (const Case& c : cases) {
+        const QString path = writeSetupRede(c.fileExists ? c.lines : QStringList{});
+        EXPECT_EQ(ResolveServerAddress(path), c.expected) << c.lines.join("|").toStdString();
+    }
+}
+
+TEST(ServerAddress, DatabaseName)
+{
+    EXPECT_EQ(BuildDatabaseName("192.168.0.10", "/srv/MORLESTSALAOF26.FDB", "/home/x/local.fdb"),
+              "192.168.0.10:/srv/MORLESTSALAOF26.FDB");
+    EXPECT_EQ(BuildDatabaseName("", "/srv/db.fdb", "/home/x/local.fdb"), "/home/x/local.fdb");
+    EXPECT_EQ(BuildDatabaseName(" 10.0.0.1 ", "/srv/db.fdb", "/l.fdb"), "10.0.0.1:/srv/db.fdb");
+}
+
+TEST(ConnectionSettingsFile, DefaultsAndOverrides)
+{
+    QFile::remove(ConnectionSettings::filePath());
+    ConnectionSettings s = ConnectionSettings::load();
+    EXPECT_EQ(s.user, "SYSDBA");
+    EXPECT_EQ(s.password, "tulipwand");
+    EXPECT_EQ(s.serverDatabasePath, LocalDatabasePath());
+    ASSERT_TRUE(SettingsFile::writeLines(ConnectionSettings::filePath(), {"", "", "/srv/salon.fdb"}));
+    s = ConnectionSettings::load();
+    EXPECT_EQ(s.user, "SYSDBA");
+    EXPECT_EQ(s.serverDatabasePath, "/srv/salon.fdb");
+    QFile::remove(ConnectionSettings::filePath());
+}
+
+TEST(Connection, FailureWithAddressAsksAndRetriesLocally)
+{
+    // An address where no server listens: the handler is asked once with the address line.
+    const QString setup = MorlestPath("c:\\Morlest\\varar\\SetupRede.Ini");
+    ASSERT_TRUE(SettingsFile::writeLines(setup, {"127.0.0.254"}));
+    TLOGON* const shared = LOGON;
+    {
+    TLOGON other; // a second module object on the same default connection
+    QString shown;
+    auto r = other.Connect([&](const QString& line, const QString&) {
+        shown = line;
+        return TLOGON::FailureChoice::Abort;
+    });
+    EXPECT_FALSE(r.connected);
+    EXPECT_TRUE(r.aborted);
+    EXPECT_EQ(shown, "IP do servidor : 127.0.0.254");
+    EXPECT_EQ(other.ServerAddress, "127.0.0.254");
+
+    // "Conectar" tries the local path: here the test database itself.
+    QFile::remove(setup);
+    ASSERT_TRUE(SettingsFile::writeLines(setup, {"127.0.0.254"}));
+    r = other.Connect([&](const QString&, const QString&) { return TLOGON::FailureChoice::ConnectLocal; });
+    EXPECT_TRUE(r.connected) << r.error.toStdString();
+    EXPECT_EQ(r.databaseName, LocalDatabasePath());
+    QFile::remove(setup);
+    }
+    // Leave the shared module and connection as the other tests expect them.
+    LOGON = shared;
+    ASSERT_TRUE(LOGON->ConnectTo(testdb::DatabasePath()).connected);
+}

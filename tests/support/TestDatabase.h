@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+// Each test binary runs against its own fresh embedded database, made by the same code as
+// scripts/newdb, in a temporary folder that is also the program's root folder
+// (MORLEST_ROOT), so settings files written by a test never touch a real installation.
+namespace testdb {
+
+// The root folder and the database file of this test binary.
+QString RootFolder();
+QString DatabasePath();
+
+// Creates another database file (for tests that need a pristine or a special one).
+QString CreateExtraDatabase(const QString& fileName);
+
+// Empties the given tables (test set-up); the one-row tables and first rows are kept
+// unless named.
+void ClearTables(const QStringList& tables);
+
+// Opens a second connection (named) to a database file, for checks that must not share
+// the program's connection. The caller removes it with QSqlDatabase::removeDatabase.
+void OpenNamedConnection(const QString& connectionName, const QString& path);
+
+// Path of the built salon-newdb tool and the source folder.
+QString SourceDir();
+}
