@@ -1,5 +1,7 @@
 #include "app/ProgramStart.h"
 
+#include "app/WindowRegistry.h"
+
 #include "core/data/Paths.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/UnitLogon.h"
@@ -51,6 +53,7 @@ int RunProgram(int argc, char** argv)
         return 1;
     }
     TTabela tabela;
+    RegisterAllWindows();
     UpgradeSchema();
 
     QMainWindow main;

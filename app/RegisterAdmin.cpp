@@ -1,0 +1,7 @@
+// Windows of the admin module that the main window's launchers open. One line per window:
+//     RegisterWindow("TFormXxx", [](QWidget* p) { OpenFormXxx(p); });
+#include "app/WindowRegistry.h"
+
+void RegisterAdminWindows()
+{
+}
