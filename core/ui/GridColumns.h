@@ -1,0 +1,19 @@
+#pragma once
+#include <QList>
+
+class QTableView;
+
+// Field size of a grid column that shows no database field: it weighs 1.
+inline constexpr int kNoFieldSize = -1;
+
+// Spreads `spare` pixels over the columns in proportion to their weights (integer
+// division, fractions dropped). When every weight is 0, each width becomes
+// (gridWidth - reserve) / column count instead. Returns the new widths.
+QList<int> DistributeColumnWidths(QList<int> widths, const QList<int>& weights, int spare,
+                                  int gridWidth, int reserve);
+
+// Sizes the grid's columns to their titles (title text plus one "A", in the grid's font)
+// and spreads the rest of the grid's width by field size: fieldSizes[i] is column i's text
+// field length, 0 for numbers and dates, kNoFieldSize (or a missing entry) for a column
+// without a field. Grid lines count one pixel per column, a visible row header 11.
+void FitGridColumns(QTableView* grid, const QList<int>& fieldSizes = {});

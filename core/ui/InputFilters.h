@@ -1,0 +1,22 @@
+#pragma once
+
+class QLineEdit;
+class QWidget;
+
+// Keyboard conventions of the data-entry windows. TThemedForm has shortcuts for all three;
+// these free functions serve any other window too. Each is installed once per widget
+// (calling again does nothing) and lives as long as the widget.
+
+// Enter as Tab on a whole window: Enter (or the keypad's Enter) on a focused push button
+// presses it; anywhere else in the window it moves the focus to the next control in tab
+// order, and the field never sees the Enter. Multi-line text fields that can be edited
+// keep their Enter (new line).
+void InstallEnterAsTab(QWidget* window);
+
+// Amount and quantity fields: a typed "." is turned into "," at once (the field sees a
+// typed ",", so validators and textEdited behave as for a typed comma).
+void InstallAmountFilter(QLineEdit* edit);
+
+// Code, name and flag fields: the text is kept in upper case, typed, pasted or set from
+// code ("joão" becomes "JOÃO").
+void InstallUpperCaseFilter(QLineEdit* edit);

@@ -1,0 +1,256 @@
+#include "core/ui/ThemedForm.h"
+
+#include "core/data/Session.h"
+#include "core/text/ConversionError.h"
+#include "core/ui/InputFilters.h"
+#include "core/ui/Pictures.h"
+#include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/TransparentPanel.h"
+#include "core/ui/UiColors.h"
+#include "core/ui/WindowShape.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTitleHeight = 57;
+constexpr int kBodyBorder = 30;
+constexpr int kPictureSize = 105;
+constexpr int kCloseWidth = 71;
+constexpr int kCornerEllipse = 25;
+
+// The second colour scheme, so a window looks right before the look is applied.
+constexpr TColor kPresetTop = 0x00271811;
+constexpr TColor kPresetBody = 0x006B513D;
+constexpr TColor kPresetCard = 0x00FCFAF8;
+
+// A colour text of the session; a text that is not a colour gives no colour.
+TColor SessionColor(const QString& text)
+{
+    try {
+        return TextToColor(text);
+    } catch (const ConversionError&) {
+        return clNone;
+    }
+}
+
+QFont ArialBold(int pixels)
+{
+    QFont f("Arial");
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    return f;
+}
+
+}
+
+TThemedForm::TThemedForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    InitUiResources();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    m_top = new QWidget(this);
+    m_top->setObjectName("PanelTop");
+    m_top->setFixedHeight(kTitleHeight);
+    auto* band = new QHBoxLayout(m_top);
+    band->setContentsMargins(0, 0, 0, 0);
+    band->setSpacing(0);
+    m_caption = new QLabel(m_top);
+    m_caption->setObjectName("LabelCaption");
+    m_caption->setFont(ArialBold(21));
+    m_caption->setAlignment(Qt::AlignCenter);
+    QPalette cp = m_caption->palette();
+    cp.setColor(QPalette::WindowText, ToQColor(TextToColor("clWindow")));
+    m_caption->setPalette(cp);
+    band->addWidget(m_caption, 1);
+
+    auto* close = new QToolButton(m_top);
+    close->setObjectName("SpeedButtonClose");
+    close->setText("X");
+    close->setFixedSize(kCloseWidth, kTitleHeight);
+    close->setFocusPolicy(Qt::NoFocus);
+    close->setAutoRaise(true);
+    close->setCursor(Qt::PointingHandCursor);
+    close->setStyleSheet("QToolButton { border: none; background: transparent; color: white;"
+                         " font: bold 21px 'Arial'; }"
+                         "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
+                         "QToolButton:pressed { background: rgba(0, 0, 0, 40); }");
+    close->setToolTip("Fechar");
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    band->addWidget(close);
+    m_close = close;
+
+    m_body = new QWidget(this);
+    m_body->setObjectName("PanelBody");
+    auto* bodyLayout = new QVBoxLayout(m_body);
+    bodyLayout->setContentsMargins(kBodyBorder, kBodyBorder, kBodyBorder, kBodyBorder);
+    bodyLayout->setSpacing(0);
+    m_card = new QWidget(m_body);
+    m_card->setObjectName("PanelCard");
+    bodyLayout->addWidget(m_card);
+
+    outer->addWidget(m_top);
+    outer->addWidget(m_body, 1);
+
+    m_picturePanel = new TTransparentPanel(this);
+    m_picturePanel->setObjectName("PanelPicture");
+    m_picturePanel->setGeometry(0, 0, kPictureSize, kPictureSize);
+    m_picture = new QLabel(m_picturePanel);
+    m_picture->setObjectName("ImagePicture");
+    m_picture->setGeometry(0, 0, kPictureSize, kPictureSize);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->hide();
+    m_picturePanel->raise();
+
+    SetPanelColor(m_top, ToQColor(kPresetTop));
+    SetPanelColor(m_body, ToQColor(kPresetBody));
+    SetPanelColor(m_card, ToQColor(kPresetCard));
+}
+
+void TThemedForm::setCaption(const QString& caption)
+{
+    m_caption->setText(caption);
+    setWindowTitle(caption);
+}
+
+QString TThemedForm::caption() const
+{
+    return m_caption->text();
+}
+
+void TThemedForm::setFormSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
+
+void TThemedForm::setCardSize(int width, int height)
+{
+    const QMargins m = layout()->contentsMargins();
+    setFixedSize(width + 2 * kBodyBorder + m.left() + m.right(),
+                 height + kTitleHeight + 2 * kBodyBorder + m.top() + m.bottom());
+}
+
+QVBoxLayout* TThemedForm::cardLayout()
+{
+    if (auto* existing = qobject_cast<QVBoxLayout*>(m_card->layout()))
+        return existing;
+    auto* l = new QVBoxLayout(m_card);
+    l->setContentsMargins(0, 0, 0, 0);
+    return l;
+}
+
+void TThemedForm::addCardWidget(QWidget* widget, int stretch)
+{
+    cardLayout()->addWidget(widget, stretch);
+}
+
+void TThemedForm::addCardLayout(QLayout* layout, int stretch)
+{
+    cardLayout()->addLayout(layout, stretch);
+}
+
+void TThemedForm::useCardColour(QWidget* widget)
+{
+    if (widget && !m_cardColoured.contains(widget))
+        m_cardColoured << widget;
+}
+
+void TThemedForm::setCloseButtonVisible(bool visible)
+{
+    m_close->setVisible(visible);
+}
+
+void TThemedForm::setRoundedWindow(bool rounded)
+{
+    m_roundedWindow = rounded;
+}
+
+void TThemedForm::enableEnterAsTab()
+{
+    InstallEnterAsTab(this);
+}
+
+void TThemedForm::installAmountFilter(QLineEdit* edit)
+{
+    InstallAmountFilter(edit);
+}
+
+void TThemedForm::installUpperCaseFilter(QLineEdit* edit)
+{
+    InstallUpperCaseFilter(edit);
+}
+
+void TThemedForm::applyLook()
+{
+    const SalonSession& s = Session();
+    // Without a main window there are no colour texts: the preset look stays.
+    const bool haveScheme = !(s.CorFormTop.isEmpty() && s.CorForm.isEmpty() && s.CorCard.isEmpty());
+    if (haveScheme) {
+        const QPixmap picture = LoadPicture(s.ImageUso);
+        if (picture.isNull()) {
+            m_picture->clear();
+            m_picture->hide();
+        } else {
+            // Kept in proportion; smaller pictures keep their size.
+            const bool fits = picture.width() <= kPictureSize && picture.height() <= kPictureSize;
+            m_picture->setPixmap(fits ? picture
+                                      : picture.scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio,
+                                                       Qt::SmoothTransformation));
+            m_picture->show();
+        }
+
+        SetPanelColor(m_top, ToQColor(SessionColor(s.CorFormTop)));
+        SetPanelColor(m_body, ToQColor(SessionColor(s.CorForm)));
+        const QColor card = ToQColor(SessionColor(s.CorCard));
+        SetPanelColor(m_card, card);
+        for (QWidget* w : std::as_const(m_cardColoured))
+            SetPanelColor(w, card);
+
+        const TColor face = SessionColor(s.CorBotao1);
+        const TColor down = SessionColor(s.CorBotao2);
+        const TColor hot = SessionColor(s.CorBotao3);
+        const TColor font = SessionColor(s.CorBotaoFont);
+        for (TSpeedButtonColor1* b : findChildren<TSpeedButtonColor1*>()) {
+            if (face != clNone)
+                b->setBackColor(face);
+            if (down != clNone)
+                b->setBackColorDown(down);
+            if (hot != clNone)
+                b->setBackColorHot(hot);
+            if (font != clNone)
+                b->setTextColor(font);
+        }
+    }
+    m_picturePanel->raise();
+
+    // Rounded at the size the window has now.
+    if (layout())
+        layout()->activate();
+    RoundCorners(m_card, kCornerEllipse);
+    if (m_roundedWindow)
+        RoundCorners(this, kCornerEllipse);
+    else
+        clearMask();
+}
+
+void TThemedForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        applyLook();
+}
+
+void TThemedForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
