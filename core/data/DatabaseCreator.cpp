@@ -1,6 +1,8 @@
 #include "core/data/DatabaseCreator.h"
 
 #include "core/data/PasswordHash.h"
+#include "core/data/Paths.h"
+#include "core/data/SettingsFile.h"
 #include "core/data/Sql.h"
 
 #include <QFile>
@@ -15,8 +17,19 @@ static void initSchemaResource()
     Q_INIT_RESOURCE(dbschema);
 }
 
-QString FirstAccessUser() { return QStringLiteral("MORLEST"); }
-QString FirstAccessPassword() { return QStringLiteral("5807"); }
+namespace {
+QString firstAccessLine(int index, const QString& defaultValue)
+{
+    SettingsFile f(FirstAccessSettingsPath());
+    f.load();
+    const QString v = f.line(index).trimmed();
+    return v.isEmpty() ? defaultValue : v;
+}
+}
+
+QString FirstAccessSettingsPath() { return MorlestPath("c:\\Morlest\\varar\\PrimeiroAcesso.INI"); }
+QString FirstAccessUser() { return firstAccessLine(0, QStringLiteral("MORLEST")); }
+QString FirstAccessPassword() { return firstAccessLine(1, QStringLiteral("5807")); }
 
 QStringList SchemaStatements(const QString& resourceName)
 {

@@ -8,7 +8,10 @@
 // password hashed. Throws DatabaseError when anything fails; an existing file is an error.
 void CreateSuppliedDatabase(const QString& path, const QString& user, const QString& password);
 
-// The first-access user and password shown by the first-access help window.
+// The first-access user and password, given to a new database and shown by the
+// first-access help window: lines 0 and 1 of "PrimeiroAcesso.INI" in the varar folder,
+// "MORLEST" and "5807" when the file or a line is missing or blank.
+QString FirstAccessSettingsPath();
 QString FirstAccessUser();
 QString FirstAccessPassword();
 

@@ -1,6 +1,9 @@
 #include "core/data/SchemaUpgrade.h"
 
+#include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
+
+#include <QDebug>
 
 const std::vector<SchemaColumn>& UpgradeColumns()
 {
@@ -33,5 +36,32 @@ QStringList UpgradeSchema()
         }
     }
     LOGON->Query("Atualiza").finish();
+    UpgradeUserPasswordColumn();
     return added;
+}
+
+bool UpgradeUserPasswordColumn()
+{
+    try {
+        QSqlQuery& q = LOGON->RunNamedQuery(
+            "Atualiza",
+            "select f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS r join RDB$FIELDS f "
+            "on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = 'MORLEST' "
+            "and r.RDB$FIELD_NAME = 'SENHA'",
+            "OPEN");
+        const bool narrow = q.isValid() && q.value(0).toInt() < kUserPasswordColumnLength;
+        q.finish();
+        if (!narrow)
+            return false;
+        LOGON->RunNamedQuery("Atualiza2",
+                             "ALTER TABLE MORLEST ALTER COLUMN SENHA TYPE VARCHAR(" +
+                                 QString::number(kUserPasswordColumnLength) + ")",
+                             "EXEC");
+        return true;
+    } catch (const DatabaseError& e) {
+        // Until it is widened, passwords typed the old way still sign in; their hashes are
+        // written once the column can hold them.
+        qWarning() << "MORLEST.SENHA could not be widened:" << e.text();
+        return false;
+    }
 }

@@ -13,3 +13,11 @@ const std::vector<SchemaColumn>& UpgradeColumns();
 // Adds each missing column with ALTER TABLE; one step's failure does not stop the next.
 // Returns the "TABLE.COLUMN" of every column it added.
 QStringList UpgradeSchema();
+
+// Width of MORLEST.SENHA, enough for a password hash.
+inline constexpr int kUserPasswordColumnLength = 128;
+
+// Widens MORLEST.SENHA of an older database (a typed password was ten characters) so that
+// it holds a password hash; run by UpgradeSchema after the columns above. True when it
+// changed the column.
+bool UpgradeUserPasswordColumn();

@@ -12,7 +12,9 @@ struct SalonSession {
     QString CurrentUserName;
     QString CurrentUserMaster;
     int CurrentUserRights = 0;
-    int RightsMask = 0;
+    int RightsMask = 0;         // CHAVE of the last user who signed in (login or a restricted operation)
+    QString AccessGranted;      // MASTER of the last user who signed in for a restricted operation
+    int LoginAttemptCount = 0;  // failed sign-ins since the login window last opened
 
     // Company identity printed on receipts and reports.
     QString CompanyName, CompanyAddress, CompanyCity, CompanyState, CompanyCnpj, CompanyIe, CompanyFax,
