@@ -392,8 +392,22 @@ bool Dataset::locate(const QString& column, const QVariant& value)
     return false;
 }
 
+int Dataset::addListener(Listener l)
+{
+    const int id = m_nextListenerId++;
+    m_listeners.emplace_back(id, std::move(l));
+    return id;
+}
+
+void Dataset::removeListener(int id)
+{
+    std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
 void Dataset::notify()
 {
-    for (auto& l : m_listeners)
-        l();
+    // A copy: a listener may add or remove listeners.
+    const auto listeners = m_listeners;
+    for (const auto& entry : listeners)
+        entry.second();
 }

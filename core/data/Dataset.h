@@ -83,7 +83,11 @@ public:
     // search runs in the database with the value bound. False when none.
     bool locate(const QString& column, const QVariant& value);
 
-    void addListener(Listener l) { m_listeners.push_back(std::move(l)); }
+    // Called after opens, closes, refreshes, posts and deletes. The returned number removes
+    // the listener again: a window's grid on a shared dataset must stop listening when the
+    // window goes, since the dataset outlives it.
+    int addListener(Listener l);
+    void removeListener(int id);
 
 protected:
     void notify();
@@ -109,5 +113,6 @@ private:
     State m_state = State::Inactive;
     QVector<QVariant> m_editBackup;
     int m_editRow = -1;
-    std::vector<Listener> m_listeners;
+    std::vector<std::pair<int, Listener>> m_listeners;
+    int m_nextListenerId = 1;
 };

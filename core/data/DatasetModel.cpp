@@ -5,7 +5,12 @@
 DatasetModel::DatasetModel(Dataset& ds, QList<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), m_ds(ds), m_columns(std::move(columns))
 {
-    m_ds.addListener([this] { reload(); });
+    m_listener = m_ds.addListener([this] { reload(); });
+}
+
+DatasetModel::~DatasetModel()
+{
+    m_ds.removeListener(m_listener);
 }
 
 void DatasetModel::reload()

@@ -14,6 +14,7 @@ public:
         QString title;
     };
     DatasetModel(Dataset& ds, QList<Column> columns, QObject* parent = nullptr);
+    ~DatasetModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -25,4 +26,5 @@ public:
 private:
     Dataset& m_ds;
     QList<Column> m_columns;
+    int m_listener = 0;
 };
