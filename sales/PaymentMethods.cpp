@@ -1,0 +1,157 @@
+#include "sales/PaymentMethods.h"
+
+#include "core/data/Sql.h"
+#include "core/text/NumberFormat.h"
+
+namespace paymethods {
+
+namespace {
+constexpr int kNameLength = 20;
+constexpr int kFlagLength = 1;
+
+bool readCode(const QString& text, int* code)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (ok)
+        *code = n;
+    return ok;
+}
+}
+
+QString FormatCode(int code)
+{
+    return FormatFloat("00", code);
+}
+
+Fields MethodEditor::currentFields(bool twoDigitCode)
+{
+    if (m_ds.recNo() < 0) {
+        m_shownId = QVariant();
+        return {};
+    }
+    m_shownId = m_ds.field("ID");
+    const QVariant cd = m_ds.field("CD");
+    Fields f;
+    if (!cd.isNull())
+        f.code = twoDigitCode ? FormatCode(cd.toInt()) : QString::number(cd.toInt());
+    f.name = m_ds.text("NOME");
+    f.flag = m_ds.text("BX");
+    return f;
+}
+
+Fields MethodEditor::open()
+{
+    m_ds.close();
+    m_ds.clearFilter();
+    m_ds.setOrderBy("CD");
+    m_ds.setDisplayMask("CD", "00");
+    m_ds.open();
+    return currentFields(true);
+}
+
+void MethodEditor::close()
+{
+    m_ds.close();
+    m_shownId = QVariant();
+}
+
+Fields MethodEditor::pickCurrent()
+{
+    return currentFields(false);
+}
+
+Fields MethodEditor::proposeNew(const QString& flag)
+{
+    // Read again: another workstation may have added methods since the window opened.
+    m_ds.close();
+    m_ds.setOrderBy("CD");
+    m_ds.open();
+    m_ds.last();
+    int next = 1;
+    if (m_ds.recNo() >= 0 && !m_ds.field("CD").isNull())
+        next = m_ds.asInt("CD") + 1;
+    m_shownId = QVariant();
+    return {FormatCode(next), QString(), flag};
+}
+
+Fields MethodEditor::leaveCode(const QString& typed)
+{
+    int code = 0;
+    if (!readCode(typed, &code)) {
+        m_shownId = QVariant();
+        return {typed, QString(), QString()};
+    }
+    if (!m_ds.locate("CD", code)) {
+        m_shownId = QVariant();
+        return {FormatCode(code), QString(), QString()};
+    }
+    Fields f = currentFields(true);
+    f.code = FormatCode(code);
+    return f;
+}
+
+SaveResult MethodEditor::save(const QString& codeText, const QString& name, const QString& flag)
+{
+    const QSqlDatabase db = m_ds.database();
+    // The system always drew the number first, whether or not a row is inserted.
+    const int drawnId = NextGeneratorId("FORMAPAGA", "GeraID", db);
+
+    SaveResult r;
+    int code = 0;
+    if (!readCode(codeText, &code)) {
+        r.code = QStringLiteral("0");
+        return r;
+    }
+    r.code = codeText;
+    if (code == 0)
+        return r;
+
+    const bool describesNewMethod = !m_shownId.isValid();
+    const QString storedName = name.toUpper().left(kNameLength);
+    const QString storedFlag = flag.toUpper().left(kFlagLength);
+    QVariant savedId;
+    int savedCode = code;
+    RunInTransaction(
+        [&] {
+            savedCode = code;
+            r.message.clear();
+            // Serialises code assignment between workstations: the one-row GeraID table is
+            // always there, and a second writer waits here, then retries and sees the first
+            // one's row.
+            ExecSql("UPDATE GERAID SET ID = ID", {}, db);
+            const QVariant found = ScalarSql("SELECT FIRST 1 ID FROM FORMAPAGA WHERE CD = ? ORDER BY ID", {code}, db);
+            if (found.isValid() && !describesNewMethod) {
+                ExecSql("UPDATE FORMAPAGA SET CD = ?, NOME = ?, BX = ? WHERE ID = ?",
+                        {code, storedName, storedFlag, found}, db);
+                savedId = found;
+                return;
+            }
+            if (found.isValid()) {
+                savedCode = ScalarSql("SELECT COALESCE(MAX(CD), 0) + 1 FROM FORMAPAGA", {}, db).toInt();
+                r.message = "|   Codigo " + FormatCode(code) + " ja cadastrado em outra estacao, gravado com o codigo " +
+                            FormatCode(savedCode) + "   |";
+            }
+            ExecSql("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR, VALOR1, VALOR2) VALUES (?, ?, ?, ?, 0, 0, 0)",
+                    {drawnId, savedCode, storedName, storedFlag}, db);
+            savedId = drawnId;
+        },
+        db);
+
+    r.saved = true;
+    if (savedCode != code)
+        r.code = FormatCode(savedCode);
+    m_ds.refresh();
+    m_ds.locate("ID", savedId);
+    m_shownId = savedId;
+    return r;
+}
+
+Fields MethodEditor::removeCurrent()
+{
+    if (m_ds.recNo() >= 0)
+        m_ds.remove();
+    return currentFields(true);
+}
+
+}

@@ -1,0 +1,174 @@
+// Two workstations opening the cash register at the same moment, through the server on the
+// loopback address: the test binary starts itself twice as the two workstations.
+#include "core/data/Dataset.h"
+#include "core/data/Sql.h"
+#include "sales/CashRegister.h"
+#include "sales/PaymentMethods.h"
+#include "support/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const char* kDbVar = "SALON_RACE_DB";
+const char* kGoVar = "SALON_RACE_GO";
+const char* kOutVar = "SALON_RACE_OUT";
+
+// Each workstation says it is ready and waits for the start signal, so both act at once.
+void waitForTheMoment()
+{
+    QFile ready(qEnvironmentVariable(kOutVar) + ".ready");
+    ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
+    ready.close();
+    QDeadlineTimer limit(60000);
+    while (!QFile::exists(qEnvironmentVariable(kGoVar)) && !limit.hasExpired())
+        QThread::usleep(200);
+}
+
+void writeOut(const QString& text)
+{
+    QFile f(qEnvironmentVariable(kOutVar));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+}
+
+QSqlDatabase childConnection()
+{
+    testdb::OpenNamedConnection("race", qEnvironmentVariable(kDbVar));
+    return QSqlDatabase::database("race");
+}
+
+// Runs the hidden test `childTest` in two processes that act at the same moment on the
+// database `dbName`; returns their outputs. Bounded: a child that hangs is killed.
+QStringList runTwoWorkstations(const QString& childTest, const QString& dbName, int round)
+{
+    const QString go = testdb::RootFolder() + QString("/race-%1-%2.go").arg(childTest).arg(round);
+    QFile::remove(go);
+    std::vector<std::unique_ptr<QProcess>> children;
+    QStringList outFiles;
+    for (int i = 0; i < 2; ++i) {
+        const QString out = testdb::RootFolder() + QString("/race-%1-%2-%3.txt").arg(childTest).arg(round).arg(i);
+        QFile::remove(out);
+        QFile::remove(out + ".ready");
+        outFiles << out;
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kDbVar, dbName);
+        env.insert(kGoVar, go);
+        env.insert(kOutVar, out);
+        env.remove("MORLEST_ROOT");
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setStandardOutputFile(QProcess::nullDevice());
+        p->start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_also_run_disabled_tests", "--gtest_filter=RaceWorkstation.DISABLED_" + childTest});
+        children.push_back(std::move(p));
+    }
+    QDeadlineTimer limit(60000);
+    while (!(QFile::exists(outFiles[0] + ".ready") && QFile::exists(outFiles[1] + ".ready")) && !limit.hasExpired())
+        QThread::msleep(2);
+    QFile signal(go);
+    EXPECT_TRUE(signal.open(QIODevice::WriteOnly));
+    signal.close();
+
+    QStringList outputs;
+    for (int i = 0; i < 2; ++i) {
+        QProcess& p = *children[i];
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished(5000);
+            ADD_FAILURE() << "a workstation did not finish in time";
+        }
+        EXPECT_EQ(p.exitCode(), 0);
+        QFile f(outFiles[i]);
+        outputs << (f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString("no output"));
+    }
+    return outputs;
+}
+
+class RaceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dbName = "127.0.0.1:" + testdb::CreateExtraDatabase(name());
+        testdb::OpenNamedConnection(name(), dbName);
+        db = QSqlDatabase::database(name());
+    }
+    void TearDown() override
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name());
+    }
+    QString name() const
+    {
+        return QString("race-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".fdb";
+    }
+    QString dbName;
+    QSqlDatabase db;
+};
+
+}
+
+TEST(RaceWorkstation, DISABLED_OpenCash)
+{
+    QSqlDatabase db = childConnection();
+    waitForTheMoment();
+    const cash::Result r = cash::OpenNew("05/03/25", "10", QDate::currentDate(), db);
+    writeOut(r.outcome == cash::Outcome::Opened        ? QString("opened %1").arg(r.number)
+             : r.outcome == cash::Outcome::AlreadyOpen ? "already open: " + r.message
+                                                       : QString("other %1").arg(int(r.outcome)));
+}
+
+TEST_F(RaceTest, TwoWorkstationsOpeningAtOnceGetOneRegister)
+{
+    for (int round = 1; round <= 3; ++round) {
+        if (round > 1) {
+            ASSERT_EQ(cash::Close(db).outcome, cash::Outcome::Closed);
+        }
+        QStringList out = runTwoWorkstations("OpenCash", dbName, round);
+        out.sort();
+        ASSERT_EQ(out.size(), 2);
+        EXPECT_EQ(out[0], "already open: |         Caixa ja aberto...          |") << out.join(" / ").toStdString();
+        EXPECT_EQ(out[1], QString("opened %1").arg(round)) << out.join(" / ").toStdString();
+        const cash::State s = cash::ReadState(db);
+        EXPECT_EQ(s.openNumber, round);
+        EXPECT_EQ(s.lastNumber, round);
+        EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM CONTDATA", {}, db).toInt(), round);
+        EXPECT_EQ(ScalarSql("SELECT COUNT(DISTINCT CAIXA) FROM CONTDATA", {}, db).toInt(), round);
+    }
+}
+
+TEST(RaceWorkstation, DISABLED_NewMethod)
+{
+    QSqlDatabase db = childConnection();
+    Dataset methods("FORMAPAGA");
+    methods.setDatabase(db);
+    paymethods::MethodEditor editor(methods);
+    editor.open();
+    // Both workstations are offered the same code before either saves.
+    const paymethods::Fields proposed = editor.proposeNew("S");
+    editor.leaveCode(proposed.code);
+    waitForTheMoment();
+    const paymethods::SaveResult r =
+        editor.save(proposed.code, "CARTAO " + QString::number(QCoreApplication::applicationPid()), "C");
+    writeOut(proposed.code + " -> " + r.code);
+}
+
+TEST_F(RaceTest, TwoWorkstationsAddingAMethodAtOnceGetTwoCodes)
+{
+    QStringList out = runTwoWorkstations("NewMethod", dbName, 1);
+    out.sort();
+    EXPECT_EQ(out.join(" / ").toStdString(), "02 -> 02 / 02 -> 03");
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM FORMAPAGA", {}, db).toInt(), 3);
+    EXPECT_EQ(ScalarSql("SELECT COUNT(DISTINCT CD) FROM FORMAPAGA", {}, db).toInt(), 3);
+    EXPECT_EQ(ScalarSql("SELECT NOME FROM FORMAPAGA WHERE CD = 1", {}, db).toString(), "DINHEIRO");
+}
