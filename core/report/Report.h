@@ -290,8 +290,8 @@ public:
     void setFont(const QFont& f) { m_font = f; }
     QFont font() const { return m_font; }
     // Name of the print job and of the PDF document.
-    void setTitle(const QString& t) { m_title = t; }
-    QString title() const { return m_title; }
+    void setReportTitle(const QString& t) { m_title = t; }
+    QString reportTitle() const { return m_title; }
     // The date and time printed by date()/time() elements; the moment of printing when unset.
     void setPrintDateTime(const QDateTime& dt) { m_printTime = dt; }
     QDateTime printDateTime() const { return m_printTime; }

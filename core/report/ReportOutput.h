@@ -67,7 +67,7 @@ int PageCount(Layout& layout);
 // they render the layout as text and record it (newest last). Captures nest.
 struct ShownReport {
     OutputChoice choice;     // Preview for Preview(), Printer for PrintDirect()
-    QString title;           // the layout's title
+    QString title;           // the layout's reportTitle()
     QString text;            // RenderText of the layout at that moment
     int pages = 0;
 };

@@ -1,0 +1,269 @@
+#include "core/report/ReportDocument.h"
+#include "core/report/ReportOutput.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QToolBar>
+
+namespace report {
+
+namespace {
+QRectF toDevice(const QRectF& mm, double k)
+{
+    return QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k);
+}
+
+Qt::Alignment alignFlags(Align a)
+{
+    switch (a) {
+    case Align::Right: return Qt::AlignRight;
+    case Align::Center: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+QPageLayout pageLayoutOf(const Layout& l)
+{
+    const QPageSize size(l.pageSize() == PageSize::A4 ? QPageSize::A4 : QPageSize::Letter);
+    return QPageLayout(size,
+                       l.orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+ShowCapture*& currentCapture()
+{
+    static ShowCapture* c = nullptr;
+    return c;
+}
+}  // namespace
+
+int PaintDocument(const Document& doc, QPainter& p, double k, const std::function<bool()>& newPage)
+{
+    int pages = 0;
+    for (const RenderedPage& page : doc.pages) {
+        if (pages > 0 && !newPage())
+            throw ReportError(QStringLiteral("Não foi possível começar uma nova página."));
+        ++pages;
+        for (const PlacedItem& it : page.items) {
+            const QRectF r = toDevice(it.rect, k);
+            switch (it.kind) {
+            case PlacedItem::Kind::Text: {
+                p.setFont(it.font);
+                p.setPen(it.color);
+                int flags = static_cast<int>(alignFlags(it.align)) | Qt::AlignTop | Qt::TextDontClip;
+                flags |= it.wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+                p.drawText(r, flags, it.text);
+                break;
+            }
+            case PlacedItem::Kind::Line: {
+                p.setPen(QPen(it.color, std::max(it.pen * k, 1.0)));
+                p.drawLine(r.topLeft(), r.bottomRight());
+                break;
+            }
+            case PlacedItem::Kind::Box: {
+                p.setPen(it.pen > 0 ? QPen(it.color, it.pen * k) : QPen(Qt::NoPen));
+                p.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
+                if (it.radius > 0)
+                    p.drawRoundedRect(r, it.radius * k, it.radius * k);
+                else
+                    p.drawRect(r);
+                p.setBrush(Qt::NoBrush);
+                break;
+            }
+            case PlacedItem::Kind::Picture: {
+                QSizeF s = it.image.size();
+                s.scale(r.size(), Qt::KeepAspectRatio);
+                p.drawImage(QRectF(r.topLeft(), s), it.image);
+                break;
+            }
+            case PlacedItem::Kind::Custom:
+                if (it.draw) {
+                    p.save();
+                    it.draw(p, r, k, it.row);
+                    p.restore();
+                }
+                break;
+            }
+        }
+    }
+    return pages;
+}
+
+int Paint(Layout& layout, QPagedPaintDevice& device)
+{
+    const Document doc = Render(layout);
+    device.setPageLayout(pageLayoutOf(layout));
+    QPainter p;
+    if (!p.begin(&device))
+        throw ReportError(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
+    const double k = device.logicalDpiX() / 25.4;
+    int pages = 0;
+    try {
+        pages = PaintDocument(doc, p, k, [&] { return device.newPage(); });
+    } catch (...) {
+        p.end();
+        throw;
+    }
+    p.end();
+    return pages;
+}
+
+int Print(Layout& layout, QPrinter& printer)
+{
+    printer.setFullPage(true);
+    if (!layout.reportTitle().isEmpty())
+        printer.setDocName(layout.reportTitle());
+    return Paint(layout, printer);
+}
+
+void ExportPdf(Layout& layout, const QString& path)
+{
+    {
+        QPdfWriter w(path);
+        w.setResolution(600);
+        w.setTitle(layout.reportTitle());
+        w.setCreator(QStringLiteral("Morlest"));
+        Paint(layout, w);
+    }
+    const QFileInfo fi(path);
+    if (!fi.exists() || fi.size() == 0)
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(path));
+}
+
+int PageCount(Layout& layout)
+{
+    return static_cast<int>(Render(layout).pages.size());
+}
+
+QString RenderText(Layout& layout)
+{
+    return DocumentToText(Render(layout));
+}
+
+QString OutputChoiceText(OutputChoice c)
+{
+    return c == OutputChoice::Printer ? QStringLiteral("Impressora") : QStringLiteral("Video/Impressora");
+}
+
+QStringList OutputChoiceItems()
+{
+    return {OutputChoiceText(OutputChoice::Printer), OutputChoiceText(OutputChoice::Preview)};
+}
+
+ShowCapture::ShowCapture() : m_previous(currentCapture())
+{
+    currentCapture() = this;
+}
+
+ShowCapture::~ShowCapture()
+{
+    currentCapture() = m_previous;
+}
+
+namespace {
+bool captured(Layout& layout, OutputChoice choice)
+{
+    ShowCapture* c = currentCapture();
+    if (!c)
+        return false;
+    const Document doc = Render(layout);
+    c->shown.push_back({choice, layout.reportTitle(), DocumentToText(doc), static_cast<int>(doc.pages.size())});
+    if (c->onShow)
+        c->onShow(layout, choice);
+    return true;
+}
+
+// Export from the preview: the file type follows the chosen filter.
+void exportFromPreview(Layout& layout, QWidget* parent)
+{
+    const QString pdf = QStringLiteral("Arquivo PDF (*.pdf)");
+    const QString txt = QStringLiteral("Arquivo Texto (*.txt)");
+    const QString rtf = QStringLiteral("Arquivo RTF (*.rtf)");
+    const QString xls = QStringLiteral("Planilha Excel (*.xlsx)");
+    QString filter = pdf;
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Exportar relatório"), QString(),
+                                                pdf + ";;" + txt + ";;" + rtf + ";;" + xls, &filter);
+    if (path.isEmpty())
+        return;
+    const QString ext = filter == txt ? ".txt" : filter == rtf ? ".rtf" : filter == xls ? ".xlsx" : ".pdf";
+    if (!path.endsWith(ext, Qt::CaseInsensitive))
+        path += ext;
+    try {
+        if (ext == ".txt")
+            ExportText(layout, path);
+        else if (ext == ".rtf")
+            ExportRtf(layout, path);
+        else if (ext == ".xlsx")
+            ExportXlsx(layout, path);
+        else
+            ExportPdf(layout, path);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(parent, QStringLiteral("ATENÇÃO"), QString::fromStdString(e.what()));
+    }
+}
+}  // namespace
+
+void Preview(Layout& layout, QWidget* parent)
+{
+    if (captured(layout, OutputChoice::Preview))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayoutOf(layout));
+    if (!layout.reportTitle().isEmpty())
+        printer.setDocName(layout.reportTitle());
+    QPrintPreviewDialog dlg(&printer, parent);
+    dlg.setWindowTitle(layout.reportTitle().isEmpty() ? QStringLiteral("Visualizar relatório") : layout.reportTitle());
+    QString failure;
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter* pr) {
+        try {
+            Print(layout, *pr);
+        } catch (const std::exception& e) {
+            failure = QString::fromStdString(e.what());
+        }
+    });
+    if (auto* bar = dlg.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        QAction* exp = bar->addAction(QStringLiteral("Exportar"));
+        exp->setObjectName(QStringLiteral("actionExportar"));
+        exp->setToolTip(QStringLiteral("Exportar para texto, RTF, planilha ou PDF"));
+        QObject::connect(exp, &QAction::triggered, &dlg, [&] { exportFromPreview(layout, &dlg); });
+    }
+    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
+    if (auto* w = dlg.findChild<QPrintPreviewWidget*>())
+        w->fitToWidth();
+    dlg.exec();
+    if (!failure.isEmpty())
+        throw ReportError(failure);
+}
+
+void PrintDirect(Layout& layout)
+{
+    if (captured(layout, OutputChoice::Printer))
+        return;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw ReportError(QStringLiteral("Nenhuma impressora padrão está instalada."));
+    QPrinter printer(info, QPrinter::HighResolution);
+    Print(layout, printer);
+}
+
+void Show(Layout& layout, OutputChoice choice, QWidget* parent)
+{
+    if (choice == OutputChoice::Printer)
+        PrintDirect(layout);
+    else
+        Preview(layout, parent);
+}
+
+}  // namespace report
