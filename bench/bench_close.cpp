@@ -1,0 +1,218 @@
+// Closing a comanda of 10 lines (products, a composition of three items and a split code)
+// paid with two methods and a discount: the close as the checkout runs it, next to the
+// floor of the same rows written by bare prepared statements in one transaction.
+#include "core/data/ConnectionSettings.h"
+#include "core/data/DatabaseCreator.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/Sql.h"
+#include "core/data/UnitLogon.h"
+#include "sales/ComandaClose.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kComanda = 12;
+
+struct Line {
+    const char* code;
+    double quant, valor;
+};
+// 10 lines: the composition K1 (P1 x2, P2, P3), the split /P1/P2/ and eight products.
+const Line kLines[] = {{"*K1", 1, 50}, {"/P1/P2/", 2, 15}, {"P1", 1, 25}, {"P2", 2, 10}, {"P3", 1, 40},
+                       {"P4", 1, 12}, {"P5", 3, 8},      {"P6", 1, 30}, {"P7", 1, 22}, {"P8", 2, 5}};
+
+void seed()
+{
+    RunInTransaction([] {
+        ExecSql("UPDATE CONTCAIXA SET CAIXA = 12");
+        ExecSql("INSERT INTO FORMAPAGA (ID, NOME, VALOR, BX, CD) VALUES (GEN_ID(FORMAPAGA,1), 'CARTAO', 0, 'C', 2)");
+        ExecSql("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (GEN_ID(CLIENTES,1), 7, 'ANA SOUZA')");
+        for (int i = 1; i <= 8; ++i)
+            ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL, PESO) VALUES (GEN_ID(PRODUTOS,1), ?, ?, 1e6, 10)",
+                    {QString("P%1").arg(i), QString("PRODUTO %1").arg(i)});
+        ExecSql("INSERT INTO KITMASTER (ID, CODIGO, NOME, COMISSAO) VALUES (GEN_ID(KITMASTER,1), 'K1', 'KIT', 15)");
+        for (const char* item : {"P1", "P2", "P3"})
+            ExecSql("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (GEN_ID(KITPROD,1), 'K1', ?, ?)",
+                    {QString(item), QString(item) == "P1" ? 2.0 : 1.0});
+    });
+}
+
+void addComanda()
+{
+    RunInTransaction([] {
+        ExecSql("INSERT INTO CABMESA (ID, MESA, VENDEDOR, CLIENTE, VALOR) VALUES (GEN_ID(CABMESA,1), ?, 5, 7, 0)",
+                {kComanda});
+        for (const Line& l : kLines)
+            ExecSql("INSERT INTO MESA (ID, MESA, CODIGO, NOMEP, QUANT, VALOR, FUNC) "
+                    "VALUES (GEN_ID(MESA,1), ?, ?, ?, ?, ?, 5)",
+                    {kComanda, QString(l.code), QString("ITEM ") + l.code, l.quant, l.valor});
+    });
+}
+
+void BM_Close(benchmark::State& state)
+{
+    checkout::CloseRequest req;
+    req.comanda = kComanda;
+    req.clientCodeText = "7";
+    req.payments = {{{1, "160"}, {2, "100"}, {3, "0"}}};
+    req.discountText = "5";
+    req.feeText = "2";
+    req.openCashDate = "10/03/26";
+    for (auto _ : state) {
+        state.PauseTiming();
+        addComanda();
+        state.ResumeTiming();
+        const auto r = checkout::CloseComanda(req);
+        if (r.status != checkout::CloseResult::Status::Closed)
+            state.SkipWithError("the close was refused");
+    }
+}
+
+// The floor: the statements of one such sale, each prepared once in the sale's transaction
+// (the driver ties a prepared statement to the transaction it was prepared in).
+class Floor {
+public:
+    void write()
+    {
+        Transaction tx;
+        prepare();
+        const QDate d(2026, 3, 10);
+        run(0, {});
+        const int n = m_q[0].next() ? m_q[0].value(0).toInt() : 0;
+        run(1, {kComanda});
+        run(2, {d, 7});
+        run(3, {"01-000124", d, 7, "ANA SOUZA", d, d, 5, n, 12, 158.0});
+        run(3, {"02-000124", d, 7, "ANA SOUZA", d, d, 5, n, 12, 100.0});
+        run(4, {n, 12, d, "ANA SOUZA", 258.0, 5, kComanda});
+        run(5, {d, 2, 252.84, n, 0, "12", 7});
+        run(6, {d, 6, 5.0, n, "12", 12});
+        // One ledger row per line; the composition's three items and the two split parts
+        // add stock exits and decrements of their own.
+        for (const Line& l : kLines) {
+            const QString code(l.code);
+            run(7, {d, 9, 12, l.quant * l.valor, "12", 7, 5, "ITEM " + code, "", n, 10.0});
+            if (!code.startsWith('/'))
+                run(8, {d, "Cli: 7   Valor: 10", l.quant, n, 5, l.valor, "12", 12, 7, code});
+            if (!code.startsWith('/') && !code.startsWith('*'))
+                run(9, {l.quant, code});
+        }
+        for (const char* extra : {"P1", "P2", "P3", "P1", "P2"}) {
+            run(8, {d, "Kit: K1   Valor: 50", 1.0, n, 5, 50.0, "12", 12, 7, QString(extra)});
+            run(9, {1.0, QString(extra)});
+        }
+        run(10, {kComanda});
+        tx.commit();
+        m_q.clear();
+    }
+
+private:
+    void prepare()
+    {
+        const char* texts[] = {
+            "UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR",
+            "DELETE FROM CABMESA WHERE MESA = ?",
+            "UPDATE CLIENTES SET ULTFATURA = ? WHERE CODIGO = ?",
+            "insert into RecArq (id,duplicata,baixa,codigo,nome,emissao,vencimento,vendedor,nfiscal,caixa,valor) "
+            "values (GEN_ID(RECARQ,1),?,?,?,?,?,?,?,?,?,?)",
+            "insert into Fatura (id,Nota,caixa,Data,Cliente,valor,vendedor,comanda) values "
+            "(GEN_ID(FATURA,1),?,?,?,?,?,?,?)",
+            "insert into Servico (id,Data,tipo,valor,controle,codigo,comanda,cliente) values "
+            "(GEN_ID(SERVICO,1),?,?,?,?,?,?,?)",
+            "insert into Servico (id,Data,tipo,valor,controle,comanda,caixa) values (GEN_ID(SERVICO,1),?,?,?,?,?,?)",
+            "insert into Servico (id,Data,tipo,caixa,valor,comanda,cliente,codigo,ServicoNome,servico,controle,"
+            "Comissao) values (GEN_ID(SERVICO,1),?,?,?,?,?,?,?,?,?,?,?)",
+            "insert into EstFic (id,Data,Historico,saida,NFiscal,Vendedor,valor,comanda,Caixa,cliente,codigo) "
+            "values (GEN_ID(ESTFIC,1),?,?,?,?,?,?,?,?,?,?)",
+            "UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) - ? WHERE CODIGO = ?",
+            "DELETE FROM MESA WHERE MESA = ?",
+        };
+        for (const char* t : texts) {
+            m_q.emplace_back(AppDatabase());
+            if (!m_q.back().prepare(t))
+                throw DatabaseError(m_q.back().lastError().text());
+        }
+    }
+
+    void run(int i, const QVariantList& params)
+    {
+        QSqlQuery& q = m_q[i];
+        for (int p = 0; p < params.size(); ++p)
+            q.bindValue(p, params[p]);
+        if (!q.exec())
+            throw DatabaseError(q.lastError().text());
+    }
+    std::vector<QSqlQuery> m_q;
+};
+
+void BM_Floor(benchmark::State& state)
+{
+    Floor floor;
+    for (auto _ : state) {
+        state.PauseTiming();
+        addComanda();
+        state.ResumeTiming();
+        floor.write();
+    }
+}
+
+// Keeps each benchmark's time per iteration for the final ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir tmp(QDir::tempPath() + "/salon-bench-XXXXXX");
+    if (!tmp.isValid())
+        return 3;
+    qputenv("MORLEST_ROOT", tmp.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QDir().mkpath(tmp.path() + "/varar");
+    const QString db = tmp.path() + "/varar/MORLESTSALAOF26.FDB";
+    TLOGON logon;
+    try {
+        CreateSuppliedDatabase(db, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword());
+        if (!logon.ConnectTo(db).connected)
+            throw DatabaseError("cannot connect to " + db);
+        UpgradeSchema();
+        seed();
+    } catch (const std::exception& e) {
+        fprintf(stderr, "set-up failed: %s\n", e.what());
+        return 3;
+    }
+
+    benchmark::RegisterBenchmark("close/10 lines", BM_Close)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("floor/10 lines", BM_Floor)->Unit(benchmark::kMillisecond);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    double close = 0, floor = 0;
+    for (const auto& [name, time] : reporter.times)
+        (name.rfind("close/", 0) == 0 ? close : floor) += time;
+    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+    if (floor <= 0)
+        return 1;
+    printf("ratio: %.3f\n", close / floor);
+    return 0;
+}

@@ -1,0 +1,49 @@
+#include "sales/CheckoutMath.h"
+
+#include "core/text/ConversionError.h"
+#include "core/text/NumberFormat.h"
+
+namespace checkout {
+
+Money AmountOrZero(const QString& typed)
+{
+    Money m;
+    return Money::parse(typed, &m) ? m : Money();
+}
+
+double PercentOrZero(const QString& typed)
+{
+    return ParseNumberOr(typed, 0.0);
+}
+
+Money LineAmount(double quant, double unitPrice)
+{
+    try {
+        return Money::fromDouble(quant * unitPrice);
+    } catch (const ConversionError&) {
+        return Money();
+    }
+}
+
+Rest RestOf(Money total, Money paidBefore, Money paidNow)
+{
+    const Money rest = total - paidBefore - paidNow;
+    Rest r;
+    r.change = rest < Money();
+    r.amount = r.change ? -rest : rest;
+    return r;
+}
+
+Money NetOfFee(Money amount, double feePercent)
+{
+    if (!(feePercent > 0))
+        return amount;
+    return amount - amount.percent(feePercent);
+}
+
+QString PaddedAmount(Money amount)
+{
+    return FormatFloatPadded(QStringLiteral("##0.00"), 12, amount.toDouble());
+}
+
+} // namespace checkout

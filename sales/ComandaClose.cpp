@@ -1,0 +1,327 @@
+#include "sales/ComandaClose.h"
+
+#include "core/text/Dates.h"
+#include "core/text/NumberFormat.h"
+
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace checkout {
+
+namespace {
+
+const QString kPaidBeforeTitle = QStringLiteral(
+    "insert into RecArq (id,duplicata,codigo,nome,emissao,vencimento,vendedor,nfiscal,caixa,baixa,valor) values "
+    "(GEN_ID(RECARQ,1),?,?,?,?,?,?,?,?,?,?)");
+const QString kSettledTitle = QStringLiteral(
+    "insert into RecArq (id,duplicata,baixa,codigo,nome,emissao,vencimento,vendedor,nfiscal,caixa,valor) values "
+    "(GEN_ID(RECARQ,1),?,?,?,?,?,?,?,?,?,?)");
+const QString kOpenTitle = QStringLiteral(
+    "insert into RecArq (id,duplicata,codigo,nome,emissao,vencimento,vendedor,nfiscal,caixa,valor) values "
+    "(GEN_ID(RECARQ,1),?,?,?,?,?,?,?,?,?)");
+const QString kInvoice = QStringLiteral(
+    "insert into Fatura (id,Nota,caixa,Data,Cliente,valor,vendedor,comanda) values (GEN_ID(FATURA,1),?,?,?,?,?,?,?)");
+const QString kLedgerTotal = QStringLiteral(
+    "insert into Servico (id,Data,tipo,valor,controle,codigo,comanda,cliente) values (GEN_ID(SERVICO,1),?,?,?,?,?,?,?)");
+const QString kLedgerDiscount = QStringLiteral(
+    "insert into Servico (id,Data,tipo,valor,controle,comanda,caixa) values (GEN_ID(SERVICO,1),?,?,?,?,?,?)");
+
+// A refusal found inside the transaction; thrown so that the claim is rolled back.
+struct Refusal {
+    CloseResult::Status status;
+};
+
+// Several workstations may close at the same moment: a close that meets another one's
+// update of the control number is run again. Each retry follows a wait for the other close
+// to finish, so the count bounds the time rather than spinning.
+constexpr int kCloseAttempts = 200;
+
+struct Client {
+    bool found = false;
+    int code = 0;
+    QString name;
+};
+
+Client findClient(int code, QSqlDatabase db)
+{
+    QSqlQuery q = ExecSql("SELECT FIRST 1 CODIGO, NOME FROM CLIENTES WHERE CODIGO = ? ORDER BY ID", {code}, db);
+    Client c;
+    c.code = code;
+    if (q.next()) {
+        c.found = true;
+        c.name = q.value(1).toString();
+    }
+    return c;
+}
+
+class Closer {
+public:
+    Closer(const CloseRequest& req, QSqlDatabase db, const CloseFaultHook& fault)
+        : m_req(req), m_db(std::move(db)), m_fault(fault)
+    {
+    }
+
+    CloseResult run()
+    {
+        m_r = CloseResult();
+        m_r.comanda = m_req.comanda;
+
+        // The control number comes first: every close updates that one row, so while this
+        // transaction holds it no other close can commit, and nothing written below can
+        // meet another close's update.
+        step(CloseStep::ControlNumber);
+        const QVariant n =
+            ScalarSql("UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR", {}, m_db);
+        if (!n.isValid() || n.isNull())
+            throw DatabaseError("O cadastro da empresa (EMPRESA) não foi encontrado: a venda não foi gravada.");
+        const int control = n.toInt();
+
+        step(CloseStep::Claim);
+        claim();
+        readLines();
+        settlePayments();
+        resolveClient();
+        m_r.saleDate = ParseDate(m_req.openCashDate, m_req.today);
+        if (!m_r.saleDate.isValid())
+            m_r.saleDate = m_req.today;
+        m_r.control = control;
+        m_r.cashNumber = ScalarSql("SELECT FIRST 1 CAIXA FROM CONTCAIXA ORDER BY ID", {}, m_db).toInt();
+
+        step(CloseStep::LastPurchase);
+        exec("UPDATE CLIENTES SET ULTFATURA = ? WHERE CODIGO = ?", {m_req.today, m_r.clientCode});
+
+        writeTitles();
+
+        step(CloseStep::Invoice);
+        exec(kInvoice, {m_r.control, m_r.cashNumber, m_r.saleDate, m_r.clientName, m_r.total.toDouble(),
+                        m_r.professional, m_r.comanda});
+
+        step(CloseStep::LedgerTotal);
+        exec(kLedgerTotal, {m_r.saleDate, LedgerSaleTotal, NetOfFee(m_r.total, m_fee).toDouble(),
+                            m_r.control, 0, QString::number(m_r.comanda), m_r.clientCode});
+
+        step(CloseStep::LedgerDiscount);
+        if (!m_r.discount.isZero())
+            exec(kLedgerDiscount, {m_r.saleDate, LedgerDiscount, m_r.discount.toDouble(), m_r.control,
+                                   QString::number(m_r.comanda), m_r.cashNumber});
+
+        PostingContext ctx;
+        ctx.comanda = m_r.comanda;
+        ctx.professional = m_r.professional;
+        ctx.saleDate = m_r.saleDate;
+        ctx.control = m_r.control;
+        ctx.cashNumber = m_r.cashNumber;
+        ctx.clientCode = m_r.clientCode;
+        ctx.feePercent = m_fee;
+        ctx.lineType = m_r.lineType;
+        PostComandaLines(m_r.lines, ctx, m_db, [this](int) { step(CloseStep::Lines); });
+
+        step(CloseStep::DeleteLines);
+        exec("DELETE FROM MESA WHERE MESA = ?", {m_r.comanda});
+        step(CloseStep::Commit);
+        m_r.status = CloseResult::Status::Closed;
+        return m_r;
+    }
+
+    // What was computed before a refusal.
+    const CloseResult& partial() const { return m_r; }
+
+private:
+    void step(CloseStep s)
+    {
+        if (m_fault)
+            m_fault(s);
+    }
+    QSqlQuery exec(const QString& sql, const QVariantList& params) { return ExecSql(sql, params, m_db); }
+
+    // The comanda's header row is deleted first: a second workstation closing the same
+    // comanda waits on this row and then finds it gone.
+    void claim()
+    {
+        QSqlQuery q = exec("SELECT FIRST 1 ID, VENDEDOR, CLIENTE, VALOR FROM CABMESA WHERE MESA = ? ORDER BY ID",
+                           {m_req.comanda});
+        if (!q.next())
+            throw Refusal{CloseResult::Status::NotFound};
+        const int id = q.value(0).toInt();
+        m_r.professional = q.value(1).toInt();
+        m_r.comandaClientCode = q.value(2).toInt();
+        m_r.paidBefore = Money::fromDouble(q.value(3).toDouble());
+        QSqlQuery del = exec("DELETE FROM CABMESA WHERE ID = ?", {id});
+        if (del.numRowsAffected() != 1)
+            throw Refusal{CloseResult::Status::NotFound};
+    }
+
+    void readLines()
+    {
+        QSqlQuery q = exec("SELECT CODIGO, NOMEP, QUANT, VALOR, FUNC FROM MESA WHERE MESA = ? ORDER BY ID",
+                           {m_req.comanda});
+        while (q.next()) {
+            ComandaLine l;
+            l.codigo = q.value(0).toString();
+            l.nomep = q.value(1).toString();
+            l.quant = q.value(2).toDouble();
+            l.valor = q.value(3).toDouble();
+            l.func = q.value(4).toInt();
+            m_r.accountTotal += LineAmount(l.quant, l.valor);
+            m_r.lines.push_back(std::move(l));
+        }
+    }
+
+    void settlePayments()
+    {
+        m_r.discount = AmountOrZero(m_req.discountText);
+        m_r.total = m_r.accountTotal - m_r.discount;
+        m_fee = PercentOrZero(m_req.feeText);
+        m_methods = LoadPaymentMethods(m_db);
+
+        // Rows naming the same method add up.
+        for (const PaymentRow& row : m_req.payments) {
+            const Money amount = AmountOrZero(row.amountText);
+            if (amount <= Money())
+                continue;
+            for (const PaymentMethod& m : m_methods) {
+                if (m.cd == row.methodCode) {
+                    m_r.methodAmounts[m.id] += amount;
+                    m_r.paidNow += amount;
+                    break;
+                }
+            }
+        }
+        if (m_r.paidNow + m_r.paidBefore < m_r.total)
+            throw Refusal{CloseResult::Status::Insufficient};
+
+        bool card = false, credit = false;
+        for (const PaymentMethod& m : m_methods) {
+            const auto it = m_r.methodAmounts.find(m.id);
+            if (it == m_r.methodAmounts.end() || it->second.isZero())
+                continue;
+            card = card || m.bx == "C";
+            credit = credit || m.bx == "N";
+        }
+        m_r.lineType = card ? LedgerLineCard : credit ? LedgerLinePending : LedgerLineReleased;
+
+        // The change is given from the cash method "01", whose amount may become negative.
+        m_r.rest = RestOf(m_r.total, m_r.paidBefore, m_r.paidNow);
+        if (m_r.rest.change) {
+            for (const PaymentMethod& m : m_methods) {
+                if (m.cd == 1) {
+                    m_r.methodAmounts[m.id] -= m_r.rest.amount;
+                    break;
+                }
+            }
+        }
+    }
+
+    // A typed code that names no client cannot be booked: the sale keeps the comanda's client.
+    void resolveClient()
+    {
+        m_r.comandaClientName = QStringLiteral("Nao Declarado");
+        const Client own = findClient(m_r.comandaClientCode, m_db);
+        if (own.found)
+            m_r.comandaClientName = own.name;
+        bool ok = false;
+        const int typed = m_req.clientCodeText.trimmed().toInt(&ok);
+        Client sale = own;
+        if (ok && typed != own.code) {
+            const Client c = findClient(typed, m_db);
+            if (c.found)
+                sale = c;
+        }
+        m_r.clientCode = sale.code;
+        m_r.clientName = sale.name;
+    }
+
+    void writeTitles()
+    {
+        const QString n6 = FormatFloat("000000", m_r.control);
+        step(CloseStep::PaidBeforeTitle);
+        if (m_r.paidBefore > Money())
+            exec(kPaidBeforeTitle, {"01" + n6, m_r.clientCode, m_r.clientName, m_r.saleDate, m_r.saleDate,
+                                    m_r.professional, m_r.control, m_r.cashNumber, m_r.saleDate,
+                                    m_r.paidBefore.toDouble()});
+        step(CloseStep::MethodTitles);
+        for (const PaymentMethod& m : m_methods) {
+            const auto it = m_r.methodAmounts.find(m.id);
+            if (it == m_r.methodAmounts.end() || it->second.isZero())
+                continue;
+            const QString duplicata = FormatFloat("00", m.cd) + "-" + n6;
+            if (m.bx == "N")
+                exec(kOpenTitle, {duplicata, m_r.clientCode, m_r.clientName, m_r.saleDate, m_r.saleDate,
+                                  m_r.professional, m_r.control, m_r.cashNumber, it->second.toDouble()});
+            else
+                exec(kSettledTitle, {duplicata, m_r.saleDate, m_r.clientCode, m_r.clientName, m_r.saleDate,
+                                     m_r.saleDate, m_r.professional, m_r.control, m_r.cashNumber,
+                                     it->second.toDouble()});
+        }
+    }
+
+    const CloseRequest& m_req;
+    QSqlDatabase m_db;
+    const CloseFaultHook& m_fault;
+    CloseResult m_r;
+    std::vector<PaymentMethod> m_methods;
+    double m_fee = 0;
+};
+
+} // namespace
+
+QString PaymentMethod::entry() const
+{
+    return FormatFloat("00", cd) + " " + nome;
+}
+
+std::vector<PaymentMethod> LoadPaymentMethods(QSqlDatabase db)
+{
+    std::vector<PaymentMethod> list;
+    QSqlQuery q = ExecSql("SELECT ID, CD, NOME, BX FROM FORMAPAGA ORDER BY ID", {}, db);
+    while (q.next()) {
+        PaymentMethod m;
+        m.id = q.value(0).toInt();
+        m.cd = q.value(1).toInt();
+        m.nome = q.value(2).toString();
+        m.bx = q.value(3).toString().trimmed().toUpper();
+        list.push_back(std::move(m));
+    }
+    return list;
+}
+
+QString InsufficientPaymentMessage()
+{
+    return QStringLiteral("|       Valor informado inferior ao montante da conta      |");
+}
+
+QString ComandaNotFoundMessage()
+{
+    return QStringLiteral("   Serviço não Localizado....    \nEle pode ter sido fechado em outra estação.");
+}
+
+CloseResult CloseComanda(const CloseRequest& request, QSqlDatabase db, const CloseFaultHook& fault)
+{
+    Closer closer(request, db, fault);
+    CloseResult result;
+    try {
+        // A close that waited for another one's control number is run again at once: a pause
+        // that grows with each attempt would let the newest close overtake the oldest.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                RunInTransaction([&] { result = closer.run(); }, db, 1);
+                break;
+            } catch (const DatabaseError& e) {
+                if (!e.lockConflict || attempt >= kCloseAttempts)
+                    throw;
+                QThread::usleep(QRandomGenerator::global()->bounded(2000));
+            }
+        }
+    } catch (const Refusal& r) {
+        // Nothing was kept; the amounts computed before the refusal are still reported.
+        result = closer.partial();
+        result.control = 0;
+        result.status = r.status;
+        result.message = r.status == CloseResult::Status::Insufficient ? InsufficientPaymentMessage()
+                                                                        : ComandaNotFoundMessage();
+    }
+    return result;
+}
+
+} // namespace checkout

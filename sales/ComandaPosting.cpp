@@ -1,0 +1,222 @@
+#include "sales/ComandaPosting.h"
+
+#include "core/text/NumberFormat.h"
+#include "sales/CheckoutMath.h"
+
+#include <QSqlQuery>
+
+namespace checkout {
+
+namespace {
+
+const QString kKitItemExit = QStringLiteral(
+    "insert into EstFic (id,Data,Historico,saida,codigo,Vendedor,comanda,Caixa,cliente) values "
+    "(GEN_ID(ESTFIC,1),?,?,?,?,?,?,?,?)");
+const QString kKitLineExit = QStringLiteral(
+    "insert into EstFic (id,Data,Historico,saida,NFiscal,Vendedor,valor,comanda,Caixa,codkit,cliente) values "
+    "(GEN_ID(ESTFIC,1),?,?,?,?,?,?,?,?,?,?)");
+const QString kProductExit = QStringLiteral(
+    "insert into EstFic (id,Data,Historico,saida,NFiscal,Vendedor,valor,comanda,Caixa,cliente,codigo) values "
+    "(GEN_ID(ESTFIC,1),?,?,?,?,?,?,?,?,?,?)");
+const QString kKitLedger = QStringLiteral(
+    "insert into Servico (id,Data,tipo,valor,controle,codigo,comanda,cliente,Caixa,ServicoNome,Comissao) values "
+    "(GEN_ID(SERVICO,1),?,?,?,?,?,?,?,?,?,?)");
+const QString kProductLedger = QStringLiteral(
+    "insert into Servico (id,Data,tipo,caixa,valor,comanda,cliente,codigo,ServicoNome,servico,controle,Comissao) "
+    "values (GEN_ID(SERVICO,1),?,?,?,?,?,?,?,?,?,?,?)");
+
+// The product a code names, as a locate finds it: the first on file.
+struct Product {
+    bool found = false;
+    int id = 0;
+    double peso = 0;
+};
+
+class Poster {
+public:
+    Poster(const PostingContext& ctx, QSqlDatabase db) : m_ctx(ctx), m_db(std::move(db)) {}
+
+    void post(const ComandaLine& line)
+    {
+        if (line.codigo.startsWith('*'))
+            postComposition(line);
+        else if (line.codigo.startsWith('/'))
+            postSplit(line);
+        else
+            postProduct(line);
+    }
+
+private:
+    QSqlQuery exec(const QString& sql, const QVariantList& params) { return ExecSql(sql, params, m_db); }
+
+    Product product(const QString& code)
+    {
+        QSqlQuery q = exec("SELECT FIRST 1 ID, PESO FROM PRODUTOS WHERE CODIGO = ? ORDER BY ID", {code});
+        Product p;
+        if (q.next()) {
+            p.found = true;
+            p.id = q.value(0).toInt();
+            p.peso = q.value(1).toDouble();
+        }
+        return p;
+    }
+
+    // Stock moves by an increment in the database, never by writing back a value read here.
+    void lowerStock(const Product& p, double quantity)
+    {
+        if (p.found)
+            exec("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) - ? WHERE ID = ?", {quantity, p.id});
+    }
+
+    // COMISSAO of a composition, found = false when no composition has the code.
+    double commission(const QString& kitCode, bool* found = nullptr)
+    {
+        const QVariant v =
+            ScalarSql("SELECT FIRST 1 COMISSAO FROM KITMASTER WHERE CODIGO = ? ORDER BY ID", {kitCode}, m_db);
+        if (found)
+            *found = v.isValid();
+        return v.isValid() ? v.toDouble() : 0.0;
+    }
+
+    QString value(double unitPrice) const { return "   Valor: " + FormatNumberForEdit(unitPrice); }
+    QString comandaText() const { return QString::number(m_ctx.comanda); }
+    double ledgerValue(const ComandaLine& line) const
+    {
+        return NetOfFee(LineAmount(line.quant, line.valor), m_ctx.feePercent).toDouble();
+    }
+
+    void productExit(const ComandaLine& line, const QString& code, double quantity)
+    {
+        exec(kProductExit, {m_ctx.saleDate, "Cli: " + QString::number(m_ctx.clientCode) + value(line.valor),
+                            ThreeDecimals(quantity), m_ctx.control, m_ctx.professional, ThreeDecimals(line.valor),
+                            comandaText(), m_ctx.cashNumber, m_ctx.clientCode, code});
+    }
+
+    void kitLedger(const ComandaLine& line, int type, double commissionPercent)
+    {
+        exec(kKitLedger, {m_ctx.saleDate, type, ledgerValue(line), m_ctx.control, line.func, comandaText(),
+                          m_ctx.clientCode, m_ctx.cashNumber, line.nomep, ThreeDecimals(commissionPercent)});
+    }
+
+    void postComposition(const ComandaLine& line)
+    {
+        const QString kit = line.codigo.mid(1, 20);
+        QSqlQuery items =
+            exec("SELECT CODPROD, QUANT FROM KITPROD WHERE CODIGO = ? ORDER BY CODIGO, ID", {kit.trimmed()});
+        struct Item {
+            QString product;
+            double quant;
+        };
+        std::vector<Item> list;
+        while (items.next())
+            list.push_back({items.value(0).toString(), items.value(1).toDouble()});
+        for (const Item& item : list) {
+            const double quantity = line.quant * item.quant;
+            exec(kKitItemExit, {m_ctx.saleDate, "Kit: " + kit + value(line.valor), ThreeDecimals(quantity),
+                                item.product, m_ctx.professional, comandaText(), m_ctx.cashNumber,
+                                m_ctx.clientCode});
+            lowerStock(product(item.product), quantity);
+        }
+        exec(kKitLineExit, {m_ctx.saleDate, line.nomep, ThreeDecimals(line.quant), m_ctx.control,
+                            m_ctx.professional, ThreeDecimals(line.valor), comandaText(), m_ctx.cashNumber, kit,
+                            m_ctx.clientCode});
+        // A composition's commission is always released, whatever paid the sale.
+        kitLedger(line, LedgerLineReleased, commission(kit.trimmed()));
+    }
+
+    void postSplit(const ComandaLine& line)
+    {
+        const SplitCode split = ParseSplitCode(line.codigo);
+        const double quantity = line.quant * split.factor;
+        // The line's commission is that of its first part on file (composition or product).
+        bool haveCommission = false;
+        double percent = 0;
+        for (const QString& part : split.posted()) {
+            QString code = part;
+            if (part.startsWith('*') && part.size() > 1) {
+                code = part.mid(1, 15).trimmed();
+                bool found = false;
+                const double c = commission(code, &found);
+                if (found && !haveCommission) {
+                    haveCommission = true;
+                    percent = c;
+                }
+            } else {
+                const Product p = product(part);
+                if (p.found && !haveCommission) {
+                    haveCommission = true;
+                    percent = p.peso;
+                }
+                lowerStock(p, quantity);
+            }
+            productExit(line, code, quantity);
+        }
+        kitLedger(line, m_ctx.lineType, percent);
+    }
+
+    void postProduct(const ComandaLine& line)
+    {
+        const Product p = product(line.codigo);
+        // A code of up to 13 characters keeps an empty SERVICO, not a missing one.
+        QString service = line.codigo.mid(13);
+        if (service.isNull())
+            service = QStringLiteral("");
+        lowerStock(p, line.quant);
+        productExit(line, line.codigo, line.quant);
+        exec(kProductLedger, {m_ctx.saleDate, m_ctx.lineType, m_ctx.cashNumber, ledgerValue(line), comandaText(),
+                              m_ctx.clientCode, line.func, line.nomep, service, m_ctx.control,
+                              ThreeDecimals(p.peso)});
+    }
+
+    const PostingContext& m_ctx;
+    QSqlDatabase m_db;
+};
+
+} // namespace
+
+double ThreeDecimals(double value)
+{
+    return FloatToSqlText(value).toDouble();
+}
+
+QStringList SplitCode::posted() const
+{
+    QStringList list{parts[0]};
+    for (int i = 1; i < 4; ++i)
+        if (!parts[i].isEmpty())
+            list << parts[i];
+    return list;
+}
+
+SplitCode ParseSplitCode(const QString& code)
+{
+    SplitCode s;
+    QString rest = code.mid(1, 20);
+    int count = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int slash = rest.left(20).indexOf('/');
+        if (slash < 0)
+            break;
+        s.parts[i] = rest.left(slash);
+        rest = rest.mid(slash + 1, 20);
+        if (!s.parts[i].isEmpty())
+            ++count;
+    }
+    // Three parts share 0.33 each, as the stored sales always did.
+    static const double factors[] = {0, 1, 0.5, 0.33, 0.25};
+    s.factor = factors[count];
+    return s;
+}
+
+void PostComandaLines(const std::vector<ComandaLine>& lines, const PostingContext& ctx, QSqlDatabase db,
+                      const LineHook& beforeLine)
+{
+    Poster poster(ctx, std::move(db));
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        if (beforeLine)
+            beforeLine(i);
+        poster.post(lines[i]);
+    }
+}
+
+} // namespace checkout

@@ -1,0 +1,237 @@
+// Several workstations closing comandas at the same moment through the loopback server: the
+// test binary starts copies of itself, each closing its share of the comandas (or all of
+// them, racing for each one) on one shared database.
+#include "CloseFixture.h"
+#include "support/TestDatabase.h"
+
+#include "core/data/SchemaUpgrade.h"
+#include "sales/ComandaClose.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QTextStream>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+using namespace closefx;
+using namespace checkout;
+
+namespace {
+
+const char* kDbVar = "SALON_CLOSE_CHILD_DB";
+const char* kDirVar = "SALON_CLOSE_CHILD_DIR";
+const char* kIdVar = "SALON_CLOSE_CHILD_ID";
+const char* kListVar = "SALON_CLOSE_CHILD_COMANDAS";
+
+bool waitForFile(const QString& path, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!QFile::exists(path)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Each comanda sells P1 x1, the composition K1 (2 x P1 + 1 x P2) and the split /P1/P2/ x2:
+// 4 of P1 and 2 of P2, for 25 + 50 + 2 x 15 = 105.
+void AddRaceComanda(int mesa, QSqlDatabase db)
+{
+    AddComanda(mesa, 5, 7, 0, {{"P1", "CORTE", 1, 25, 5}, {"*K1", "KIT", 1, 50, 5}, {"/P1/P2/", "MEIO", 2, 15, 5}},
+               db);
+}
+
+class ServerSalon {
+public:
+    explicit ServerSalon(const QString& name) : m_conn(name)
+    {
+        const QString path = testdb::CreateExtraDatabase(name + ".fdb");
+        server = "127.0.0.1:" + path;
+        dir = testdb::RootFolder() + "/" + name;
+        QDir(dir).removeRecursively();
+        QDir().mkpath(dir);
+        testdb::OpenNamedConnection(m_conn, server);
+        // The program runs on the upgraded schema (ESTFIC.CODKIT among others).
+        for (const SchemaColumn& c : UpgradeColumns())
+            ExecSql("ALTER TABLE " + c.table + " ADD " + c.column + " " + c.type, {}, db());
+        RunInTransaction(
+            [this] {
+                ResetSalon(db());
+                AddProduct("P1", 2000, 30, db());
+                AddProduct("P2", 1000, 20, db());
+                AddKit("K1", 15, {{"P1", 2}, {"P2", 1}}, db());
+            },
+            db());
+    }
+    ~ServerSalon()
+    {
+        QSqlDatabase::database(m_conn, false).close();
+        QSqlDatabase::removeDatabase(m_conn);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_conn); }
+
+    // Starts one child per list of comandas, lets them go at once and waits (bounded) for
+    // all. Returns every child's report lines "comanda status control".
+    QStringList runChildren(const std::vector<QList<int>>& lists)
+    {
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (size_t i = 0; i < lists.size(); ++i) {
+            QStringList numbers;
+            for (int n : lists[i])
+                numbers << QString::number(n);
+            auto p = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(kDbVar, server);
+            env.insert(kDirVar, dir);
+            env.insert(kIdVar, QString::number(i));
+            env.insert(kListVar, numbers.join(','));
+            p->setProcessEnvironment(env);
+            p->setProcessChannelMode(QProcess::MergedChannels);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_also_run_disabled_tests", "--gtest_filter=ConcurrentClose.DISABLED_ChildCloses"});
+            if (!p->waitForStarted(10000))
+                ADD_FAILURE() << "child " << i << " did not start";
+            children.push_back(std::move(p));
+        }
+        for (size_t i = 0; i < lists.size(); ++i)
+            EXPECT_TRUE(waitForFile(dir + "/ready-" + QString::number(i), 60000)) << "child " << i << " not ready";
+        QFile go(dir + "/go");
+        EXPECT_TRUE(go.open(QIODevice::WriteOnly));
+        go.close();
+
+        QStringList reports;
+        for (size_t i = 0; i < children.size(); ++i) {
+            QProcess& p = *children[i];
+            if (!p.waitForFinished(240000)) {
+                p.kill();
+                p.waitForFinished(5000);
+                ADD_FAILURE() << "child " << i << " did not finish in time";
+                continue;
+            }
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+            QFile f(dir + "/report-" + QString::number(i));
+            if (f.open(QIODevice::ReadOnly))
+                reports << QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+        }
+        return reports;
+    }
+
+    QString server, dir;
+
+private:
+    QString m_conn;
+};
+
+} // namespace
+
+// The child's part; run only by the tests below, which start it.
+TEST(ConcurrentClose, DISABLED_ChildCloses)
+{
+    const QString server = qEnvironmentVariable(kDbVar);
+    ASSERT_FALSE(server.isEmpty());
+    const QString dir = qEnvironmentVariable(kDirVar);
+    const QString id = qEnvironmentVariable(kIdVar);
+    testdb::OpenNamedConnection("workstation", server);
+    QSqlDatabase conn = QSqlDatabase::database("workstation");
+
+    QFile ready(dir + "/ready-" + id);
+    ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
+    ready.close();
+    ASSERT_TRUE(waitForFile(dir + "/go", 60000));
+
+    QFile report(dir + "/report-" + id);
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    QTextStream out(&report);
+    for (const QString& n : qEnvironmentVariable(kListVar).split(',', Qt::SkipEmptyParts)) {
+        CloseRequest r;
+        r.comanda = n.toInt();
+        r.clientCodeText = "7";
+        r.payments = {{{1, "60"}, {2, "45"}, {3, "0"}}};
+        r.openCashDate = "10/03/26";
+        try {
+            const CloseResult res = CloseComanda(r, conn);
+            out << n << ' ' << (res.status == CloseResult::Status::Closed ? "closed" : "notfound") << ' '
+                << res.control << '\n';
+        } catch (const DatabaseError& e) {
+            out << n << " error 0 " << e.text().simplified() << '\n';
+        }
+    }
+}
+
+TEST(ConcurrentClose, WorkstationsClosingAtOnceTakeDistinctNumbersAndExactStock)
+{
+    constexpr int kChildren = 5;
+    constexpr int kComandas = 250;
+    ServerSalon salon("close-many");
+    std::vector<QList<int>> lists(kChildren);
+    RunInTransaction(
+        [&] {
+            for (int n = 1; n <= kComandas; ++n)
+                AddRaceComanda(n, salon.db());
+        },
+        salon.db());
+    for (int n = 1; n <= kComandas; ++n)
+        lists[n % kChildren] << n;
+
+    const QStringList reports = salon.runChildren(lists);
+    QSet<int> controls;
+    for (const QString& line : reports) {
+        const QStringList f = line.split(' ');
+        ASSERT_GE(f.size(), 3);
+        EXPECT_EQ(f[1], "closed") << line.toStdString();
+        controls.insert(f[2].toInt());
+    }
+    EXPECT_EQ(reports.size(), kComandas);
+    EXPECT_EQ(controls.size(), kComandas) << "two sales shared a control number";
+    EXPECT_EQ(Rows("SELECT NUMERADOR FROM EMPRESA", salon.db()), RowList({std::to_string(123 + kComandas)}));
+    EXPECT_EQ(Rows("SELECT COUNT(DISTINCT NOTA), COUNT(*), SUM(VALOR), MIN(NOTA), MAX(NOTA) FROM FATURA",
+                   salon.db()),
+              RowList({"250|250|26250.000|124|373"}));
+    EXPECT_EQ(Rows("SELECT CODIGO, ESTGERAL FROM PRODUTOS ORDER BY CODIGO", salon.db()),
+              RowList({"P1|1000.000", "P2|500.000"}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ESTFIC", salon.db()), RowList({"1500"}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM CABMESA", salon.db()), RowList({"0"}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM MESA", salon.db()), RowList({"0"}));
+}
+
+TEST(ConcurrentClose, TheSameComandaClosedOnTwoWorkstationsIsSoldOnce)
+{
+    constexpr int kComandas = 30;
+    ServerSalon salon("close-same");
+    QList<int> all;
+    RunInTransaction(
+        [&] {
+            for (int n = 1; n <= kComandas; ++n)
+                AddRaceComanda(n, salon.db());
+        },
+        salon.db());
+    for (int n = 1; n <= kComandas; ++n)
+        all << n;
+
+    // Both workstations close every comanda, in the same order, at the same moment.
+    const QStringList reports = salon.runChildren({all, all});
+    std::map<int, QStringList> outcomes;
+    for (const QString& line : reports) {
+        const QStringList f = line.split(' ');
+        ASSERT_GE(f.size(), 3);
+        outcomes[f[0].toInt()] << f[1];
+    }
+    ASSERT_EQ(static_cast<int>(outcomes.size()), kComandas);
+    for (auto& [n, o] : outcomes) {
+        o.sort();
+        EXPECT_EQ(o, QStringList({"closed", "notfound"})) << "comanda " << n;
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(DISTINCT COMANDA), COUNT(*) FROM FATURA", salon.db()), RowList({"30|30"}));
+    EXPECT_EQ(Rows("SELECT CODIGO, ESTGERAL FROM PRODUTOS ORDER BY CODIGO", salon.db()),
+              RowList({"P1|1880.000", "P2|940.000"}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM RECARQ", salon.db()), RowList({"60"}));
+}
