@@ -218,15 +218,16 @@ void TSpeedButtonColor1::paintEvent(QPaintEvent*)
     const int radius = scaled(m_cornerRadius);
     const QColor face = ToQColor(faceColor());
     if (face.isValid()) {
-        p.setPen(QPen(face, 1));
+        // The whole client rectangle, edge pixels included.
+        p.setPen(Qt::NoPen);
         p.setBrush(face);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        p.drawRoundedRect(QRectF(rect()), radius, radius);
     }
     if (m_borderWidth > 0) {
         const int in = m_borderWidth / 2;
         const QColor border = ToQColor(m_borderColor);
         if (border.isValid()) {
-            p.setPen(QPen(border, m_borderWidth));
+            p.setPen(QPen(border, m_borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(QRectF(rect().adjusted(in, in, -in, -in)).adjusted(0.5, 0.5, -0.5, -0.5), radius,
                               radius);

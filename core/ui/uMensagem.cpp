@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <memory>
+
 namespace {
 
 constexpr int kClientWidth = 492;
@@ -204,7 +206,11 @@ void TFormMensagem::layoutForText()
     centred.setLineHeight(kLineHeight, QTextBlockFormat::FixedHeight);
     all.mergeBlockFormat(centred);
 
-    QTextDocument* doc = m_memo->document();
+    // Counted on a copy laid out at the area's width: the area itself takes its width only
+    // when it is shown.
+    std::unique_ptr<QTextDocument> doc(m_memo->document()->clone());
+    doc->setDefaultFont(m_memo->font());
+    doc->setDocumentMargin(0);
     doc->setTextWidth(kTextWidth);
     doc->documentLayout()->documentSize(); // lays the text out
     int lines = 0;
