@@ -39,11 +39,20 @@ QSqlQuery ExecSql(const QString& sql, const QVariantList& params, QSqlDatabase d
     return q;
 }
 
+void ThrowIfFetchFailed(const QSqlQuery& query)
+{
+    const QSqlError e = query.lastError();
+    if (e.type() != QSqlError::NoError)
+        throw DatabaseError(QString("Erro ao ler do banco de dados: %1\n%2").arg(e.text(), query.lastQuery()),
+                            isLockConflict(e));
+}
+
 QVariant ScalarSql(const QString& sql, const QVariantList& params, QSqlDatabase db)
 {
     QSqlQuery q = ExecSql(sql, params, db);
     if (q.next())
         return q.value(0);
+    ThrowIfFetchFailed(q);
     return QVariant();
 }
 

@@ -22,6 +22,11 @@ QSqlDatabase AppDatabase();
 // Every value of the program reaches SQL this way, never by text concatenation.
 QSqlQuery ExecSql(const QString& sql, const QVariantList& params = {}, QSqlDatabase db = AppDatabase());
 
+// A query's rows are fetched after it ran; a fetch the database refused (a row lock held by
+// another workstation, for example, with SELECT ... WITH LOCK) ends the rows with an error
+// instead of throwing. Call after reading the rows: throws DatabaseError when that happened.
+void ThrowIfFetchFailed(const QSqlQuery& query);
+
 // First column of the first row, or an invalid QVariant when there is no row.
 QVariant ScalarSql(const QString& sql, const QVariantList& params = {}, QSqlDatabase db = AppDatabase());
 
