@@ -47,6 +47,7 @@ Document Render(Layout& layout);
 
 // Text size in millimetres of a single line in that font.
 QSizeF TextSizeMm(const QFont& font, const QString& text);
+double TextHeightMm(const QFont& font);
 
 // The outputs of a rendered document.
 QString DocumentToText(const Document& doc);

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTime>
+#include <vector>
 
 namespace report {
 
@@ -33,11 +34,31 @@ const QImage& measureDevice()
 }
 }  // namespace
 
+namespace {
+// Metrics of the few fonts a layout uses, kept while it renders.
+const QFontMetricsF& metricsOf(const QFont& font)
+{
+    static std::vector<std::pair<QFont, QFontMetricsF>> cache;
+    for (const auto& [f, m] : cache)
+        if (f == font)
+            return m;
+    if (cache.size() > 64)
+        cache.clear();
+    cache.emplace_back(font, QFontMetricsF(font, &measureDevice()));
+    return cache.back().second;
+}
+}  // namespace
+
 QSizeF TextSizeMm(const QFont& font, const QString& text)
 {
-    QFontMetricsF fm(font, &measureDevice());
+    const QFontMetricsF& fm = metricsOf(font);
     const double k = 25.4 / kMeasureDpi;
-    return QSizeF(fm.horizontalAdvance(text) * k, fm.height() * k);
+    return QSizeF(text.isEmpty() ? 0.0 : fm.horizontalAdvance(text) * k, fm.height() * k);
+}
+
+double TextHeightMm(const QFont& font)
+{
+    return metricsOf(font).height() * 25.4 / kMeasureDpi;
 }
 
 class Engine {
@@ -179,14 +200,11 @@ private:
                 it.text = textOf(e, row, &it);
                 if (e.m_maxLength >= 0)
                     it.text = it.text.left(e.m_maxLength);
-                {
-                    const QSizeF sz = TextSizeMm(it.font, it.text);
-                    it.fixedWidth = e.m_rect.width() > 0;
-                    if (!it.fixedWidth)
-                        it.rect.setWidth(sz.width());
-                    if (!e.m_wrap || e.m_rect.height() <= 0)
-                        it.rect.setHeight(sz.height());
-                }
+                it.fixedWidth = e.m_rect.width() > 0;
+                if (!it.fixedWidth)
+                    it.rect.setWidth(TextSizeMm(it.font, it.text).width());
+                if (!e.m_wrap || e.m_rect.height() <= 0)
+                    it.rect.setHeight(TextHeightMm(it.font));
                 break;
             }
             items.push_back(std::move(it));

@@ -50,7 +50,11 @@ ShowCapture*& currentCapture()
 int PaintDocument(const Document& doc, QPainter& p, double k, const std::function<bool()>& newPage)
 {
     int pages = 0;
+    QFont lastFont;
+    QColor lastColor;
+    bool haveText = false;
     for (const RenderedPage& page : doc.pages) {
+        haveText = false;  // a new page starts with the painter's defaults
         if (pages > 0 && !newPage())
             throw ReportError(QStringLiteral("Não foi possível começar uma nova página."));
         ++pages;
@@ -58,8 +62,13 @@ int PaintDocument(const Document& doc, QPainter& p, double k, const std::functio
             const QRectF r = toDevice(it.rect, k);
             switch (it.kind) {
             case PlacedItem::Kind::Text: {
-                p.setFont(it.font);
-                p.setPen(it.color);
+                if (!haveText || !(it.font == lastFont) || it.color != lastColor || p.pen().color() != it.color) {
+                    p.setFont(it.font);
+                    p.setPen(it.color);
+                    lastFont = it.font;
+                    lastColor = it.color;
+                    haveText = true;
+                }
                 int flags = static_cast<int>(alignFlags(it.align)) | Qt::AlignTop | Qt::TextDontClip;
                 flags |= it.wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
                 p.drawText(r, flags, it.text);

@@ -53,7 +53,10 @@ TableRows::TableRows(QStringList columns)
 
 int TableRows::columnIndex(const QString& name) const
 {
-    return m_columns.indexOf(name.toUpper());
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 void TableRows::addColumn(const QString& name)

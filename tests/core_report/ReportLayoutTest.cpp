@@ -3,6 +3,7 @@
 #include "core/data/Sql.h"
 #include "core/report/OutputChoiceGroup.h"
 #include "core/report/Report.h"
+#include "core/report/ReportDocument.h"
 #include "core/report/ReportOutput.h"
 #include "core/text/NumberFormat.h"
 #include "support/TestDatabase.h"
@@ -11,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewDialog>
+#include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -394,6 +397,57 @@ TEST(ReportOutputs, CaptureKeepsPreviewAndPrinterAwayAndRecordsTheReport)
     EXPECT_EQ(cap.shown[0].text, "10,00\n20,00\n30,00\n40,00\n");
     EXPECT_EQ(cap.shown[1].pages, 1);
     EXPECT_EQ(live, 2);
+}
+
+TEST(ReportOutputs, PicturesShapesAndDrawingsReachThePageInMillimetres)
+{
+    SmallLayout l;
+    l.setPage(report::PageSize::A4, report::Orientation::Landscape, {15, 12, 15, 12});
+    EXPECT_DOUBLE_EQ(l.bodyWidth(), 297 - 30);
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    auto& d = l.detail(25);
+    d.box(0, 0, 100, 20).fill(QColor(255, 250, 220)).rounded(2);
+    d.picture(5, 2, 20, 20, img);
+    int drawn = 0;
+    QStringList drawnRows;
+    d.custom(50, 2, 30, 10, [&](QPainter& p, const QRectF& r, double k, const report::Row& row) {
+        ++drawn;
+        drawnRows << row.text("K");
+        EXPECT_NEAR(r.width(), 30 * k, 1e-6);
+        p.drawRect(r);
+    });
+    d.text(5, 2, "MEIO").visibleWhen([](const report::Row& r) { return r.num("V") == 20; });
+    const report::Document doc = report::Render(l);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_DOUBLE_EQ(doc.pageMm.width(), 297);
+    int pictures = 0, boxes = 0, texts = 0;
+    for (const auto& it : doc.pages[0].items) {
+        pictures += it.kind == report::PlacedItem::Kind::Picture;
+        boxes += it.kind == report::PlacedItem::Kind::Box;
+        texts += it.kind == report::PlacedItem::Kind::Text;
+        if (it.kind == report::PlacedItem::Kind::Picture && it.row.index() == 1) {
+            EXPECT_EQ(it.rect, QRectF(15 + 5, 12 + 25 + 2, 20, 20));
+        }
+    }
+    EXPECT_EQ(pictures, 4);
+    EXPECT_EQ(boxes, 4);
+    EXPECT_EQ(texts, 1);
+    QTemporaryDir dir;
+    report::ExportPdf(l, dir.path() + "/shapes.pdf");
+    EXPECT_EQ(drawn, 4);
+    EXPECT_EQ(drawnRows, (QStringList{"A", "A", "B", "B"}));
+    EXPECT_EQ(report::RenderText(l).trimmed(), "MEIO");
+}
+
+TEST(ReportOutputs, PrintingWithoutADefaultPrinterIsReported)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    SmallLayout l;
+    l.detail(5).field(0, 0, 20, "V");
+    EXPECT_THROW(report::PrintDirect(l), report::ReportError);
+    EXPECT_THROW(report::Show(l, report::OutputChoice::Printer), report::ReportError);
 }
 
 TEST(ReportOutputs, PreviewOpensMaximisedAtPageWidthWithExport)

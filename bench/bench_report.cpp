@@ -1,0 +1,209 @@
+// A 10,000-row report grouped by cash register (group headers, footers with totals, page
+// headers and footers, a summary) rendered to a PDF file by the band layer, next to the
+// floor: the bare query and the same strings drawn at the same positions straight onto a
+// QPdfWriter.
+#include "core/data/ConnectionSettings.h"
+#include "core/data/DatabaseCreator.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/Sql.h"
+#include "core/data/UnitLogon.h"
+#include "core/report/Report.h"
+#include "core/report/ReportDocument.h"
+#include "core/report/ReportOutput.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 10000;
+constexpr int kCaixas = 100;
+const char* kSql = "SELECT NOTA, DATA, CLIENTE, VALOR, CAIXA FROM FATURA ORDER BY CAIXA, NOTA";
+
+QString g_dir;
+
+void seed()
+{
+    RunInTransaction([] {
+        QSqlQuery q(AppDatabase());
+        q.prepare("INSERT INTO FATURA (ID, NOTA, DATA, CLIENTE, VALOR, CAIXA) VALUES (?, ?, ?, ?, ?, ?)");
+        for (int i = 1; i <= kRows; ++i) {
+            q.bindValue(0, i);
+            q.bindValue(1, i);
+            q.bindValue(2, QDate(2026, 1, 1).addDays(i / 100));
+            q.bindValue(3, QString("CLIENTE NUMERO %1").arg(i));
+            q.bindValue(4, i * 1.37);
+            q.bindValue(5, (i - 1) / (kRows / kCaixas) + 1);
+            if (!q.exec())
+                throw DatabaseError("seed failed");
+        }
+    });
+}
+
+class SalesLayout : public report::Layout {
+public:
+    SalesLayout()
+    {
+        setPage(report::PageSize::Letter, report::Orientation::Portrait, {10, 10, 10, 10});
+        setReportTitle("Vendas por caixa");
+        setRows(std::make_shared<report::QueryRows>(kSql));
+        auto& ph = pageHeader(20);
+        ph.text(0, 0, "RELATÓRIO DE VENDAS - POR CAIXA").bold().size(11);
+        ph.text(150, 0, "Página");
+        ph.pageNumber(170, 0, 26).right();
+        ph.text(0, 8, "EMPRESA");
+        ph.text(25, 8, "SALAO DE BELEZA");
+        ph.text(0, 14, "NOTA").bold();
+        ph.text(25, 14, "CLIENTE").bold();
+        ph.text(100, 14, "DATA").bold();
+        ph.text(150, 14, 40, "VALOR").bold().right();
+        ph.hline(0, 19, 196);
+        auto& g = group("CAIXA");
+        g.header(6).text(0, 0, "CAIXA : ").bold();
+        g.header(6).field(20, 0, 20, "CAIXA").bold();
+        auto& gt = sum([](const report::Row& r) { return r.num("VALOR"); }, g);
+        g.footer(7).text(100, 1, "TOTAL DO CAIXA");
+        g.footer(7).total(150, 1, 40, gt).mask("#,##0.00").right();
+        auto& d = detail(4.5);
+        d.field(0, 0, 20, "NOTA").mask("000000");
+        d.field(25, 0, 70, "CLIENTE");
+        d.field(100, 0, 20, "DATA");
+        d.field(150, 0, 40, "VALOR").mask("#,##0.00").right();
+        auto& grand = sum([](const report::Row& r) { return r.num("VALOR"); });
+        summary(8).text(100, 1, "TOTAL GERAL").bold();
+        summary(8).total(150, 1, 40, grand).mask("#,##0.00").right().bold();
+        pageFooter(6).dateTime(150, 1, 46).right();
+    }
+};
+
+void BM_Report(benchmark::State& state)
+{
+    const QString path = g_dir + "/report.pdf";
+    for (auto _ : state) {
+        SalesLayout layout;
+        report::ExportPdf(layout, path);
+    }
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+
+// The strings the report draws, where it draws them, taken from one run of the layout.
+struct Drawn {
+    QRectF rect;  // millimetres
+    QFont font;
+    int flags;
+    QString text;
+};
+std::vector<std::vector<Drawn>> g_pages;
+
+void prepareFloor()
+{
+    SalesLayout layout;
+    const report::Document doc = report::Render(layout);
+    for (const auto& page : doc.pages) {
+        g_pages.emplace_back();
+        for (const auto& it : page.items)
+            if (it.kind == report::PlacedItem::Kind::Text) {
+                const int align = it.align == report::Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+                g_pages.back().push_back({it.rect, it.font, align | Qt::AlignTop | Qt::TextDontClip, it.text});
+            }
+    }
+}
+
+void BM_Floor(benchmark::State& state)
+{
+    const QString path = g_dir + "/floor.pdf";
+    for (auto _ : state) {
+        QSqlQuery q = ExecSql(kSql);
+        q.setForwardOnly(true);
+        std::vector<QVariant> values;
+        values.reserve(kRows * 5);
+        while (q.next())
+            for (int c = 0; c < 5; ++c)
+                values.push_back(q.value(c));
+        benchmark::DoNotOptimize(values.data());
+        QPdfWriter w(path);
+        w.setResolution(600);
+        w.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+        QPainter p(&w);
+        const double k = w.logicalDpiX() / 25.4;
+        bool first = true;
+        for (const auto& page : g_pages) {
+            if (!first)
+                w.newPage();
+            first = false;
+            const QFont* current = nullptr;
+            for (const Drawn& d : page) {
+                if (!current || !(*current == d.font)) {
+                    p.setFont(d.font);
+                    current = &d.font;
+                }
+                p.drawText(QRectF(d.rect.x() * k, d.rect.y() * k, d.rect.width() * k, d.rect.height() * k), d.flags,
+                           d.text);
+            }
+        }
+        p.end();
+    }
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir tmp(QDir::tempPath() + "/salon-bench-XXXXXX");
+    if (!tmp.isValid())
+        return 3;
+    g_dir = tmp.path();
+    qputenv("MORLEST_ROOT", tmp.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QDir().mkpath(tmp.path() + "/varar");
+    const QString db = tmp.path() + "/varar/MORLESTSALAOF26.FDB";
+    TLOGON logon;
+    try {
+        CreateSuppliedDatabase(db, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword());
+        if (!logon.ConnectTo(db).connected)
+            throw DatabaseError("cannot connect to " + db);
+        UpgradeSchema();
+        seed();
+        prepareFloor();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "setup failed: %s\n", e.what());
+        return 3;
+    }
+    benchmark::RegisterBenchmark("BM_Report", BM_Report)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Floor", BM_Floor)->Unit(benchmark::kMillisecond);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double figure = reporter.times["BM_Report"];
+    const double floor = reporter.times["BM_Floor"];
+    if (floor <= 0)
+        return 1;
+    std::printf("ratio: %.2f\n", figure / floor);
+    return 0;
+}
