@@ -2,6 +2,9 @@
 //     RegisterWindow("TFormXxx", [](QWidget* p) { OpenFormXxx(p); });
 #include "app/WindowRegistry.h"
 
+#include "admin/UnitManSen.h"
+
 void RegisterAdminWindows()
 {
+    RegisterWindow("TFormManSen", [](QWidget* p) { TFormManSen f(p); f.exec(); });
 }
