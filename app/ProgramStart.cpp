@@ -1,17 +1,17 @@
 #include "app/ProgramStart.h"
 
+#include "app/UnitPrincipal.h"
 #include "app/WindowRegistry.h"
 
 #include "core/data/Paths.h"
-#include "core/data/SchemaUpgrade.h"
 #include "core/data/UnitLogon.h"
 #include "core/data/UnitTabela.h"
 #include "core/ui/UnitErro.h"
+#include "core/ui/uMensagem.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -32,8 +32,7 @@ int RunProgram(int argc, char** argv)
     QLockFile guard(instanceLockPath());
     guard.setStaleLockTime(0);
     if (!guard.tryLock(0)) {
-        QMessageBox::warning(nullptr, "ATENÇÃO", "Ja existe uma copia do programa em execução.",
-                             QMessageBox::Yes | QMessageBox::No);
+        ShowMessageForm("ATENÇÃO", "Ja existe uma copia do programa em execução.", "2", "");
         return 1;
     }
     app.setApplicationName("Velkia 26 Plus");
@@ -54,10 +53,12 @@ int RunProgram(int argc, char** argv)
     }
     TTabela tabela;
     RegisterAllWindows();
-    UpgradeSchema();
 
-    QMainWindow main;
-    main.setWindowTitle("Velkia Salão de Beleza 26");
-    main.showMaximized();
+    // The main window's creation does the rest of the start-up, the schema upgrade and the
+    // login included; nobody logged in ends the program here.
+    TFormPrincipal main;
+    if (main.Startup() == AfterLogin::End)
+        return 0;
+    main.ShowMain();
     return app.exec();
 }
