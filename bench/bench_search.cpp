@@ -1,0 +1,149 @@
+// One keystroke in the client search on 100,000 clients: the search as the window runs it
+// (query, first screen of rows read, grid model reset and the screen's cells formatted)
+// next to the bare statement reading the same rows, in the same run.
+#include "core/data/ConnectionSettings.h"
+#include "core/data/DatabaseCreator.h"
+#include "core/data/LookupQueries.h"
+#include "core/data/QueryRowsModel.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/Sql.h"
+#include "core/data/UnitLogon.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+constexpr int kClients = 100000;
+
+void seedClients()
+{
+    static const char* first[] = {"MARIA", "JOÃO", "ANA", "JOSÉ", "ANTÔNIO", "FRANCISCA", "CARLOS", "PAULO",
+                                  "LUCAS", "JULIANA", "MÁRCIA", "PATRÍCIA", "FERNANDA", "RAFAEL", "BRUNO",
+                                  "LETÍCIA", "CONCEIÇÃO", "RITA", "SEBASTIÃO", "BEATRIZ", "CAMILA", "DANIEL",
+                                  "EDUARDO", "GABRIELA", "HELENA", "IGOR", "JÚLIA", "LÚCIA", "MATEUS", "NATÁLIA"};
+    static const char* last[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES", "FERREIRA", "ALVES",
+                                 "PEREIRA", "LIMA", "GOMES", "COSTA", "RIBEIRO", "MARTINS", "CARVALHO",
+                                 "ALMEIDA", "LOPES", "SOARES", "FERNANDES", "VIEIRA", "BARBOSA", "ROCHA",
+                                 "DIAS", "NASCIMENTO", "ANDRADE", "MOREIRA", "NUNES", "MARQUES", "MACHADO",
+                                 "MENDES", "FREITAS", "CARDOSO", "RAMOS", "GONÇALVES", "SANTANA", "TEIXEIRA",
+                                 "ARAÚJO", "CAVALCANTI", "BATISTA", "CORREIA", "MONTEIRO"};
+    constexpr int nf = sizeof first / sizeof *first, nl = sizeof last / sizeof *last;
+    Transaction tx;
+    QSqlQuery q(AppDatabase());
+    q.prepare("INSERT INTO CLIENTES (ID, CODIGO, NOME, CNPJ, ENDERECO, CIDADE, FONE, REF) "
+              "VALUES (GEN_ID(CLIENTES, 1), ?, ?, ?, ?, ?, ?, ?)");
+    for (int i = 1; i <= kClients; ++i) {
+        const QString name = QString::fromUtf8(first[i % nf]) + ' ' + QString::fromUtf8(last[(i / nf) % nl]) + ' ' +
+                             QString::fromUtf8(last[(i * 7 + 3) % nl]);
+        q.bindValue(0, i);
+        q.bindValue(1, name.left(40));
+        q.bindValue(2, QString("%1.%2.%3-00").arg(i % 1000, 3, 10, QChar('0')).arg(i % 997).arg(i % 991));
+        q.bindValue(3, QString("RUA %1, %2").arg(QString::fromUtf8(last[i % nl])).arg(i % 2000));
+        q.bindValue(4, "SALVADOR");
+        q.bindValue(5, QString("(71) 9%1").arg(10000000 + i));
+        q.bindValue(6, "");
+        if (!q.exec())
+            throw DatabaseError("seed: " + q.lastError().text());
+    }
+    tx.commit();
+}
+
+// The texts typed: many matches, a common surname, an accented name, no match at all
+// (every name read).
+const char* kTexts[] = {"MA", "SOUZA", "joão", "xyzw"};
+
+void BM_Keystroke(benchmark::State& state, QString text)
+{
+    ClientLookup lookup;
+    QList<QueryRowsModel::Column> cols;
+    for (const QString& c : ClientLookup::GridColumns())
+        cols.append({c, c});
+    QueryRowsModel model(lookup.rows(), cols);
+    for (auto _ : state) {
+        lookup.search(text);
+        const int shown = std::min(model.rowCount(), LookupFirstScreenRows);
+        for (int r = 0; r < shown; ++r)
+            for (int c = 0; c < model.columnCount(); ++c)
+                benchmark::DoNotOptimize(model.data(model.index(r, c), Qt::DisplayRole));
+    }
+}
+
+void BM_BareQuery(benchmark::State& state, QString text)
+{
+    const QString sql = ClientLookup::SearchSql();
+    const QString pattern = "%" + text.toUpper() + "%";
+    for (auto _ : state) {
+        QSqlQuery q(AppDatabase());
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        q.bindValue(0, pattern);
+        q.exec();
+        for (int r = 0; r < LookupFirstScreenRows && q.next(); ++r)
+            for (int c = 0; c < 7; ++c)
+                benchmark::DoNotOptimize(q.value(c).toString());
+    }
+}
+
+// Keeps each benchmark's time per iteration for the final ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+}
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir tmp(QDir::tempPath() + "/salon-bench-XXXXXX");
+    if (!tmp.isValid())
+        return 3;
+    qputenv("MORLEST_ROOT", tmp.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QDir().mkpath(tmp.path() + "/varar");
+    const QString db = tmp.path() + "/varar/MORLESTSALAOF26.FDB";
+    TLOGON logon;
+    try {
+        CreateSuppliedDatabase(db, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword());
+        if (!logon.ConnectTo(db).connected)
+            throw DatabaseError("cannot connect to " + db);
+        UpgradeSchema();
+        seedClients();
+    } catch (const std::exception& e) {
+        fprintf(stderr, "set-up failed: %s\n", e.what());
+        return 3;
+    }
+
+    for (const char* t : kTexts) {
+        const QString text = QString::fromUtf8(t);
+        benchmark::RegisterBenchmark((std::string("search/") + t).c_str(), BM_Keystroke, text)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("bare/") + t).c_str(), BM_BareQuery, text)
+            ->Unit(benchmark::kMillisecond);
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    double search = 0, bare = 0;
+    for (const auto& [name, time] : reporter.times)
+        (name.rfind("search/", 0) == 0 ? search : bare) += time;
+    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+    if (bare <= 0)
+        return 1;
+    printf("ratio: %.3f\n", search / bare);
+    return 0;
+}

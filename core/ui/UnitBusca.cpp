@@ -1,0 +1,62 @@
+#include "core/ui/UnitBusca.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+bool isEnter(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+}
+
+TFormBusca::TFormBusca(QWidget* parent) : TLookupForm(m_lookup, "Busca", "PESQUISA POR CLIENTE", parent)
+{
+    setObjectName("FormBusca");
+    setFormSize(700, 516);
+    buildCard("Digite", ClientLookup::GridColumns(), {0, 40, 18, 50, 20, 18, 50});
+    m_edit->setText(" ");
+    m_edit->setToolTip("Digite o nome ou somente parte dele");
+    m_edit->installEventFilter(this);
+    m_grid->installEventFilter(this);
+    connect(m_edit, &QLineEdit::textChanged, this, &TFormBusca::Edit1Change);
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { accept(); });
+    runQuery([this] { m_lookup.open(); });
+    m_edit->setFocus();
+}
+
+TFormBusca::~TFormBusca() = default;
+
+QString TFormBusca::Execute(QWidget* parent)
+{
+    TFormBusca f(parent);
+    f.exec();
+    return f.chosenCode();
+}
+
+void TFormBusca::Edit1Change(const QString& text)
+{
+    if (text.toUpper().isEmpty())
+        return; // the last list stays on screen
+    runQuery([&] { m_lookup.search(text); });
+}
+
+bool TFormBusca::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit && event->type() == QEvent::FocusIn)
+        m_edit->setText(m_edit->text().trimmed()); // the design blank goes
+    if ((watched == m_edit || watched == m_grid) && isEnter(event)) {
+        accept();
+        return true;
+    }
+    return TLookupForm::eventFilter(watched, event);
+}
+
+void TFormBusca::closing()
+{
+    m_code = m_lookup.close();
+}

@@ -1,0 +1,59 @@
+#include "core/ui/UnitBuscaFor.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+bool isEnter(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+}
+
+TFormBuscaFor::TFormBuscaFor(QWidget* parent)
+    : TLookupForm(m_lookup, "Localiza Fornecedor", "PESQUISA FORNECEDOR", parent)
+{
+    setObjectName("FormBuscaFor");
+    setFormSize(704, 449);
+    buildCard("Digite", SupplierLookup::GridColumns(), {0, 40, 20});
+    m_fixedWidths.insert(1, 300);
+    m_edit->setText(" ");
+    m_edit->installEventFilter(this);
+    m_grid->installEventFilter(this);
+    connect(m_edit, &QLineEdit::textChanged, this, &TFormBuscaFor::Edit1Change);
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { accept(); });
+    runQuery([this] { m_lookup.open(); });
+    m_edit->setFocus();
+}
+
+TFormBuscaFor::~TFormBuscaFor() = default;
+
+QString TFormBuscaFor::Execute(QWidget* parent)
+{
+    TFormBuscaFor f(parent);
+    f.exec();
+    return f.chosenCode();
+}
+
+void TFormBuscaFor::Edit1Change(const QString& text)
+{
+    runQuery([&] { m_lookup.locate(text); });
+}
+
+bool TFormBuscaFor::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_edit || watched == m_grid) && isEnter(event)) {
+        accept();
+        return true;
+    }
+    return TLookupForm::eventFilter(watched, event);
+}
+
+void TFormBuscaFor::closing()
+{
+    m_code = m_lookup.close();
+}

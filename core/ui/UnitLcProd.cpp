@@ -1,0 +1,95 @@
+#include "core/ui/UnitLcProd.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace {
+bool isEnter(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+}
+
+TFormLcPro::TFormLcPro(QWidget* parent) : TLookupForm(m_lookup, "Localiza Produto", "PESQUISA DE PRODUTOS", parent)
+{
+    setObjectName("FormLcPro");
+    setFormSize(682, 477);
+
+    auto* options = new QWidget;
+    auto* row = new QHBoxLayout(options);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_radioGroup = new QGroupBox("| Cadastro de |", options);
+    m_radioGroup->setObjectName("RadioGroup1");
+    auto* groupLayout = new QHBoxLayout(m_radioGroup);
+    m_options = new QButtonGroup(this);
+    const QStringList items{"Nome/Produtos", "Composições (kits)"};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], m_radioGroup);
+        b->setObjectName(QString("RadioGroup1Item%1").arg(i));
+        m_options->addButton(b, i);
+        groupLayout->addWidget(b);
+    }
+    m_options->button(0)->setChecked(true);
+    auto* note = new QLabel("Visualiza os 20 primeiros produtos", options);
+    note->setObjectName("Label2");
+    row->addWidget(m_radioGroup);
+    row->addWidget(note, 1);
+
+    buildCard("Digite", ProductLookup::GridColumns(), {14, 40, 0}, options);
+    m_edit->installEventFilter(this);
+    m_grid->installEventFilter(this);
+    connect(m_edit, &QLineEdit::textChanged, this, &TFormLcPro::Edit1Change);
+    connect(m_options, &QButtonGroup::idClicked, this, &TFormLcPro::RadioGroup1Click);
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { accept(); });
+    runQuery([this] { m_lookup.open(); });
+    m_edit->setFocus();
+}
+
+TFormLcPro::~TFormLcPro() = default;
+
+ProductLookup::Choice TFormLcPro::Execute(QWidget* parent)
+{
+    TFormLcPro f(parent);
+    f.exec();
+    return f.choice();
+}
+
+void TFormLcPro::RadioGroup1Click(int index)
+{
+    const auto kind = index == 1 ? ProductLookup::Kind::Compositions : ProductLookup::Kind::Products;
+    runQuery([&] { m_lookup.setKind(kind, m_edit->text()); });
+}
+
+void TFormLcPro::Edit1Change(const QString& text)
+{
+    if (text.toUpper().isEmpty())
+        return; // the last list stays on screen
+    runQuery([&] { m_lookup.search(text); });
+}
+
+bool TFormLcPro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit && isEnter(event)) {
+        m_grid->setFocus();
+        return true;
+    }
+    if (watched == m_grid && isEnter(event)) {
+        accept();
+        return true;
+    }
+    return TLookupForm::eventFilter(watched, event);
+}
+
+void TFormLcPro::closing()
+{
+    m_choice = m_lookup.close();
+}
