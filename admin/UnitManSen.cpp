@@ -82,16 +82,15 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
     for (int i = 0; i < 6; ++i) {
         CheckBoxes[i] = new QCheckBox(kRightCaptions[i], c);
         CheckBoxes[i]->setObjectName(QString("CheckBox%1").arg(i + 1));
-        CheckBoxes[i]->setGeometry(10 + (i % 2) * 185, 156 + (i / 2) * 24, 185, 22);
+        CheckBoxes[i]->setGeometry(10, 152 + i * 20, 360, 20);
     }
-    CheckBoxes[5]->setGeometry(10 + 185, 156 + 2 * 24, 230, 22);
 
     m_model = new QStandardItemModel(0, 3, this);
     m_model->setHorizontalHeaderLabels({"NOME", "MASTER", "CHAVE"});
     DBGrid1 = new QTableView(c);
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setModel(m_model);
-    DBGrid1->setGeometry(385, 5, 224, 225);
+    DBGrid1->setGeometry(385, 5, 224, 267);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -104,12 +103,12 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
     note->setObjectName("Label3");
     note->setFont(arial(13, true));
     note->setWordWrap(true);
-    note->setGeometry(10, 236, 600, 34);
+    note->setGeometry(10, 276, 600, 34);
 
     Memo1 = new QTextEdit(c);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
-    Memo1->setGeometry(10, 274, 600, 140);
+    Memo1->setGeometry(10, 312, 600, 102);
     Memo1->setPlainText(QStringList({"É Obrigatório deixar uma senha com o tipo GERÊNCIA, pois somente uma senha do ",
                                      "tipo é que é possivel cadastrar novas senhas e acessar determinadas areas ",
                                      "do sistema", "TIPOS DE SENHAS", "  Gerência  (Acesso a todo o sistema",
