@@ -3,7 +3,7 @@
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
 
-#include <QRandomGenerator>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -34,8 +34,9 @@ struct Refusal {
 
 // Several workstations may close at the same moment: a close that meets another one's
 // update of the control number is run again. Each retry follows a wait for the other close
-// to finish, so the count bounds the time rather than spinning.
-constexpr int kCloseAttempts = 200;
+// to end, so retries are bounded by time: a close gives up only when other workstations
+// kept closing for this long.
+constexpr qint64 kCloseRetryMs = 30000;
 
 struct Client {
     bool found = false;
@@ -48,7 +49,7 @@ Client findClient(int code, QSqlDatabase db)
     QSqlQuery q = ExecSql("SELECT FIRST 1 CODIGO, NOME FROM CLIENTES WHERE CODIGO = ? ORDER BY ID", {code}, db);
     Client c;
     c.code = code;
-    if (q.next()) {
+    if (FetchRow(q)) {
         c.found = true;
         c.name = q.value(1).toString();
     }
@@ -141,7 +142,7 @@ private:
     {
         QSqlQuery q = exec("SELECT FIRST 1 ID, VENDEDOR, CLIENTE, VALOR FROM CABMESA WHERE MESA = ? ORDER BY ID",
                            {m_req.comanda});
-        if (!q.next())
+        if (!FetchRow(q))
             throw Refusal{CloseResult::Status::NotFound};
         const int id = q.value(0).toInt();
         m_r.professional = q.value(1).toInt();
@@ -156,7 +157,7 @@ private:
     {
         QSqlQuery q = exec("SELECT CODIGO, NOMEP, QUANT, VALOR, FUNC FROM MESA WHERE MESA = ? ORDER BY ID",
                            {m_req.comanda});
-        while (q.next()) {
+        while (FetchRow(q)) {
             ComandaLine l;
             l.codigo = q.value(0).toString();
             l.nomep = q.value(1).toString();
@@ -275,7 +276,7 @@ std::vector<PaymentMethod> LoadPaymentMethods(QSqlDatabase db)
 {
     std::vector<PaymentMethod> list;
     QSqlQuery q = ExecSql("SELECT ID, CD, NOME, BX FROM FORMAPAGA ORDER BY ID", {}, db);
-    while (q.next()) {
+    while (FetchRow(q)) {
         PaymentMethod m;
         m.id = q.value(0).toInt();
         m.cd = q.value(1).toInt();
@@ -303,14 +304,16 @@ CloseResult CloseComanda(const CloseRequest& request, QSqlDatabase db, const Clo
     try {
         // A close that waited for another one's control number is run again at once: a pause
         // that grows with each attempt would let the newest close overtake the oldest.
-        for (int attempt = 1;; ++attempt) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (;;) {
             try {
                 RunInTransaction([&] { result = closer.run(); }, db, 1);
                 break;
             } catch (const DatabaseError& e) {
-                if (!e.lockConflict || attempt >= kCloseAttempts)
+                if (!e.lockConflict || elapsed.elapsed() > kCloseRetryMs)
                     throw;
-                QThread::usleep(QRandomGenerator::global()->bounded(2000));
+                QThread::usleep(200);
             }
         }
     } catch (const Refusal& r) {

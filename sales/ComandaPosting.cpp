@@ -53,7 +53,7 @@ private:
     {
         QSqlQuery q = exec("SELECT FIRST 1 ID, PESO FROM PRODUTOS WHERE CODIGO = ? ORDER BY ID", {code});
         Product p;
-        if (q.next()) {
+        if (FetchRow(q)) {
             p.found = true;
             p.id = q.value(0).toInt();
             p.peso = q.value(1).toDouble();
@@ -108,7 +108,7 @@ private:
             double quant;
         };
         std::vector<Item> list;
-        while (items.next())
+        while (FetchRow(items))
             list.push_back({items.value(0).toString(), items.value(1).toDouble()});
         for (const Item& item : list) {
             const double quantity = line.quant * item.quant;
@@ -173,6 +173,14 @@ private:
 };
 
 } // namespace
+
+bool FetchRow(QSqlQuery& query)
+{
+    if (query.next())
+        return true;
+    ThrowIfFetchFailed(query);
+    return false;
+}
 
 double ThreeDecimals(double value)
 {

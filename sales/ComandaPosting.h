@@ -1,6 +1,8 @@
 #pragma once
 #include "core/data/Sql.h"
 
+#include <QSqlQuery>
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -60,6 +62,10 @@ using LineHook = std::function<void(int lineIndex)>;
 
 void PostComandaLines(const std::vector<ComandaLine>& lines, const PostingContext& ctx,
                       QSqlDatabase db = AppDatabase(), const LineHook& beforeLine = {});
+
+// Moves to the query's next row; a fetch the database refused throws DatabaseError instead
+// of reading as "no more rows".
+bool FetchRow(QSqlQuery& query);
 
 // A quantity or an amount as the rows store it: three decimals, as the SQL text of the
 // system always wrote them.

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QTextStream>
@@ -157,6 +158,8 @@ TEST(ConcurrentClose, DISABLED_ChildCloses)
         r.clientCodeText = "7";
         r.payments = {{{1, "60"}, {2, "45"}, {3, "0"}}};
         r.openCashDate = "10/03/26";
+        // A workstation does a little else between two closes.
+        QThread::usleep(QRandomGenerator::global()->bounded(3000));
         try {
             const CloseResult res = CloseComanda(r, conn);
             out << n << ' ' << (res.status == CloseResult::Status::Closed ? "closed" : "notfound") << ' '

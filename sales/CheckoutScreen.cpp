@@ -1,0 +1,110 @@
+#include "sales/CheckoutScreen.h"
+
+#include "core/data/Paths.h"
+#include "core/data/SettingsFile.h"
+#include "core/text/NumberFormat.h"
+#include "sales/ComandaPosting.h"
+
+#include <QSqlQuery>
+
+namespace checkout {
+
+ComandaView LoadComanda(int number, QSqlDatabase db)
+{
+    ComandaView v;
+    v.number = number;
+    QSqlQuery q = ExecSql("SELECT FIRST 1 ID, CLIENTE, VENDEDOR, VALOR FROM CABMESA WHERE MESA = ? ORDER BY ID",
+                          {number}, db);
+    if (!FetchRow(q))
+        return v;
+    v.found = true;
+    v.headerId = q.value(0).toInt();
+    v.client = q.value(1).toInt();
+    v.professional = q.value(2).toInt();
+    v.paidBefore = Money::fromDouble(q.value(3).toDouble());
+    QSqlQuery lines = ExecSql("SELECT QUANT, VALOR FROM MESA WHERE MESA = ? ORDER BY ID", {number}, db);
+    while (FetchRow(lines))
+        v.accountTotal += LineAmount(lines.value(0).toDouble(), lines.value(1).toDouble());
+    return v;
+}
+
+ClientFound FindClient(const QString& typedCode, QSqlDatabase db)
+{
+    ClientFound c;
+    bool ok = false;
+    const int code = typedCode.trimmed().toInt(&ok);
+    if (!ok)
+        return c;
+    QSqlQuery q = ExecSql("SELECT FIRST 1 CODIGO, NOME FROM CLIENTES WHERE CODIGO = ? ORDER BY ID", {code}, db);
+    if (FetchRow(q)) {
+        c.found = true;
+        c.code = q.value(0).toInt();
+        c.name = q.value(1).toString();
+    }
+    return c;
+}
+
+void SetComandaClient(int headerId, int client, QSqlDatabase db)
+{
+    ExecSql("UPDATE CABMESA SET CLIENTE = ? WHERE ID = ?", {client, headerId}, db);
+}
+
+QString FeeSettingPath()
+{
+    return MorlestPath(QStringLiteral("c:\\Morlest\\varar\\taxaadm.INI"));
+}
+
+QString ReadFeeSetting()
+{
+    SettingsFile f(FeeSettingPath());
+    if (!f.load())
+        return QStringLiteral("0");
+    return NumberOrZeroText(f.line(0, QStringLiteral("0")));
+}
+
+bool SaveFeeSetting(const QString& text, QString* error)
+{
+    return SettingsFile::writeLines(FeeSettingPath(), {text}, error);
+}
+
+QString NumberOrZeroText(const QString& typed)
+{
+    double v = 0;
+    return TryParseNumber(typed, &v) ? typed : QStringLiteral("0");
+}
+
+DiscountApplied ApplyDiscount(Money accountTotal, const QString& discountText, Money currentTotal)
+{
+    Money discount;
+    if (Money::parse(discountText, &discount))
+        return {discountText, accountTotal - discount};
+    return {QStringLiteral("0"), currentTotal};
+}
+
+AmountsLeft LeaveAmount(Money accountTotal, Money paidBefore, const QString& discountText, Money currentTotal,
+                        const std::array<QString, 3>& amounts)
+{
+    AmountsLeft r;
+    r.discount = ApplyDiscount(accountTotal, discountText, currentTotal);
+    Money paid;
+    for (int i = 0; i < 3; ++i) {
+        const Money m = AmountOrZero(amounts[i]);
+        r.amounts[i] = FormatFloat(QStringLiteral("0.00"), m.toDouble());
+        paid += m;
+    }
+    r.rest = RestOf(r.discount.total, paidBefore, paid);
+    r.focusClose = r.rest.change || r.rest.amount.isZero();
+    return r;
+}
+
+DiscountLeft LeaveDiscount(Money accountTotal, Money paidBefore, const QString& discountText, Money currentTotal,
+                           Money refusedAttemptPaid)
+{
+    DiscountLeft r;
+    r.discount = ApplyDiscount(accountTotal, discountText, currentTotal);
+    r.rest = RestOf(r.discount.total, paidBefore, refusedAttemptPaid);
+    r.amounts = {PaddedAmount(r.rest.amount).trimmed(), QStringLiteral("0"), QStringLiteral("0")};
+    return r;
+}
+
+} // namespace checkout

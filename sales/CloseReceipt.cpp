@@ -1,0 +1,65 @@
+#include "sales/CloseReceipt.h"
+
+#include "core/data/Paths.h"
+#include "core/data/Session.h"
+#include "core/data/SettingsFile.h"
+#include "core/report/RichCupom.h"
+#include "core/ui/OutputTextReport.h"
+
+#include <QSqlQuery>
+#include <set>
+
+namespace checkout {
+
+SaleReceipt BuildCloseReceipt(const CloseResult& sale, const QStringList& settings, const QDateTime& now,
+                              QSqlDatabase db)
+{
+    const SalonSession& s = Session();
+    SaleReceiptInput in;
+    in.controlNumber = sale.control;
+    in.comanda = sale.comanda;
+    in.discount = sale.discount.toDouble();
+    in.settings = settings;
+    in.companyName = s.CompanyName;
+    in.companyAddress = s.CompanyAddress;
+    in.companyCity = s.CompanyCity;
+    in.companyState = s.CompanyState;
+    in.companyFax = s.CompanyFax;
+    in.clientName = sale.comandaClientName;
+    in.now = now;
+    std::set<int> professionals;
+    for (const ComandaLine& l : sale.lines) {
+        in.lines.push_back({l.nomep, l.valor, l.quant, QString::number(l.func)});
+        professionals.insert(l.func);
+    }
+    for (int code : professionals) {
+        const QVariant name =
+            ScalarSql("SELECT FIRST 1 NOME FROM VENDEDOR WHERE CODIGO = ? ORDER BY CODIGO", {code}, db);
+        if (name.isValid())
+            in.professionals.insert(QString::number(code), name.toString());
+    }
+    return BuildSaleReceipt(in);
+}
+
+QString PrintCloseReceipt(const CloseResult& sale, QWidget* parent)
+{
+    try {
+        const QStringList settings =
+            SettingsFile::readLines(MorlestPath(QStringLiteral("c:\\Morlest\\varar\\setup.INI")));
+        const SaleReceipt receipt = BuildCloseReceipt(sale, settings);
+        if (!receipt.send)
+            return {};
+        RichCupom buffer;
+        FillRichCupom(buffer, receipt);
+        OutputTextReport(buffer, receipt.outputName, parent);
+        return {};
+    } catch (const PrintError& e) {
+        return e.text();
+    } catch (const DatabaseError& e) {
+        return e.text();
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    }
+}
+
+} // namespace checkout

@@ -1,0 +1,25 @@
+#pragma once
+#include "core/data/Sql.h"
+#include "core/report/SaleReceipt.h"
+#include "sales/ComandaClose.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+class QWidget;
+
+namespace checkout {
+
+// The receipt of a closed sale, from what the close kept of the comanda (its lines and its
+// own client, both gone from the database once the sale is committed), the receipt
+// settings ("setup.INI" lines) and the company identity of the session.
+SaleReceipt BuildCloseReceipt(const CloseResult& sale, const QStringList& settings,
+                              const QDateTime& now = QDateTime::currentDateTime(),
+                              QSqlDatabase db = AppDatabase());
+
+// Runs after the commit: builds the receipt with the settings as they are now and, when
+// line 6 asks for it, sends it to the output named by line 15. Returns what went wrong
+// (empty when nothing did); the sale stays written either way.
+QString PrintCloseReceipt(const CloseResult& sale, QWidget* parent = nullptr);
+
+} // namespace checkout
