@@ -373,6 +373,24 @@ QStringList LastServices(const QVariant& client, QSqlDatabase db)
     return out;
 }
 
+QString ClientNotes(const QVariant& client, QSqlDatabase db)
+{
+    int code = 0;
+    if (client.isNull() || !parseWhole(client.toString(), &code))
+        return QString();
+    const QVariant memo = ScalarSql("SELECT FIRST 1 MEMO FROM CLIENTES WHERE CODIGO = ? ORDER BY ID", {code}, db);
+    return memo.isValid() ? textOf(memo) : QString();
+}
+
+QString ProfessionalName(const QString& code, QSqlDatabase db)
+{
+    int c = 0;
+    if (!parseWhole(code, &c))
+        return code;
+    const QVariant name = ScalarSql("SELECT FIRST 1 NOME FROM VENDEDOR WHERE CODIGO = ? ORDER BY ID", {c}, db);
+    return name.isValid() ? textOf(name) : code;
+}
+
 void DeleteZeroComandas(QSqlDatabase db)
 {
     RunInTransaction(
@@ -394,25 +412,6 @@ bool DeleteLine(int lineId, QSqlDatabase db)
         },
         db);
     return deleted;
-}
-
-void DeleteComanda(int headerId, QSqlDatabase db)
-{
-    RunInTransaction(
-        [&] {
-            QSqlQuery q = ExecSql("SELECT MESA FROM CABMESA WHERE ID = ? WITH LOCK", {headerId}, db);
-            if (!q.next()) {
-                ThrowIfFetchFailed(q);
-                return;
-            }
-            const QVariant number = q.value(0);
-            while (q.next()) {
-            }
-            ThrowIfFetchFailed(q);
-            ExecSql("DELETE FROM MESA WHERE MESA = ?", {number}, db);
-            ExecSql("DELETE FROM CABMESA WHERE ID = ?", {headerId}, db);
-        },
-        db, kAttempts);
 }
 
 void ChangeClient(int headerId, int client, QSqlDatabase db)

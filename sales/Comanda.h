@@ -175,12 +175,15 @@ QString TitleC(int number, const QString& professional, const QString& client);
 // whose code the row carries. Empty for a blank client.
 QStringList LastServices(const QVariant& client, QSqlDatabase db = AppDatabase());
 
+// The notes (MEMO) of the client with that code; empty when none.
+QString ClientNotes(const QVariant& client, QSqlDatabase db = AppDatabase());
+// NOME of the professional with that code, or the code's text itself when none has it.
+QString ProfessionalName(const QString& code, QSqlDatabase db = AppDatabase());
+
 // Rows of comandas and lines whose number is 0 or empty are leftovers: removed together.
 void DeleteZeroComandas(QSqlDatabase db = AppDatabase());
 // Deletes one line; a line without a code (or no such line) is left alone: false.
 bool DeleteLine(int lineId, QSqlDatabase db = AppDatabase());
-// Deletes the comanda's lines and its header in one transaction.
-void DeleteComanda(int headerId, QSqlDatabase db = AppDatabase());
 // Gives one comanda (by its row) another client.
 void ChangeClient(int headerId, int client, QSqlDatabase db = AppDatabase());
 

@@ -222,29 +222,22 @@ TEST_F(ComandaTest, TotalsAndTitles)
     EXPECT_EQ(comanda::TitleC(7, "ANA", "MARIA"), "Servico..:0007 / AtendenteANA / Cliente:MARIA");
 }
 
-TEST_F(ComandaTest, DeletingLinesAndComandas)
+TEST_F(ComandaTest, DeletingALineAndChangingTheClientTouchOneRow)
 {
-    const int header4 = AddComanda(4);
+    AddComanda(4);
     const int header5 = AddComanda(5);
     const int line = AddLineRow(4, "10", 1, 10);
     const int noCode = AddLineRow(4, "", 1, 10);
     AddLineRow(4, "11", 1, 10);
-    const int other = AddLineRow(5, "10", 1, 10);
 
     EXPECT_FALSE(comanda::DeleteLine(noCode));
     EXPECT_TRUE(comanda::DeleteLine(line));
     EXPECT_FALSE(comanda::DeleteLine(line));
     EXPECT_EQ(CountRows("SELECT COUNT(*) FROM MESA WHERE MESA = 4"), 2);
 
-    comanda::DeleteComanda(header4);
-    EXPECT_EQ(CountRows("SELECT COUNT(*) FROM MESA WHERE MESA = 4"), 0);
-    EXPECT_EQ(CountRows("SELECT COUNT(*) FROM CABMESA WHERE ID = ?", {header4}), 0);
-    EXPECT_EQ(CountRows("SELECT COUNT(*) FROM MESA WHERE ID = ?", {other}), 1);
-    EXPECT_EQ(CountRows("SELECT COUNT(*) FROM CABMESA WHERE ID = ?", {header5}), 1);
-    comanda::DeleteComanda(header4); // already gone: nothing happens
-
     comanda::ChangeClient(header5, 8);
     EXPECT_EQ(comanda::FindComanda(5)->client, 8);
+    EXPECT_EQ(comanda::FindComanda(4)->client, 1);
 }
 
 TEST_F(ComandaTest, LeftoverRowsWithoutNumberAreRemoved)
