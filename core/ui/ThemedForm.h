@@ -1,12 +1,13 @@
 #pragma once
+#include "core/ui/TransparentPanel.h"
+
 #include <QDialog>
+#include <QLabel>
 
 class QAbstractButton;
-class QLabel;
 class QLayout;
 class QLineEdit;
 class QVBoxLayout;
-class TTransparentPanel;
 
 // The base of every data-entry window: a borderless dialog with
 //   - the title band ("PanelTop", 57 pixels high) carrying the caption ("LabelCaption",
