@@ -92,6 +92,8 @@ void TFormSetCom::EditImprimirExit()
 
 void TFormSetCom::fieldsToSettings()
 {
+    // "Confirme " takes no focus, so the field's rule is applied here too.
+    EditImprimirExit();
     m_settings.setLine(TicketSettings::Printer, ComboBoxImpressora->currentText());
     m_settings.setLine(TicketSettings::FontSize, ComboBoxFonte->currentText());
     m_settings.setLine(TicketSettings::UseDrawer, EditGaveta->text());

@@ -79,6 +79,16 @@ TEST(TicketSettingsWindow, ShowsTheDefaultsAndSavesWhatWasTypedWithTheRules)
         f.closeButton()->click();
     }
     EXPECT_EQ(SettingsFile::readLines(TicketSettings::filePath()), lines);
+
+    // A letter typed just before "Confirme " (which takes no focus) is saved as "S".
+    {
+        TFormSetCom f;
+        activate(&f);
+        f.EditImprimir->setFocus();
+        f.EditImprimir->setText("Z");
+        f.SpeedButtonColor14->click();
+    }
+    EXPECT_EQ(SettingsFile::readLines(TicketSettings::filePath()).value(6), "S");
     QFile::remove(TicketSettings::filePath());
 }
 
