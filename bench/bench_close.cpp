@@ -165,17 +165,29 @@ void BM_Floor(benchmark::State& state)
     }
 }
 
-// Keeps each benchmark's time per iteration for the final ratio.
+// Keeps each benchmark's median time (the mean of its runs without repetitions) for the
+// final ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            const std::string name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medians[name] = r.GetAdjustedRealTime();
+            else if (r.run_type == Run::RT_Iteration)
+                sums[name] += r.GetAdjustedRealTime(), ++counts[name];
+        }
     }
-    std::map<std::string, double> times;
+    double time(const std::string& name) const
+    {
+        if (medians.count(name))
+            return medians.at(name);
+        return counts.count(name) ? sums.at(name) / counts.at(name) : 0;
+    }
+    std::map<std::string, double> medians, sums;
+    std::map<std::string, int> counts;
 };
 
 } // namespace
@@ -187,7 +199,16 @@ int main(int argc, char** argv)
         return 3;
     qputenv("MORLEST_ROOT", tmp.path().toUtf8());
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Both figures are taken in turns, several times, so that the disk's moods (every commit
+    // waits for the disk) fall on both alike; flags given on the command line come later
+    // and win.
+    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true"),
+                            const_cast<char*>("--benchmark_repetitions=6"),
+                            const_cast<char*>("--benchmark_report_aggregates_only=true")};
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     QDir().mkpath(tmp.path() + "/varar");
     const QString db = tmp.path() + "/varar/MORLESTSALAOF26.FDB";
     TLOGON logon;
@@ -207,9 +228,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    double close = 0, floor = 0;
-    for (const auto& [name, time] : reporter.times)
-        (name.rfind("close/", 0) == 0 ? close : floor) += time;
+    const double close = reporter.time("close/10 lines"), floor = reporter.time("floor/10 lines");
     QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
     if (floor <= 0)
         return 1;
