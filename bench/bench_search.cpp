@@ -16,8 +16,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <string>
 
 namespace {
@@ -60,6 +62,36 @@ void seedClients()
 // (every name read).
 const char* kTexts[] = {"MA", "SOUZA", "joão", "xyzw"};
 
+// The search as the window runs it: query, first screen read, grid model reset and the
+// screen's cells formatted.
+void windowSearch(ClientLookup& lookup, QueryRowsModel& model, const QString& text)
+{
+    lookup.search(text);
+    const int shown = std::min(model.rowCount(), LookupFirstScreenRows);
+    for (int r = 0; r < shown; ++r)
+        for (int c = 0; c < model.columnCount(); ++c)
+            benchmark::DoNotOptimize(model.data(model.index(r, c), Qt::DisplayRole));
+}
+
+// The floor: the same statement, bound and run bare, reading the same rows as text.
+void bareQuery(const QString& sql, const QString& pattern)
+{
+    QSqlQuery q(AppDatabase());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    q.bindValue(0, pattern);
+    q.exec();
+    for (int r = 0; r < LookupFirstScreenRows && q.next(); ++r)
+        for (int c = 0; c < 7; ++c)
+            benchmark::DoNotOptimize(q.value(c).toString());
+}
+
+// Seconds per keystroke of each text, from the benchmark's final run of it (the library
+// also calls a benchmark for its trial runs).
+std::map<QString, std::pair<double, double>> perText;
+
+// Both are timed in every iteration, taking turns at going first so neither profits from
+// the other's warm cache. The benchmark's time is the search; "bare_ms" the floor.
 void BM_Keystroke(benchmark::State& state, QString text)
 {
     ClientLookup lookup;
@@ -67,43 +99,32 @@ void BM_Keystroke(benchmark::State& state, QString text)
     for (const QString& c : ClientLookup::GridColumns())
         cols.append({c, c});
     QueryRowsModel model(lookup.rows(), cols);
-    for (auto _ : state) {
-        lookup.search(text);
-        const int shown = std::min(model.rowCount(), LookupFirstScreenRows);
-        for (int r = 0; r < shown; ++r)
-            for (int c = 0; c < model.columnCount(); ++c)
-                benchmark::DoNotOptimize(model.data(model.index(r, c), Qt::DisplayRole));
-    }
-}
-
-void BM_BareQuery(benchmark::State& state, QString text)
-{
     const QString sql = ClientLookup::SearchSql();
-    const QString pattern = "%" + text.toUpper() + "%";
+    const QString pattern = ContainsPattern(text);
+    double search = 0, bare = 0;
+    bool searchFirst = true;
+    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
-        QSqlQuery q(AppDatabase());
-        q.setForwardOnly(true);
-        q.prepare(sql);
-        q.bindValue(0, pattern);
-        q.exec();
-        for (int r = 0; r < LookupFirstScreenRows && q.next(); ++r)
-            for (int c = 0; c < 7; ++c)
-                benchmark::DoNotOptimize(q.value(c).toString());
+        double s = 0, b = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const auto t0 = Clock::now();
+            if ((turn == 0) == searchFirst)
+                windowSearch(lookup, model, text);
+            else
+                bareQuery(sql, pattern);
+            const double secs = std::chrono::duration<double>(Clock::now() - t0).count();
+            ((turn == 0) == searchFirst ? s : b) = secs;
+        }
+        searchFirst = !searchFirst;
+        state.SetIterationTime(s);
+        search += s;
+        bare += b;
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = bare / n * 1000;
+    state.counters["search/bare"] = search / bare;
+    perText[text] = {search / n, bare / n};
 }
-
-// Keeps each benchmark's time per iteration for the final ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
 }
 
 int main(int argc, char** argv)
@@ -128,22 +149,22 @@ int main(int argc, char** argv)
         return 3;
     }
 
-    for (const char* t : kTexts) {
-        const QString text = QString::fromUtf8(t);
-        benchmark::RegisterBenchmark((std::string("search/") + t).c_str(), BM_Keystroke, text)
+    for (const char* t : kTexts)
+        benchmark::RegisterBenchmark((std::string("keystroke/") + t).c_str(), BM_Keystroke, QString::fromUtf8(t))
+            ->UseManualTime()
+            ->MinTime(1.5)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("bare/") + t).c_str(), BM_BareQuery, text)
-            ->Unit(benchmark::kMillisecond);
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
 
-    double search = 0, bare = 0;
-    for (const auto& [name, time] : reporter.times)
-        (name.rfind("search/", 0) == 0 ? search : bare) += time;
     QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
-    if (bare <= 0)
+    double totalSearch = 0, totalBare = 0;
+    for (const auto& [text, times] : perText) {
+        totalSearch += times.first;
+        totalBare += times.second;
+    }
+    if (totalBare <= 0)
         return 1;
-    printf("ratio: %.3f\n", search / bare);
+    // One keystroke of each text, the window's search over the bare statement.
+    printf("ratio: %.3f\n", totalSearch / totalBare);
     return 0;
 }
