@@ -472,6 +472,10 @@ void TFormFecCom::BitBtn1Click()
         message("Não foi possível fechar o serviço; nada foi gravado.\r\n" + e.text());
         BitBtn1->setEnabled(true);
         return;
+    } catch (const std::exception& e) {
+        message("Não foi possível fechar o serviço; nada foi gravado.\r\n" + QString::fromStdString(e.what()));
+        BitBtn1->setEnabled(true);
+        return;
     }
     switch (m_lastClose.status) {
     case CloseResult::Status::Insufficient:
