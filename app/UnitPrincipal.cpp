@@ -1,6 +1,6 @@
 #include "app/UnitPrincipal.h"
 
-#include "app/Ribbon.h"
+#include "app/RibbonIcons.h"
 #include "app/WindowRegistry.h"
 #include "core/data/Paths.h"
 #include "core/data/SchemaUpgrade.h"
@@ -8,6 +8,7 @@
 #include "core/data/Sql.h"
 #include "core/ui/AppKeyHandler.h"
 #include "core/ui/Pictures.h"
+#include "core/ui/Ribbon.h"
 #include "core/ui/UnitAcessos.h"
 #include "core/ui/uMensagem.h"
 
@@ -63,7 +64,8 @@ TFormPrincipal::TFormPrincipal(PrincipalHooks hooks, QWidget* parent)
     auto* layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_ribbon = new Ribbon(centre);
+    m_ribbon = new ui::Ribbon(centre);
+    m_ribbon->setObjectName("dxRibbon1");
     layout->addWidget(m_ribbon);
     m_central = new CentralPicture(centre);
     layout->addWidget(m_central, 1);
@@ -85,7 +87,7 @@ void TFormPrincipal::buildRibbon()
     for (const RibbonTabDef& tab : RibbonTabs()) {
         const int page = m_ribbon->addPage(tab.objectName, tab.caption);
         for (const RibbonGroupDef& group : tab.groups) {
-            RibbonGroup* g = m_ribbon->addGroup(page, group.caption);
+            ui::RibbonGroup* g = m_ribbon->addGroup(page, group.caption);
             for (const LauncherDef* def : GroupLaunchers(tab.caption, group.caption)) {
                 QToolButton* b = g->addButton(def->objectName, def->caption, RibbonIcon(def->icon), def->screenTip);
                 const QString name = def->objectName;
@@ -121,7 +123,7 @@ void TFormPrincipal::buildStatusBar()
 
 QToolButton* TFormPrincipal::launcherButton(const QString& objectName) const
 {
-    return m_ribbon->findChild<QToolButton*>(objectName);
+    return m_ribbon->button(objectName);
 }
 
 QAction* TFormPrincipal::launcherAction(const QString& objectName) const

@@ -11,7 +11,9 @@ class QAction;
 class QKeyEvent;
 class QLabel;
 class QToolButton;
+namespace ui {
 class Ribbon;
+}
 
 // Who the login window let in (an empty name: nobody); endProgram when the user left it
 // with "Sair" or used up the attempts.
@@ -76,7 +78,7 @@ public:
     // Enables exactly the launchers whose windows are registered.
     void RefreshLaunchers();
 
-    Ribbon* ribbon() const { return m_ribbon; }
+    ui::Ribbon* ribbon() const { return m_ribbon; }
     CentralPicture* centralPicture() const { return m_central; }
     QLabel* statusText() const { return m_statusText; }
     QLabel* keyboardPanel() const { return m_keyboard; }
@@ -99,7 +101,7 @@ private:
     void showError(const QString& text);
 
     PrincipalHooks m_hooks;
-    Ribbon* m_ribbon = nullptr;
+    ui::Ribbon* m_ribbon = nullptr;
     CentralPicture* m_central = nullptr;
     QLabel* m_statusText = nullptr;
     QLabel* m_keyboard = nullptr;

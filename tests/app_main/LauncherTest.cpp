@@ -1,5 +1,5 @@
 #include "app/LauncherTable.h"
-#include "app/Ribbon.h"
+#include "core/ui/Ribbon.h"
 #include "MainWindowSupport.h"
 #include "core/data/Sql.h"
 #include "core/ui/uMensagem.h"
@@ -30,7 +30,7 @@ QString shownCaption(const QToolButton* b)
 TEST_F(LauncherTest, NineTabsWithTheirGroupsAndALeaveButtonLast)
 {
     TFormPrincipal& w = rig.make();
-    Ribbon* r = w.ribbon();
+    ui::Ribbon* r = w.ribbon();
     QStringList tabs;
     for (int i = 0; i < r->count(); ++i)
         tabs << r->tabText(i);
@@ -45,7 +45,7 @@ TEST_F(LauncherTest, NineTabsWithTheirGroupsAndALeaveButtonLast)
                                        {"Configurações", "Sair"}};
     for (int i = 0; i < r->count(); ++i) {
         QStringList captions;
-        for (RibbonGroup* g : r->groups(i))
+        for (ui::RibbonGroup* g : r->groups(i))
             captions << g->caption();
         EXPECT_EQ(captions, groups[i]) << i;
         const QList<QToolButton*> last = r->groups(i).last()->findChildren<QToolButton*>();
