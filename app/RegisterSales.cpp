@@ -2,6 +2,13 @@
 //     RegisterWindow("TFormXxx", [](QWidget* p) { OpenFormXxx(p); });
 #include "app/WindowRegistry.h"
 
+#include "sales/UnitAbrFec.h"
+#include "sales/UnitDesp.h"
+#include "sales/UnitFPaga.h"
+
 void RegisterSalesWindows()
 {
+    RegisterWindow("TFormAbrFec", [](QWidget* p) { OpenFormAbrFec(p); });
+    RegisterWindow("TFormDesp", [](QWidget* p) { OpenFormDesp(p); });
+    RegisterWindow("TFormFPaga", [](QWidget* p) { OpenFormFPaga(p); });
 }
