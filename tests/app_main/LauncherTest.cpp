@@ -284,3 +284,22 @@ TEST_F(LauncherTest, BackupNoticeReloginAndAFailingWindow)
         EXPECT_EQ(messages.texts(), QStringList({"tabela AJUDA inexistente"}));
     }
 }
+
+// The modules' register files name only windows that a launcher opens (a misspelt class
+// would leave its launcher disabled for good).
+TEST(WindowRegistry, RegisteredWindowsAreLauncherWindows)
+{
+    QSet<QString> launched;
+    for (const LauncherDef& d : Launchers())
+        launched << d.windowClass;
+    const QStringList before = RegisteredWindows();
+    RegisterAllWindows();
+    const QStringList all = RegisteredWindows();
+    for (const QString& c : all) {
+        EXPECT_TRUE(launched.contains(c)) << c.toStdString();
+        EXPECT_TRUE(FindWindowOpener(c)) << c.toStdString();
+        if (!before.contains(c))
+            UnregisterWindow(c);
+    }
+    EXPECT_EQ(RegisteredWindows(), before);
+}
