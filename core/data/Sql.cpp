@@ -1,6 +1,7 @@
 #include "core/data/Sql.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QThread>
@@ -128,7 +129,9 @@ void RunInTransaction(const std::function<void()>& work, QSqlDatabase db, int at
             // Only the outermost transaction may retry: an inner one is part of its caller's.
             if (!e.lockConflict || attempt >= attempts || InTransaction(db))
                 throw;
-            QThread::msleep(10 * attempt);
+            // A short random pause, not one growing with the attempt: workstations that
+            // collided spread apart, and the oldest retry is not starved by newer ones.
+            QThread::msleep(QRandomGenerator::global()->bounded(1, 20));
         }
     }
 }

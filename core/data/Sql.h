@@ -57,4 +57,4 @@ bool InTransaction(QSqlDatabase db = AppDatabase());
 
 // Runs work in one transaction and commits it; when another workstation's concurrent
 // update made it fail, everything is rolled back and the work is run again (a few times).
-void RunInTransaction(const std::function<void()>& work, QSqlDatabase db = AppDatabase(), int attempts = 8);
+void RunInTransaction(const std::function<void()>& work, QSqlDatabase db = AppDatabase(), int attempts = 20);
