@@ -5,10 +5,12 @@
 #include "sales/UnitAbrFec.h"
 #include "sales/UnitDesp.h"
 #include "sales/UnitFPaga.h"
+#include "sales/UnitFecha.h"
 
 void RegisterSalesWindows()
 {
     RegisterWindow("TFormAbrFec", [](QWidget* p) { OpenFormAbrFec(p); });
     RegisterWindow("TFormDesp", [](QWidget* p) { OpenFormDesp(p); });
     RegisterWindow("TFormFPaga", [](QWidget* p) { OpenFormFPaga(p); });
+    RegisterWindow("TFormFecha", [](QWidget* p) { OpenFormFecha(p); });
 }
