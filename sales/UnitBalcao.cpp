@@ -19,6 +19,8 @@
 #include "sales/UnitAbrFec.h"
 #include "sales/UnitExcCom.h"
 #include "sales/UnitFecCom.h"
+#include "sales/UnitFecha.h"
+#include "sales/UnitRECUPOM.h"
 #include "sales/UnitLcKit.h"
 #include "sales/UnitRecDin.h"
 #include "sales/UnitSetCom.h"
@@ -99,6 +101,8 @@ CounterLinks& CounterWindowLinks()
             OpenFormExcCom(p, s, a, c, v);
         };
         l.cashRegister = [](QWidget* p) { OpenFormAbrFec(p); };
+        l.cashReport = [](QWidget* p) { OpenFormFecha(p); };
+        l.receiptReprint = [](QWidget* p) { OpenFormReCupom(p); };
         l.ticketSettings = [](QWidget* p) { OpenFormSetCom(p); };
         return l;
     }();

@@ -143,6 +143,15 @@ TEST_F(BalcaoWindowTest, CreationShowsTheFirstComandaTheRegisterAndHoldsTheKeys)
     EXPECT_EQ(w->LabelTitulo->text(), "| Serviço..:0003   Atendente: BIA |");
     EXPECT_FALSE(w->ribbonButton("dxBarLargeButton163")->isEnabled()); // agenda not plugged in
     EXPECT_TRUE(w->ribbonButton("dxBarLargeButton59")->isEnabled());
+    // The program's own links: every sales window is there, the agenda and the client
+    // history wait for their module.
+    const CounterLinks& real = CounterWindowLinks();
+    for (bool plugged : {bool(real.clientSearch), bool(real.professionalSearch), bool(real.productSearch),
+                         bool(real.compositionPicker), bool(real.comandaToReceive), bool(real.checkout),
+                         bool(real.deleteComanda), bool(real.cashRegister), bool(real.cashReport),
+                         bool(real.receiptReprint), bool(real.ticketSettings)})
+        EXPECT_TRUE(plugged);
+    EXPECT_FALSE(real.agenda || real.clientPeriod || real.scheduleReturn);
     w->close();
     w.reset();
     EXPECT_EQ(AppKeyHandlers::Current(), before);
