@@ -3,6 +3,7 @@
 #include "app/WindowRegistry.h"
 
 #include "sales/UnitAbrFec.h"
+#include "sales/UnitBalcao.h"
 #include "sales/UnitDesp.h"
 #include "sales/UnitFPaga.h"
 #include "sales/UnitFecha.h"
@@ -10,6 +11,7 @@
 void RegisterSalesWindows()
 {
     RegisterWindow("TFormAbrFec", [](QWidget* p) { OpenFormAbrFec(p); });
+    RegisterWindow("TFormBalcao", [](QWidget* p) { OpenFormBalcao(p); });
     RegisterWindow("TFormDesp", [](QWidget* p) { OpenFormDesp(p); });
     RegisterWindow("TFormFPaga", [](QWidget* p) { OpenFormFPaga(p); });
     RegisterWindow("TFormFecha", [](QWidget* p) { OpenFormFecha(p); });
