@@ -1,0 +1,150 @@
+// The 40-column cash closing report of a register with 5,000 titles (four payment methods,
+// 200 receivables settled there, 50 expenses, discounts), among the titles of 20 other
+// registers: the report as the window builds it, next to the floor of the grouped query of
+// the titles alone.
+#include "core/data/ConnectionSettings.h"
+#include "core/data/DatabaseCreator.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/Sql.h"
+#include "core/data/UnitLogon.h"
+#include "core/report/RichCupom.h"
+#include "sales/CashClosingReport.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kRegister = 12;
+constexpr int kTitles = 5000;
+
+void seed()
+{
+    RunInTransaction([] {
+        const QString method =
+            "INSERT INTO FORMAPAGA (ID, NOME, VALOR, BX, CD) VALUES (GEN_ID(FORMAPAGA,1), ?, 0, ?, ?)";
+        ExecSql(method, {"CHEQUE", "S", 2});
+        ExecSql(method, {"CARTAO", "C", 3});
+        ExecSql(method, {"A PRAZO", "N", 4});
+        ExecSql("INSERT INTO CONTDATA (ID, CAIXA, DATA, ABERTURA) VALUES (GEN_ID(CONTDATA,1), ?, ?, 150)",
+                {kRegister, QDate(2026, 3, 1)});
+        QSqlQuery title(AppDatabase());
+        title.prepare("INSERT INTO RECARQ (ID, DUPLICATA, CODIGO, NOME, EMISSAO, VENCIMENTO, BAIXA, CAIXA, CAIXABAIXA, "
+                      "VALOR, VALOR3, JUROS) VALUES (GEN_ID(RECARQ,1), ?, 7, 'ANA SOUZA', '2026-03-01', ?, "
+                      "'2026-03-01', ?, ?, ?, ?, ?)");
+        auto add = [&](const QString& dup, int caixa, const QVariant& caixaBaixa, double valor, double valor3,
+                       double juros) {
+            const QVariantList v{dup, QDate(2026, 3, 1), caixa, caixaBaixa, valor, valor3, juros};
+            for (int i = 0; i < v.size(); ++i)
+                title.bindValue(i, v[i]);
+            if (!title.exec())
+                throw DatabaseError("cannot seed RECARQ");
+        };
+        for (int i = 0; i < kTitles; ++i)
+            add(QString("%1-%2").arg(1 + i % 4, 2, 10, QChar('0')).arg(i, 6, 10, QChar('0')), kRegister, QVariant(),
+                10 + i % 90, 0, i % 7 == 0 ? 1.5 : 0);
+        for (int r = 1; r <= 20; ++r)
+            for (int i = 0; i < kTitles; ++i)
+                add(QString("01-%1").arg(r * kTitles + i, 6, 10, QChar('0')), r + kRegister, QVariant(), 25, 0, 0);
+        for (int i = 0; i < 200; ++i)
+            add(QString("04-%1").arg(900000 + i), 3, kRegister, 40, i % 2 ? 38 : 0, 1);
+        for (int i = 0; i < 50; ++i)
+            ExecSql("INSERT INTO DESPLOJA (ID, DATA, HISTORICO, VALOR, CAIXA) VALUES (GEN_ID(DESPLOJA,1), "
+                    "'2026-03-01', ?, 12.5, ?)",
+                    {QString("DESPESA %1").arg(i), kRegister});
+        for (int i = 0; i < kTitles / 4; ++i)
+            ExecSql("INSERT INTO SERVICO (ID, DATA, TIPO, VALOR, CONTROLE, CAIXA) VALUES (GEN_ID(SERVICO,1), "
+                    "'2026-03-01', 6, 2, ?, ?)",
+                    {i, kRegister});
+    });
+}
+
+void BM_Report(benchmark::State& state)
+{
+    cashreport::TextHeading heading;
+    heading.normalCode = QString(QChar(18));
+    heading.companyName = "SALAO BELA VISTA";
+    RichCupom buffer;
+    for (auto _ : state) {
+        const cashreport::CashClosing c = cashreport::ReadCashClosing(kRegister);
+        buffer.clear();
+        for (const QString& line : cashreport::ClosingTextLines(c, heading))
+            buffer.add(line);
+        benchmark::DoNotOptimize(buffer.lines().size());
+    }
+}
+
+// The floor: the titles of the register summed per method prefix, and nothing else.
+void BM_Floor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QSqlQuery q = ExecSql("SELECT P, BAD, SUM(IIF(BAD = 0, A, 0)), COUNT(*) FROM ("
+                              " SELECT SUBSTRING(TRIM(COALESCE(DUPLICATA, '')) FROM 1 FOR 2) AS P,"
+                              "  COALESCE(VALOR, 0) + COALESCE(JUROS, 0) AS A,"
+                              "  IIF(ABS(COALESCE(VALOR, 0) + COALESCE(JUROS, 0)) < ?, 0, 1) AS BAD"
+                              " FROM RECARQ WHERE CAIXA = ?) GROUP BY P, BAD",
+                              {cashreport::kLargestAmount, kRegister});
+        double sum = 0;
+        while (q.next())
+            sum += q.value(2).toDouble();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir tmp(QDir::tempPath() + "/salon-bench-XXXXXX");
+    if (!tmp.isValid())
+        return 3;
+    qputenv("MORLEST_ROOT", tmp.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QDir().mkpath(tmp.path() + "/varar");
+    const QString db = tmp.path() + "/varar/MORLESTSALAOF26.FDB";
+    TLOGON logon;
+    try {
+        CreateSuppliedDatabase(db, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword());
+        if (!logon.ConnectTo(db).connected)
+            throw DatabaseError("cannot connect to " + db);
+        UpgradeSchema();
+        seed();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "set-up failed: %s\n", e.what());
+        return 3;
+    }
+
+    benchmark::RegisterBenchmark("report/5000 titles", BM_Report)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("floor/grouped query", BM_Floor)->Unit(benchmark::kMillisecond);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const double figure = reporter.times["report/5000 titles"];
+    const double floor = reporter.times["floor/grouped query"];
+    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+    if (floor <= 0)
+        return 1;
+    std::printf("ratio: %.3f\n", figure / floor);
+    return 0;
+}
