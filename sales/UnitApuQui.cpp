@@ -1,0 +1,101 @@
+#include "sales/UnitApuQui.h"
+
+#include "sales/CashResults.h"
+
+namespace {
+
+cashresults::ResultLine lineOf(const report::Row& r)
+{
+    return cashresults::MakeResultLine(r.num("SAIDA"), r.num("CUSTO"), r.num("VALOR"));
+}
+
+double costCents(const report::Row& r)
+{
+    return static_cast<double>(lineOf(r).cost.cents());
+}
+
+double saleCents(const report::Row& r)
+{
+    return static_cast<double>(lineOf(r).sale.cents());
+}
+
+double resultCents(const report::Row& r)
+{
+    return static_cast<double>(lineOf(r).result().cents());
+}
+
+}
+
+TFormApuQui::TFormApuQui(std::shared_ptr<const report::RowSource> rows, const CompanyHeading& company)
+{
+    setPage(report::PageSize::A4, report::Orientation::Portrait, {10, 10, 10, 10});
+    setReportTitle("Apuração de Resultado");
+    setRows(std::move(rows));
+    const double w = bodyWidth();  // 190
+    // Columns: date, code and product, then the four figures right-aligned.
+    const double qX = 104, qW = 20, cX = 126, cW = 20, vX = 148, vW = 20, aX = 170, aW = w - 170;
+
+    auto& ph = pageHeader(40);
+    ph.text(0, 0, w, "Controle de Estoque - Apuração de Resultado").bold().size(12).center();
+    ph.date(w - 30, 0, 30).right();
+    ph.text(0, 8, "EMPRESA").bold();
+    ph.text(28, 8, 160, company.name);
+    ph.text(0, 13, "ENDEREÇO").bold();
+    ph.text(28, 13, 160, company.address);
+    ph.text(0, 18, "CIDADE").bold();
+    ph.text(28, 18, 80, company.city);
+    ph.text(0, 23, "ESTADO").bold();
+    ph.text(28, 23, 20, company.state);
+    ph.text(60, 23, "CNPJ").bold();
+    ph.text(75, 23, 80, company.cnpj);
+    rangeLine = &ph.text(0, 30, w, QString()).name("RangeLine");
+    ph.hline(0, 37, w);
+
+    auto& ch = columnHeader(7);
+    ch.text(0, 1, 18, "Data").bold();
+    ch.text(20, 1, 80, "CODIGO  PRODUTO").bold();
+    ch.text(qX, 1, qW, "Quant Vendas").bold().right();
+    ch.text(cX, 1, cW, "Custo").bold().right();
+    ch.text(vX, 1, vW, "Venda").bold().right();
+    ch.text(aX, 1, aW, "Apurado").bold().right();
+    ch.hline(0, 6, w);
+
+    auto& g = group("CLASSE");
+    auto& gh = g.header(7);
+    gh.text(0, 1, "CENTRO DE CUSTO : ").bold();
+    gh.field(40, 1, 30, "CLASSE").bold().name("GroupCode");
+
+    auto& d = detail(5);
+    d.field(0, 0, 18, "DATA");
+    d.field(20, 0, 26, "CODIGO");
+    d.field(46, 0, 57, "NOME").maxLength(40);
+    d.value(qX, 0, qW, [](const report::Row& r) { return r.num("SAIDA"); }).mask("####0.0").right();
+    d.value(cX, 0, cW, [](const report::Row& r) { return lineOf(r).cost.toDouble(); }).mask("####0.00").right();
+    d.value(vX, 0, vW, [](const report::Row& r) { return lineOf(r).sale.toDouble(); }).mask("####0.00").right();
+    d.value(aX, 0, aW, [](const report::Row& r) { return lineOf(r).result().toDouble(); })
+        .mask("####0.00")
+        .right();
+
+    auto quantity = [](const report::Row& r) { return r.num("SAIDA"); };
+    auto& gQuant = sum(quantity, g);
+    auto& gCost = sum(costCents, g);
+    auto& gSale = sum(saleCents, g);
+    auto& gResult = sum(resultCents, g);
+    auto& gf = g.footer(8);
+    gf.hline(qX, 0.5, w - qX);
+    gf.value(qX, 2, qW, [&gQuant](const report::Row&) { return gQuant.value(); }).mask("##,##0.0").right().name("GroupQuant");
+    gf.value(cX, 2, cW, [&gCost](const report::Row&) { return gCost.value() / 100.0; }).mask("##,##0.00").right().name("GroupCost");
+    gf.value(vX, 2, vW, [&gSale](const report::Row&) { return gSale.value() / 100.0; }).mask("##,##0.00").right().name("GroupSale");
+    gf.value(aX, 2, aW, [&gResult](const report::Row&) { return gResult.value() / 100.0; }).mask("##,##0.00").right().name("GroupResult");
+
+    auto& tQuant = sum(quantity);
+    auto& tCost = sum(costCents);
+    auto& tSale = sum(saleCents);
+    auto& tResult = sum(resultCents);
+    auto& s = summary(10);
+    s.hline(0, 1, w);
+    s.value(qX, 3, qW, [&tQuant](const report::Row&) { return tQuant.value(); }).mask("##,##0.0").right().bold().name("TotalQuant");
+    s.value(cX, 3, cW, [&tCost](const report::Row&) { return tCost.value() / 100.0; }).mask("##,##0.00").right().bold().name("TotalCost");
+    s.value(vX, 3, vW, [&tSale](const report::Row&) { return tSale.value() / 100.0; }).mask("##,##0.00").right().bold().name("TotalSale");
+    s.value(aX, 3, aW, [&tResult](const report::Row&) { return tResult.value() / 100.0; }).mask("##,##0.00").right().bold().name("TotalResult");
+}

@@ -1,0 +1,68 @@
+#include "sales/UnitImpCheque.h"
+
+#include "core/data/Dataset.h"
+#include "core/text/Money.h"
+
+#include <memory>
+
+namespace {
+
+double cents(const report::Row& r, const QString& field)
+{
+    return static_cast<double>(Money::fromDouble(r.num(field)).cents());
+}
+
+}
+
+TFormImpCheque::TFormImpCheque(const Dataset& cheques, const CompanyHeading& company)
+{
+    setPage(report::PageSize::A4, report::Orientation::Portrait, {10, 10, 10, 10});
+    setReportTitle("Controle de Cheques");
+    setRows(std::make_shared<report::DatasetRows>(cheques));
+    const double w = bodyWidth();
+    const double xBan = 0, xCon = 14, xChe = 36, xVen = 58, xCod = 76, xEmi = 92, xVal = 146, xJur = 170;
+
+    auto& ph = pageHeader(46);
+    ph.text(0, 0, w, "CONTROLE DE CHEQUES / CLIENTES").bold().size(12).center();
+    ph.text(0, 8, "EMPRESA").bold();
+    ph.text(28, 8, 160, company.name);
+    ph.text(0, 13, "ENDEREÇO").bold();
+    ph.text(28, 13, 160, company.address);
+    ph.text(0, 18, "CIDADE").bold();
+    ph.text(28, 18, 80, company.city);
+    ph.text(0, 23, "ESTADO").bold();
+    ph.text(28, 23, 20, company.state);
+    ph.text(60, 23, "CNPJ").bold();
+    ph.text(75, 23, 80, company.cnpj);
+    ph.text(0, 29, "DATA").bold();
+    ph.dateTime(28, 29, 60);
+    ph.hline(0, 35, w);
+    ph.text(xBan, 38, 14, "Banco").bold();
+    ph.text(xCon, 38, 22, "Conta").bold();
+    ph.text(xChe, 38, 22, "Cheque").bold();
+    ph.text(xVen, 38, 18, "Vencimento").bold().size(8);
+    ph.text(xCod, 38, 16, "Cod Cli").bold();
+    ph.text(xEmi, 38, 54, "Emitente").bold();
+    ph.text(xVal, 38, 22, "Valor").bold().right();
+    ph.text(xJur, 38, w - xJur, "Juros").bold().right();
+    ph.hline(0, 44, w);
+
+    auto& d = detail(5);
+    d.field(xBan, 0, 14, "BANCO");
+    d.field(xCon, 0, 22, "CONTA");
+    d.field(xChe, 0, 22, "CHEQUE");
+    d.field(xVen, 0, 18, "VENCIMENTO");
+    d.field(xCod, 0, 16, "CODCLI");
+    d.field(xEmi, 0, 54, "NOMEEMITENTE").maxLength(30);
+    d.field(xVal, 0, 22, "VALOR").mask("0.00").right();
+    d.field(xJur, 0, w - xJur, "JUROS").mask("0.00").right();
+
+    auto& value = sum([](const report::Row& r) { return cents(r, "VALOR"); });
+    auto& interest = sum([](const report::Row& r) { return cents(r, "JUROS"); });
+    auto& s = summary(10);
+    s.hline(0, 1, w);
+    s.value(xVal, 3, 22, [&value](const report::Row&) { return value.value() / 100.0; })
+        .mask("0.00").right().bold().name("TotalValor");
+    s.value(xJur, 3, w - xJur, [&interest](const report::Row&) { return interest.value() / 100.0; })
+        .mask("0.00").right().bold().name("TotalJuros");
+}
