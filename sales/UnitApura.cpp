@@ -1,0 +1,136 @@
+#include "sales/UnitApura.h"
+
+#include "core/data/Session.h"
+#include "core/report/ReportOutput.h"
+#include "core/ui/UnitVerCaixa.h"
+#include "core/ui/uMensagem.h"
+#include "sales/CashResults.h"
+#include "sales/CompanyHeading.h"
+#include "sales/UnitApuQui.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+QToolButton* pickerButton(const QString& name, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText("...");
+    b->setToolTip("Escolher o caixa");
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+}
+
+TFormApura::TFormApura(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("FormApura");
+    setWindowTitle("Apura Resultado");
+    setFixedSize(460, 220);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName("Bevel1");
+    bevel->setFrameShape(QFrame::Box);
+    bevel->setFrameShadow(QFrame::Sunken);
+    auto* range = new QGridLayout(bevel);
+    auto* l1 = new QLabel("Caixa de numeros ", bevel);
+    l1->setObjectName("Label1");
+    m_first = new QLineEdit("0", bevel);
+    m_first->setObjectName("Edit1");
+    auto* pick1 = pickerButton("SpeedButton1", bevel);
+    auto* l2 = new QLabel("a", bevel);
+    l2->setObjectName("Label2");
+    m_last = new QLineEdit("0", bevel);
+    m_last->setObjectName("Edit2");
+    auto* pick2 = pickerButton("SpeedButton2", bevel);
+    range->addWidget(l1, 0, 0);
+    range->addWidget(m_first, 0, 1);
+    range->addWidget(pick1, 0, 2);
+    range->addWidget(l2, 0, 3);
+    range->addWidget(m_last, 0, 4);
+    range->addWidget(pick2, 0, 5);
+    layout->addWidget(bevel, 1);
+
+    auto* buttons = new QHBoxLayout;
+    m_print = new QPushButton("&Imprimir", this);
+    m_print->setObjectName("BitBtn1");
+    auto* back = new QPushButton("&Retornar", this);
+    back->setObjectName("BitBtn2");
+    buttons->addStretch(1);
+    buttons->addWidget(m_print);
+    buttons->addWidget(back);
+    layout->addLayout(buttons);
+
+    connect(pick1, &QToolButton::clicked, this, &TFormApura::SpeedButton1Click);
+    connect(pick2, &QToolButton::clicked, this, &TFormApura::SpeedButton2Click);
+    connect(m_print, &QPushButton::clicked, this, &TFormApura::BitBtn1Click);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    m_first->installEventFilter(this);
+    m_last->installEventFilter(this);
+    m_first->setFocus();
+}
+
+bool TFormApura::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_first || watched == m_last) && event->type() == QEvent::KeyPress &&
+        isEnter(static_cast<QKeyEvent*>(event))) {
+        if (watched == m_first)
+            m_last->setFocus();
+        else
+            m_print->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormApura::pickInto(QLineEdit* edit)
+{
+    Session().SelectedCode.clear();
+    TFormVerCaixa::Execute(this);
+    edit->setText(Session().SelectedCode);
+}
+
+void TFormApura::SpeedButton1Click()
+{
+    pickInto(m_first);
+}
+
+void TFormApura::SpeedButton2Click()
+{
+    pickInto(m_last);
+}
+
+void TFormApura::BitBtn1Click()
+{
+    int first = 0, last = 0;
+    if (!cashresults::ReadResultRange(m_first->text(), m_last->text(), &first, &last))
+        return;
+    try {
+        auto rows = std::make_shared<report::QueryRows>(cashresults::ResultSql(),
+                                                        cashresults::ResultParams(first, last));
+        TFormApuQui layout(rows, ReadCompanyHeading());
+        layout.rangeLine->setText(
+            cashresults::ResultRangeLine(m_first->text().trimmed(), m_last->text().trimmed()));
+        report::Preview(layout, this);
+    } catch (const std::exception&) {
+        ShowMessageForm("ATENÇÃO", cashresults::kMsgReportError, "1", "", this);
+        return;
+    }
+    accept();
+}

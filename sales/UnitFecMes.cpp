@@ -1,0 +1,158 @@
+#include "sales/UnitFecMes.h"
+
+#include "core/data/Session.h"
+#include "core/report/ReportOutput.h"
+#include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UnitVerCaixa.h"
+#include "core/ui/uMensagem.h"
+#include "sales/CashResults.h"
+#include "sales/CompanyHeading.h"
+#include "sales/UnitFecMesQui2.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+QToolButton* pickerButton(const QString& name, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText("...");
+    b->setToolTip("Escolher o caixa");
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+}
+
+TFormFecMes::TFormFecMes(QWidget* parent) : TThemedForm(parent)
+{
+    setObjectName("FormFecMes");
+    setCaption("FATURAMENTO POR PERÍODO");
+    setWindowTitle("Faturamento por Periodo");
+    setFormSize(560, 400);
+
+    auto* content = new QWidget(card());
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(24, 18, 24, 18);
+    layout->setSpacing(12);
+
+    auto* heading = new QLabel("Fechamento do Caixa - Não Fiscal", content);
+    heading->setObjectName("Label1");
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+
+    auto* range = new QGridLayout;
+    auto* l2 = new QLabel("Caixa Numero de", content);
+    l2->setObjectName("Label2");
+    m_first = new QLineEdit("0", content);
+    m_first->setObjectName("Edit1");
+    auto* pick1 = pickerButton("SpeedButton1", content);
+    auto* l3 = new QLabel("a", content);
+    l3->setObjectName("Label3");
+    m_last = new QLineEdit("0", content);
+    m_last->setObjectName("Edit2");
+    auto* pick2 = pickerButton("SpeedButton2", content);
+    range->addWidget(l2, 0, 0);
+    range->addWidget(m_first, 0, 1);
+    range->addWidget(pick1, 0, 2);
+    range->addWidget(l3, 0, 3);
+    range->addWidget(m_last, 0, 4);
+    range->addWidget(pick2, 0, 5);
+    layout->addLayout(range);
+
+    m_progress = new QProgressBar(content);
+    m_progress->setObjectName("ProgressBar1");
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    layout->addWidget(m_progress);
+
+    m_print = new TSpeedButtonColor1("Imprimir", content);
+    m_print->setObjectName("SpeedButtonColor11");
+    m_print->setMinimumSize(150, 40);
+    layout->addWidget(m_print, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    addCardWidget(content);
+
+    connect(pick1, &QToolButton::clicked, this, &TFormFecMes::SpeedButton1Click);
+    connect(pick2, &QToolButton::clicked, this, &TFormFecMes::SpeedButton2Click);
+    connect(m_print, &QAbstractButton::clicked, this, &TFormFecMes::SpeedButtonColor11Click);
+    m_first->installEventFilter(this);
+    m_last->installEventFilter(this);
+    m_first->setFocus();
+}
+
+bool TFormFecMes::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_first || watched == m_last) && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isEnter(key)) {
+            if (watched == m_first)
+                m_last->setFocus();
+            else
+                SpeedButtonColor11Click();
+            return true;
+        }
+        // Only digits are typed here; every other key (Backspace too) is ignored.
+        const QString text = key->text();
+        if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+            return false;
+        return true;
+    }
+    return TThemedForm::eventFilter(watched, event);
+}
+
+void TFormFecMes::pickInto(QLineEdit* edit)
+{
+    Session().SelectedCode.clear();
+    TFormVerCaixa::Execute(this);
+    bool ok = false;
+    const QString picked = Session().SelectedCode.trimmed();
+    picked.toInt(&ok);
+    edit->setText(ok ? picked : QStringLiteral("0"));
+}
+
+void TFormFecMes::SpeedButton1Click()
+{
+    pickInto(m_first);
+}
+
+void TFormFecMes::SpeedButton2Click()
+{
+    pickInto(m_last);
+}
+
+void TFormFecMes::SpeedButtonColor11Click()
+{
+    const cashresults::Range range = cashresults::ReadBillingRange(m_first->text(), m_last->text());
+    if (!range.ok()) {
+        ShowMessageForm("ATENÇÃO", range.error, "1", "", this);
+        return;
+    }
+    m_progress->setValue(0);
+    try {
+        const auto rows = cashresults::BuildBilling(range, [this](int pct) { m_progress->setValue(pct); });
+        TFormFecMesQui2 layout(rows, cashresults::MethodTitles(), ReadCompanyHeading());
+        layout.periodLine->setText(cashresults::BillingPeriodLine(m_first->text(), m_last->text()));
+        report::Preview(layout, this);
+    } catch (const report::ReportError& e) {
+        ShowMessageForm("ATENÇÃO", "Não foi possível mostrar o relatório.\r\n" + e.text(), "1", "", this);
+    } catch (const std::runtime_error& e) {
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler o faturamento.\r\n" + QString::fromStdString(e.what()),
+                        "1", "", this);
+    }
+}
