@@ -4,6 +4,7 @@
 
 #include "admin/UnitDesign.h"
 #include "admin/UnitEmpresa.h"
+#include "admin/UnitGraficos.h"
 #include "admin/UnitLimpa.h"
 #include "admin/UnitManSen.h"
 #include "admin/UnitRede.h"
@@ -27,4 +28,5 @@ void RegisterAdminWindows()
     RegisterWindow("TFormDesign", [](QWidget* p) { TFormDesign f(p); f.exec(); });
     RegisterWindow("TFormEmpresa", [](QWidget* p) { TFormEmpresa f(p); f.exec(); });
     RegisterWindow("TFormLimpa", [](QWidget* p) { TFormLimpa f(p); f.exec(); });
+    RegisterWindow("TFormGraficos", [](QWidget* p) { TFormGraficos f(p); f.exec(); });
 }

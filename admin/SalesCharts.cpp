@@ -1,0 +1,182 @@
+#include "admin/SalesCharts.h"
+
+#include "core/data/UnitLogon.h"
+
+#include <QSqlQuery>
+
+namespace saleschart {
+
+namespace {
+
+const QString kLastCash = QStringLiteral("SELECT FIRST 1 CAIXA FROM FATURA ORDER BY CAIXA DESC");
+const QString kSalesByCash = QStringLiteral(
+    "SELECT Caixa, SUM(Valor) AS TotalCaixa FROM Fatura WHERE Caixa BETWEEN ? AND ? GROUP BY Caixa ORDER BY Caixa");
+const QString kProductByCash = QStringLiteral(
+    "SELECT Caixa, SUM(Saida) AS TotalCaixa FROM EstFic WHERE (Caixa BETWEEN ? AND ?) AND (CODIGO = ?) "
+    "GROUP BY Caixa ORDER BY Caixa");
+const QString kProfessionalByCash = QStringLiteral(
+    "SELECT Caixa, SUM(Valor) AS TotalCaixa FROM Servico WHERE (Caixa BETWEEN ? AND ?) AND (Codigo = ?) "
+    "AND (Tipo IN (?, ?, ?)) GROUP BY Caixa ORDER BY Caixa");
+
+std::vector<CashTotal> totals(const QString& sql, const QVariantList& params, QSqlDatabase db)
+{
+    QSqlQuery q = ExecSql(sql, params, db);
+    std::vector<CashTotal> rows;
+    while (q.next())
+        rows.push_back({q.value(0).toInt(), q.value(1).toDouble()});
+    ThrowIfFetchFailed(q);
+    return rows;
+}
+
+QString nameFrom(const QString& sql, const QVariant& code)
+{
+    QSqlQuery& q = LOGON->RunNamedQuery(QStringLiteral("pesquisa"), sql, QStringLiteral("open"), {code});
+    const QString name = q.isValid() ? q.value(QStringLiteral("NOME")).toString() : QString();
+    q.finish();
+    return name;
+}
+
+} // namespace
+
+QStringList ChoiceItems()
+{
+    return {kChoiceSales, kChoiceProfessional, kChoiceProduct, QString()};
+}
+
+ChartKind KindOfChoice(const QString& choice)
+{
+    if (choice == kChoiceSales)
+        return ChartKind::Sales;
+    if (choice == kChoiceProduct)
+        return ChartKind::Product;
+    if (choice == kChoiceProfessional)
+        return ChartKind::Professional;
+    return ChartKind::None;
+}
+
+QString ChartTitle(ChartKind kind)
+{
+    switch (kind) {
+    case ChartKind::Sales:
+        return QStringLiteral("Gráfico por caixas (Valores)");
+    case ChartKind::Product:
+        return QStringLiteral("Gráfico por Produtos *(Quantidade)");
+    case ChartKind::Professional:
+        return QStringLiteral("Gráfico por Atendente (Valores)");
+    case ChartKind::None:
+        break;
+    }
+    return {};
+}
+
+QString CodeLabel(ChartKind kind)
+{
+    if (kind == ChartKind::Product)
+        return QStringLiteral("Cod Produto");
+    if (kind == ChartKind::Professional)
+        return QStringLiteral("Cod Garcom");
+    return {};
+}
+
+QString LastCashNumber(QSqlDatabase db)
+{
+    const QVariant last = ScalarSql(kLastCash, {}, db);
+    const QString text = last.isNull() ? QString() : last.toString();
+    return text.trimmed().isEmpty() ? QStringLiteral("0") : text;
+}
+
+Range RangeEndingAt(const QString& last)
+{
+    int n = 0;
+    ParseWholeNumber(last, &n);
+    const int first = n - 10;
+    return {first < 0 ? QStringLiteral("0") : QString::number(first), last};
+}
+
+Range DefaultRange(QSqlDatabase db)
+{
+    return RangeEndingAt(LastCashNumber(db));
+}
+
+QString RangeFieldFromPicker(const QString& pickerLabel)
+{
+    const QString text = pickerLabel.left(5);
+    int n = 0;
+    return ParseWholeNumber(text, &n) ? text : QStringLiteral("0");
+}
+
+bool ParseWholeNumber(const QString& text, int* number)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok, 10);
+    if (ok)
+        *number = n;
+    return ok;
+}
+
+QString CheckRequest(ChartKind kind, const QString& first, const QString& last, const QString& code,
+                     ChartRequest* request)
+{
+    ChartRequest r;
+    r.kind = kind;
+    if (kind == ChartKind::None) {
+        *request = r;
+        return {};
+    }
+    if (!ParseWholeNumber(first, &r.first))
+        return QStringLiteral("O caixa inicial \"%1\" não é um número válido.").arg(first);
+    if (!ParseWholeNumber(last, &r.last))
+        return QStringLiteral("O caixa final \"%1\" não é um número válido.").arg(last);
+    if (kind == ChartKind::Product)
+        r.productCode = code;
+    if (kind == ChartKind::Professional && !ParseWholeNumber(code, &r.professional))
+        return QStringLiteral("O código do atendente \"%1\" não é um número válido.").arg(code);
+    *request = r;
+    return {};
+}
+
+std::vector<CashTotal> SalesByCash(int first, int last, QSqlDatabase db)
+{
+    return totals(kSalesByCash, {first, last}, db);
+}
+
+std::vector<CashTotal> ProductExitsByCash(int first, int last, const QString& productCode, QSqlDatabase db)
+{
+    return totals(kProductByCash, {first, last, productCode}, db);
+}
+
+std::vector<CashTotal> ProfessionalSalesByCash(int first, int last, int professional, QSqlDatabase db)
+{
+    return totals(kProfessionalByCash,
+                  {first, last, professional, kLedgerLineReleased, kLedgerLinePending, kLedgerLineCard}, db);
+}
+
+std::vector<CashTotal> RunChart(const ChartRequest& request, QSqlDatabase db)
+{
+    switch (request.kind) {
+    case ChartKind::Sales:
+        return SalesByCash(request.first, request.last, db);
+    case ChartKind::Product:
+        return ProductExitsByCash(request.first, request.last, request.productCode, db);
+    case ChartKind::Professional:
+        return ProfessionalSalesByCash(request.first, request.last, request.professional, db);
+    case ChartKind::None:
+        break;
+    }
+    return {};
+}
+
+QString ProductName(const QString& code)
+{
+    return nameFrom(QStringLiteral("select * from produtos where codigo = ?"), code);
+}
+
+QString ProfessionalName(const QString& code)
+{
+    int n = 0;
+    if (!ParseWholeNumber(code, &n))
+        return {};
+    return nameFrom(QStringLiteral("select * from vendedor where codigo = ?"), n);
+}
+
+} // namespace saleschart

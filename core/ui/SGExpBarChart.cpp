@@ -1,0 +1,917 @@
+#include "core/ui/SGExpBarChart.h"
+
+#include "core/report/Report.h"
+#include "core/report/ReportOutput.h"
+#include "core/text/ConversionError.h"
+#include "core/text/NumberFormat.h"
+#include "core/ui/SGScaling.h"
+#include "core/ui/SGUtils.h"
+#include "core/ui/UiColors.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using sgchart::Div;
+using sgchart::Near;
+using sgchart::Trunc;
+
+namespace {
+
+const double kAngle3D = std::numbers::pi / 10;
+const QString kDefaultLine = QStringLiteral("[0,1,psSolid]");
+
+struct SeriesDefault {
+    const char* name;
+    const char* data;
+};
+const SeriesDefault kSeries[] = {
+    {"Series 1", "75,16,49,8,13,51,3,83,19,37"},  {"Series 2", "67,69,30,88,35,64,37,52,39,25"},
+    {"Series 3", "55,53,13,73,60,73,88,14,16,62"}, {"Series 4", "88,75,8,56,60,58,6,81,11,51"},
+    {"Series 5", "31,53,81,21,71,62,46,40,69,31"}, {"Series 6", "24,7,19,44,19,84,49,40,56,69"},
+    {"Series 7", "4,27,17,21,14,65,42,69,36,69"},  {"Series 8", "22,3,36,67,5,79,17,13,41,69"},
+    {"Series 9", "57,5,26,2,35,18,20,2,26,72"},    {"Series 10", "40,88,59,9,22,8,68,87,58,33"},
+};
+
+struct PointDefault {
+    const char* name;
+    const char* color1;
+    const char* color2;
+};
+const PointDefault kPoints[] = {
+    {"Train", "$8EC8ED", "$B8F2FE"},       {"Bus", "$4ECF57", "$99FFA1"},     {"Underground", "$FF6765", "$FFB6B4"},
+    {"River Boat", "$D9DB65", "$FFFF9B"},  {"Tram", "$9B9BC9", "$D2D2FF"},    {"Data 6", "$FF84C1", "$C0C0C0"},
+    {"Data 7", "$46B511", "$C0C0C0"},      {"Data 8", "$AEFC2E", "$C0C0C0"},  {"Data 9", "$B4BC0E", "$C0C0C0"},
+    {"Data 10", "$8BA3C7", "$C0C0C0"},
+};
+
+QColor qcolor(TColor c)
+{
+    const QColor q = ToQColor(c);
+    return q.isValid() ? q : QColor(Qt::black);
+}
+
+QColor htmlColor(const QString& text)
+{
+    return qcolor(HtmlColorToColor(text));
+}
+
+// The platform's general number format: up to 15 significant digits, decimal comma.
+QString generalNumber(double value)
+{
+    return FormatNumberForEdit(value).trimmed();
+}
+
+// A whole number as text ("-0" never shows).
+QString wholeNumber(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    return QString::number(value, 'f', 0);
+}
+
+// Saves the painter's state and restores it however the block ends.
+class PainterState {
+public:
+    explicit PainterState(QPainter& p) : m_p(p) { m_p.save(); }
+    ~PainterState() { m_p.restore(); }
+    PainterState(const PainterState&) = delete;
+    PainterState& operator=(const PainterState&) = delete;
+
+private:
+    QPainter& m_p;
+};
+
+} // namespace
+
+// What one drawing needs to carry from step to step.
+struct TQRExpBarChart::Pass {
+    explicit Pass(QPainter& painter) : p(painter) {}
+    QPainter& p;
+    bool printing = false;
+    double s = 1;
+    int xpos = 0, ypos = 0;
+    SGRect chart; // the chart rectangle
+    int chartW = 0, chartH = 0;
+    int x0 = 0, y0 = 0, lx = 0, plotH = 0;
+    bool zeroLine = false;
+    sgchart::SerialBars serial;
+    sgchart::StackedBars stacked;
+    QString legend;
+    Qt::PenStyle barBorderStyle = Qt::SolidLine;
+
+    int scaled(double length) const { return sgchart::Scaled(length, s); }
+    QFontMetrics metrics() const { return QFontMetrics(p.font(), p.device()); }
+    int textWidth(const QString& t) const { return metrics().horizontalAdvance(t); }
+    int textHeight() const { return metrics().height(); }
+    // Text with its top left corner at (x, y), background left as it is.
+    void textOut(int x, int y, const QString& t, const QColor& colour)
+    {
+        const QPen pen = p.pen();
+        p.setPen(colour);
+        p.drawText(QPoint(x, y + metrics().ascent()), t);
+        p.setPen(pen);
+    }
+    // Applies a line-style text to the painter's pen.
+    TSGLineStyle pen(const QString& style)
+    {
+        const TSGLineStyle ls = ParseLineStyle(style);
+        QPen qp(qcolor(ls.color));
+        qp.setWidth(ls.width);
+        qp.setStyle(ls.style);
+        p.setPen(qp);
+        return ls;
+    }
+    void line(int x1, int y1, int x2, int y2) { p.drawLine(x1, y1, x2, y2); }
+};
+
+TQRExpBarChart::TQRExpBarChart(QWidget* parent)
+    : QWidget(parent),
+      m_chartParams([this] { changed(); }),
+      m_keyParams([this] { changed(); }),
+      m_seriesParams([this] { changed(); }),
+      m_pointParams([this] { changed(); })
+{
+    m_font = QFont(QStringLiteral("Arial"));
+    m_font.setPointSize(12);
+    m_lineInnerBorder = m_lineOuterBorder = m_lineXaxis = m_lineYaxis = m_lineBarBorder = kDefaultLine;
+    m_chartParams.setBarGap(2);
+    m_chartParams.setInnerBGColor1(QStringLiteral("$FFFFFF"));
+    for (const SeriesDefault& d : kSeries) {
+        TSGFillStyle& item = m_seriesParams.Add();
+        item.setSeriesName(QString::fromLatin1(d.name));
+        item.setSeriesDataString(QString::fromLatin1(d.data));
+    }
+    for (const PointDefault& d : kPoints) {
+        TSGPointSetting& item = m_pointParams.Add();
+        item.setPointName(QString::fromLatin1(d.name));
+        item.setColor1(QString::fromLatin1(d.color1));
+        item.setColor2(QString::fromLatin1(d.color2));
+    }
+}
+
+TQRExpBarChart::~TQRExpBarChart() = default;
+
+void TQRExpBarChart::changed()
+{
+    update();
+}
+
+void TQRExpBarChart::setChartFont(const QFont& font)
+{
+    m_font = font;
+    changed();
+}
+
+void TQRExpBarChart::setFontColor(TColor color)
+{
+    m_fontColor = color;
+    changed();
+}
+
+void TQRExpBarChart::setNumberOfPoints(int n)
+{
+    if (n < 0 || n > 10)
+        return;
+    m_numberOfPoints = n;
+    changed();
+}
+
+void TQRExpBarChart::setNumSeries(int n)
+{
+    if (n < 0 || n > 10)
+        return;
+    m_numSeries = n;
+    changed();
+}
+
+void TQRExpBarChart::setMaxSeriesPerRow(int n)
+{
+    if (n > 0)
+        m_maxSeriesPerRow = n;
+}
+
+void TQRExpBarChart::setLineInnerBorder(const TSGLinestyle& v)
+{
+    m_lineInnerBorder = v;
+    changed();
+}
+
+void TQRExpBarChart::setLineOuterBorder(const TSGLinestyle& v)
+{
+    m_lineOuterBorder = v;
+    changed();
+}
+
+void TQRExpBarChart::setLineXaxis(const TSGLinestyle& v)
+{
+    m_lineXaxis = v;
+    changed();
+}
+
+void TQRExpBarChart::setLineYaxis(const TSGLinestyle& v)
+{
+    m_lineYaxis = v;
+    changed();
+}
+
+void TQRExpBarChart::setLineBarBorder(const TSGLinestyle& v)
+{
+    m_lineBarBorder = v;
+    changed();
+}
+
+void TQRExpBarChart::setInnerMargins(const QMargins& m)
+{
+    m_innerMargins = m;
+    changed();
+}
+
+void TQRExpBarChart::setMargins(const QMargins& m)
+{
+    m_margins = m;
+    changed();
+}
+
+void TQRExpBarChart::setChartTitle(const QString& v)
+{
+    m_title = v;
+    changed();
+}
+
+void TQRExpBarChart::setChartSubTitle(const QString& v)
+{
+    m_subTitle = v;
+    changed();
+}
+
+void TQRExpBarChart::setYLegend(const QString& v)
+{
+    m_yLegend = v;
+    changed();
+}
+
+void TQRExpBarChart::setTag(int tag)
+{
+    m_tag = tag;
+    changed();
+}
+
+void TQRExpBarChart::AddSeries(int sindex, const QString& sname, const QString& dataStr)
+{
+    TSGFillStyle& item = m_seriesParams.Items(sindex);
+    const QStringList parts = SplitText(dataStr, ',');
+    if (parts.size() > kMaxSeriesValues)
+        throw ChartError(QStringLiteral("A série tem %1 valores; o gráfico aceita no máximo %2 por série.")
+                             .arg(parts.size())
+                             .arg(kMaxSeriesValues));
+    TSGSeriesData values{};
+    for (int i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        values[i] = parts[i].toDouble(&ok);
+        if (!ok || !std::isfinite(values[i]))
+            throw ConversionError(QStringLiteral("\"%1\" não é um número válido").arg(parts[i]).toStdString());
+    }
+    item.setSeriesName(sname);
+    item.setSeriesDataString(dataStr);
+    item.setValues(values);
+}
+
+void TQRExpBarChart::AddPoint(int pindex, const QString& pname, const TSGColor& pcol1, const TSGColor& pcol2)
+{
+    TSGPointSetting& item = m_pointParams.Items(pindex);
+    item.setPointName(pname);
+    item.setColor1(pcol1);
+    item.setColor2(pcol2);
+}
+
+void TQRExpBarChart::SetPenstyle(QPen& apen, const QString& stylestr)
+{
+    const TSGLineStyle ls = ParseLineStyle(stylestr);
+    apen.setWidth(ls.width);
+    apen.setStyle(ls.style);
+    apen.setColor(qcolor(ls.color));
+}
+
+std::vector<TSGSeriesData> TQRExpBarChart::readSeries(double multiplier) const
+{
+    std::vector<TSGSeriesData> series;
+    const int n = std::min(m_numSeries, m_seriesParams.Count());
+    for (int r = 0; r < n; ++r) {
+        TSGSeriesData values{};
+        ParseSeriesData(m_seriesParams.Items(r).SeriesDataString(), m_chartParams.AllowNegativeData(), values,
+                        multiplier);
+        series.push_back(values);
+    }
+    return series;
+}
+
+void TQRExpBarChart::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_tag != kScreenTag)
+        return;
+    QPainter p(this);
+    try {
+        RenderBarchart(p, 0, 0);
+        m_lastError.clear();
+    } catch (const std::exception& e) {
+        // A setting that does not convert: say so where the chart would be.
+        m_lastError = QString::fromStdString(e.what());
+        p.setPen(Qt::red);
+        p.drawText(rect().adjusted(5, 5, -5, -5), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   QStringLiteral("Gráfico não desenhado: ") + m_lastError);
+    }
+}
+
+void TQRExpBarChart::RenderBarchart(QPainter& acanvas, int xpos, int ypos)
+{
+    PainterState state(acanvas);
+    acanvas.translate(xpos, ypos);
+    render(acanvas, false, 1.0, 0, 0, width(), height());
+}
+
+void TQRExpBarChart::Print(QPainter& acanvas, const QRectF& rect, double dotsPerMm)
+{
+    PainterState state(acanvas);
+    render(acanvas, true, sgchart::DeviceScale(dotsPerMm), Near(rect.left()), Near(rect.top()), Trunc(rect.width()),
+           Trunc(rect.height()));
+}
+
+QImage TQRExpBarChart::ExportPicture(double scale)
+{
+    const int w = std::max(1, Near(width() * scale));
+    const int h = std::max(1, Near(height() * scale));
+    QImage image(w, h, QImage::Format_RGB32);
+    // Fonts follow the picture's scale as margins and lines do.
+    const int dotsPerMeter = Near(96.0 * scale / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    render(p, true, scale, 0, 0, w, h);
+    p.end();
+    return image;
+}
+
+void TQRExpBarChart::SavePicture(const QString& path, double scale)
+{
+    const QImage image = ExportPicture(scale);
+    if (!image.save(path))
+        throw ChartError(QStringLiteral("Não foi possível gravar a imagem do gráfico \"%1\".").arg(path));
+}
+
+report::Element& TQRExpBarChart::PlaceOnBand(report::Band& band, double xMm, double yMm)
+{
+    QPointer<TQRExpBarChart> chart(this);
+    return band.custom(xMm, yMm, report::px(width()), report::px(height()),
+                       [chart](QPainter& painter, const QRectF& rect, double mmToDevice, const report::Row&) {
+                           if (!chart)
+                               return;
+                           try {
+                               chart->Print(painter, rect, mmToDevice);
+                           } catch (const std::exception& e) {
+                               throw report::ReportError(QStringLiteral("Não foi possível desenhar o gráfico: ") +
+                                                         QString::fromStdString(e.what()));
+                           }
+                       });
+}
+
+void TQRExpBarChart::render(QPainter& p, bool printing, double s, int xpos, int ypos, int chartW, int chartH)
+{
+    // One drawing at a time.
+    if (m_busyRendering)
+        return;
+    m_busyRendering = true;
+    struct Release {
+        bool& flag;
+        ~Release() { flag = false; }
+    } release{m_busyRendering};
+
+    if (m_chartParams.BarMode() == stacked)
+        m_chartParams.setAllowNegativeData(false);
+    m_barInfo.clear();
+    m_barInfoIndex = 0;
+
+    const sgchart::DataRange range = sgchart::ComputeDataRange(readSeries(1), m_numberOfPoints);
+    m_datamax = range.datamax;
+    m_datamin = range.datamin;
+    m_dataMultiplier = range.dataMultiplier;
+
+    Pass pass(p);
+    pass.printing = printing;
+    pass.s = s;
+    pass.xpos = xpos;
+    pass.ypos = ypos;
+
+    // The Y legend as drawn; the property keeps its text.
+    pass.legend = m_yLegend;
+    if (m_dataMultiplier > 1)
+        pass.legend += QStringLiteral(" x ") + QString::number(m_dataMultiplier);
+
+    // Room for the tick values.
+    if (m_datamax > 0 && m_chartParams.ShowYAxisValues())
+        m_innerMargins.setLeft(sgchart::TickValuesMargin(m_datamax));
+
+    // Nothing to draw without points or series.
+    if (m_numberOfPoints * m_numSeries == 0)
+        return;
+
+    // Fonts and the key's measures.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setBackgroundMode(Qt::TransparentMode);
+    m_titleFontsize = std::clamp(m_font.pointSize() > 0 ? m_font.pointSize() : Near(m_font.pointSizeF()), 10, 16);
+    auto fontSize = [&](int points) {
+        QFont f = m_font;
+        f.setPointSize(std::max(1, points));
+        p.setFont(f);
+    };
+    fontSize(Trunc(0.8 * m_titleFontsize));
+    measureKey(pass);
+    if (m_keyParams.KeyPosition() == AtLeft)
+        m_margins.setLeft(Near(m_maxtextlen / s) + 40);
+    else if (m_keyParams.KeyPosition() == AtRight)
+        m_margins.setRight(Near(m_maxtextlen / s) + 40);
+
+    // The chart area.
+    const TSGLineStyle outer = pass.pen(m_lineOuterBorder);
+    const int w = outer.width;
+    if (m_chartParams.OuterTransparent())
+        p.setBrush(Qt::NoBrush);
+    else
+        p.setBrush(htmlColor(m_chartParams.outerBGColor1()));
+    if (printing) {
+        pass.chartW = chartW;
+        pass.chartH = chartH;
+        pass.chart = {xpos, ypos, xpos + chartW, ypos + chartH};
+    } else {
+        pass.chartW = chartW;
+        pass.chartH = chartH;
+        pass.chart = {w, w, chartW - w, chartH - w};
+    }
+    switch (m_chartParams.outerFillStyle()) {
+    case fsHorizGradient:
+        FillHorizGradient(p, pass.chart, HtmlColorToColor(m_chartParams.outerBGColor1()),
+                          HtmlColorToColor(m_chartParams.outerBGColor2()));
+        break;
+    case fsVertGradient:
+        FillVertGradient(p, pass.chart, HtmlColorToColor(m_chartParams.outerBGColor1()),
+                         HtmlColorToColor(m_chartParams.outerBGColor2()));
+        break;
+    case fsSolid:
+        DrawRectangle(p, pass.chart);
+        break;
+    }
+    if (pass.chartH < 80 || pass.chartW < 80) {
+        pass.textOut(pass.chart.left + 5, pass.chart.top + 5, QStringLiteral("QRChart"), qcolor(m_fontColor));
+        return;
+    }
+
+    // Plot frame and X axis.
+    const SGRect inner{pass.chart.left + pass.scaled(m_margins.left()), pass.chart.top + pass.scaled(m_margins.top()),
+                       pass.chart.left + pass.chartW - pass.scaled(m_margins.right()),
+                       pass.chart.top + pass.chartH - pass.scaled(m_margins.bottom())};
+    m_innerRect = inner.normalized();
+    pass.pen(m_lineInnerBorder);
+    p.setBrush(Qt::NoBrush);
+    DrawRectangle(p, inner);
+    if (m_chartParams.InnerTransparent())
+        p.setBrush(Qt::NoBrush);
+    else
+        p.setBrush(htmlColor(m_chartParams.innerBGColor1()));
+    switch (m_chartParams.innerFillStyle()) {
+    case fsHorizGradient:
+        FillHorizGradient(p, inner, HtmlColorToColor(m_chartParams.innerBGColor1()),
+                          HtmlColorToColor(m_chartParams.innerBGColor2()));
+        break;
+    case fsVertGradient:
+        FillVertGradient(p, inner, HtmlColorToColor(m_chartParams.innerBGColor1()),
+                         HtmlColorToColor(m_chartParams.innerBGColor2()));
+        break;
+    case fsSolid:
+        DrawRectangle(p, inner);
+        break;
+    }
+    if (!m_imageFile.isEmpty() && QFile::exists(m_imageFile)) {
+        QImage picture;
+        if (!picture.load(m_imageFile))
+            throw ChartError(QStringLiteral("Não foi possível ler a imagem \"%1\" do gráfico.").arg(m_imageFile));
+        // In the chart's own corner, also on a printed page.
+        p.drawImage(QPoint(pass.xpos + 1, pass.ypos + 1), picture);
+    }
+    const int iml = pass.scaled(m_innerMargins.left()), imr = pass.scaled(m_innerMargins.right());
+    const int imt = pass.scaled(m_innerMargins.top()), imb = pass.scaled(m_innerMargins.bottom());
+    pass.x0 = inner.left + iml;
+    pass.y0 = inner.bottom - imb;
+    pass.lx = inner.width() - (iml + imr);
+    pass.pen(m_lineXaxis);
+    pass.line(pass.x0, pass.y0, pass.x0 + pass.lx, pass.y0);
+
+    // Vertical scale. Equal values still get their bars.
+    pass.plotH = inner.height() - (imt + imb);
+    m_barScaler = (pass.plotH - 5) / m_datamax;
+    if (m_datamin < 0) {
+        pass.plotH -= imt;
+        m_barScaler = (pass.plotH - 5) / (m_datamax - m_datamin);
+    }
+    m_cy0 = pass.y0;
+    pass.zeroLine = m_chartParams.AllowNegativeData() && m_datamin < 0;
+    if (pass.zeroLine)
+        m_cy0 = Trunc(m_datamin * m_barScaler) + pass.y0 - Trunc(m_innerMargins.top() * s);
+    drawBars(pass);
+
+    drawTitles(pass);
+    if (m_chartParams.ShowSeriesNames())
+        drawSeriesNames(pass);
+    drawYLegend(pass);
+    drawKey(pass);
+    drawTicks(pass);
+}
+
+void TQRExpBarChart::drawBars(Pass& pass)
+{
+    QPainter& p = pass.p;
+    PainterState clip(p);
+    p.setClipRect(m_innerRect, Qt::IntersectClip);
+    pass.pen(m_lineXaxis);
+    if (pass.zeroLine)
+        pass.line(pass.x0, m_cy0, pass.x0 + pass.lx, m_cy0);
+    if (m_chartParams.BarMode() == stacked)
+        drawStacked(pass);
+    else
+        drawSerial(pass);
+    // The axes again, over the bars.
+    pass.pen(m_lineXaxis);
+    pass.line(pass.x0, pass.y0, pass.x0 + pass.lx, pass.y0);
+    if (pass.zeroLine)
+        pass.line(pass.x0, m_cy0, pass.x0 + pass.lx, m_cy0);
+}
+
+void TQRExpBarChart::measureKey(Pass& pass)
+{
+    m_seriesTextLengths.assign(std::max(0, m_numberOfPoints), 0);
+    m_sumtextlen = m_maxtextlen = 0;
+    if (m_keyParams.KeyPosition() == NoKey)
+        return;
+    for (int i = 0; i < m_numberOfPoints; ++i) {
+        const QString name = m_pointParams.Has(i) ? m_pointParams.Items(i).PointName().trimmed() : QString();
+        m_seriesTextLengths[i] = name.isEmpty() ? 0 : pass.textWidth(name);
+        m_sumtextlen += m_seriesTextLengths[i];
+        m_maxtextlen = std::max(m_maxtextlen, m_seriesTextLengths[i]);
+    }
+}
+
+void TQRExpBarChart::fillBar(Pass& pass, const SGRect& bar, int point)
+{
+    QPainter& p = pass.p;
+    const TSGPointSetting* item = m_pointParams.Has(point) ? &m_pointParams.Items(point) : nullptr;
+    const TColor c1 = item ? HtmlColorToColor(item->Color1()) : 0xC0C0C0;
+    p.setBrush(qcolor(c1));
+    const TSGPatternStyle fill = m_chartParams.barFillStyle();
+    if (fill == fsSolid || m_chartParams.Bars3D()) {
+        pass.pen(m_lineBarBorder);
+        if (m_chartParams.Bars3D()) {
+            DrawBar3D(bar, p, kAngle3D);
+        } else {
+            p.fillRect(bar.normalized(), p.brush());
+            if (pass.barBorderStyle != Qt::NoPen)
+                DrawBarBorder(p, bar);
+        }
+    } else {
+        const TColor c2 = item ? HtmlColorToColor(item->Color2()) : 0xC0C0C0;
+        if (fill == fsHorizGradient)
+            FillHorizGradient(p, bar, c1, c2);
+        else
+            FillVertGradient(p, bar, c1, c2);
+        pass.pen(m_lineBarBorder);
+        if (pass.barBorderStyle != Qt::NoPen)
+            DrawBarBorder(p, bar);
+    }
+}
+
+void TQRExpBarChart::drawSerial(Pass& pass)
+{
+    QPainter& p = pass.p;
+    const bool bars3D = m_chartParams.Bars3D();
+    pass.serial = sgchart::SerialBarLayout(pass.lx, m_numberOfPoints, m_numSeries, m_chartParams.BarGap(), pass.s,
+                                           bars3D);
+    const int W = pass.serial.width;
+    pass.barBorderStyle = pass.pen(m_lineBarBorder).style;
+    QFont f = m_font;
+    f.setPointSize(std::max(1, Trunc(0.75 * m_titleFontsize)));
+    p.setFont(f);
+    const std::vector<TSGSeriesData> series = readSeries(m_dataMultiplier);
+    for (int r = 0; r < m_numSeries; ++r) {
+        const TSGSeriesData values = r < static_cast<int>(series.size()) ? series[r] : TSGSeriesData{};
+        for (int pt = 0; pt < m_numberOfPoints; ++pt) {
+            const double value = values[pt];
+            const int h = Near(value * m_barScaler);
+            const int x = pass.x0 + pass.serial.barLeft(r, pt, m_numberOfPoints);
+            const SGRect bar = m_datamin >= 0 ? SGRect{x, pass.y0 - h, x + W, pass.y0}
+                                              : SGRect{x, m_cy0 - h, x + W, m_cy0};
+            fillBar(pass, bar, pt);
+
+            QString text = generalNumber(value);
+            if (m_chartParams.ShowData()) {
+                if (OnDisplayChartVal) {
+                    QString answer;
+                    OnDisplayChartVal(this, text, r, x, W, h, answer);
+                    if (!answer.trimmed().isEmpty())
+                        text = answer;
+                }
+                int tx = x + Div(W - pass.textWidth(text), 2);
+                int ty = value >= 0 ? bar.top - Near(1.1 * pass.textHeight()) : bar.top + 3;
+                if (bars3D) {
+                    tx += W / 3;
+                    if (value >= 0)
+                        ty -= Near(std::sin(kAngle3D) * W / 2);
+                }
+                pass.textOut(tx, ty, text, qcolor(m_fontColor));
+            }
+            TBarInfoRec info;
+            info.barRect = bar.normalized();
+            info.barname = m_pointParams.Has(pt) ? m_pointParams.Items(pt).PointName() : QString();
+            info.barValueStr = text;
+            m_barInfo.push_back(info);
+            ++m_barInfoIndex;
+        }
+    }
+}
+
+void TQRExpBarChart::drawStacked(Pass& pass)
+{
+    QPainter& p = pass.p;
+    const bool bars3D = m_chartParams.Bars3D();
+    m_chartParams.setAllowNegativeData(false);
+    const std::vector<TSGSeriesData> series = readSeries(m_dataMultiplier);
+    m_datamax = sgchart::StackedMaximum(series, m_numberOfPoints);
+    pass.stacked = sgchart::StackedBarLayout(pass.lx, m_numSeries, m_chartParams.BarGap(), pass.s, bars3D);
+    const int W = pass.stacked.width;
+    m_barScaler = (pass.plotH - 5) / m_datamax;
+    pass.barBorderStyle = pass.pen(m_lineBarBorder).style;
+    QFont f = m_font;
+    f.setPointSize(std::max(1, Trunc(0.75 * m_titleFontsize)));
+    p.setFont(f);
+    for (int r = 0; r < m_numSeries; ++r) {
+        const TSGSeriesData values = r < static_cast<int>(series.size()) ? series[r] : TSGSeriesData{};
+        const int x = pass.x0 + pass.stacked.barLeft(r);
+        int n = 2;
+        double total = 0;
+        for (int pt = 0; pt < m_numberOfPoints; ++pt) {
+            const int h = Trunc(values[pt] * m_barScaler) + 2;
+            const SGRect segment{x, pass.y0 - h - n + 1, x + W, pass.y0 - n + 1};
+            fillBar(pass, segment, pt);
+            n += h - 2;
+            total += values[pt];
+            pass.pen(m_lineBarBorder);
+            if (pass.barBorderStyle != Qt::NoPen)
+                DrawBarBorder(p, segment);
+        }
+        if (m_chartParams.ShowData()) {
+            QString text = generalNumber(total);
+            const int height = Trunc(total * m_barScaler);
+            if (OnDisplayChartVal) {
+                QString answer;
+                OnDisplayChartVal(this, text, r, x, W, height, answer);
+                if (!answer.trimmed().isEmpty())
+                    text = answer;
+            }
+            int tx = x + Div(W - pass.textWidth(text), 2);
+            int ty = pass.y0 - height - pass.textHeight() - 1;
+            if (bars3D) {
+                tx += W / 3;
+                ty -= Trunc(W * std::sin(kAngle3D) / 2);
+            }
+            pass.textOut(tx, ty, text, qcolor(m_fontColor));
+        }
+    }
+}
+
+void TQRExpBarChart::drawTitles(Pass& pass)
+{
+    QPainter& p = pass.p;
+    QFont f = m_font;
+    f.setPointSize(m_titleFontsize);
+    p.setFont(f);
+    const QString title = m_title.trimmed();
+    if (title.isEmpty())
+        return;
+    const bool hasSub = !m_subTitle.trimmed().isEmpty();
+    const int band = pass.scaled(m_margins.top());
+    const int lineHeight = pass.textHeight() * (hasSub ? 2 : 1);
+    const int top = pass.chart.top + Div(band - lineHeight, 2);
+    const int tw = pass.textWidth(m_title);
+    const int x = pass.chart.left + Div(pass.chartW - tw, 2);
+    {
+        PainterState clip(p);
+        p.setClipRect(QRect(x, top, tw, band), Qt::IntersectClip);
+        pass.textOut(x, top, m_title, qcolor(m_fontColor));
+    }
+    if (hasSub) {
+        const int subTop = top + pass.textHeight() + 5;
+        f.setPointSize(std::max(1, Trunc(0.8 * m_titleFontsize)));
+        p.setFont(f);
+        const int sw = pass.textWidth(m_subTitle);
+        pass.textOut(pass.xpos + Div(pass.chartW - sw, 2), subTop, m_subTitle, qcolor(m_fontColor));
+    }
+}
+
+void TQRExpBarChart::drawSeriesNames(Pass& pass)
+{
+    QPainter& p = pass.p;
+    QFont f = m_font;
+    f.setPointSize(std::max(1, Trunc(0.8 * m_titleFontsize)));
+    p.setFont(f);
+    const int y = pass.y0 + Div(pass.scaled(m_innerMargins.bottom()) - pass.textHeight(), 2);
+    // Only the series drawn get a name: the others would fall outside the chart.
+    const int count = std::min(m_numSeries, m_seriesParams.Count());
+    for (int r = 0; r < count; ++r) {
+        QString name = m_seriesParams.Items(r).SeriesName();
+        if (m_chartParams.BarMode() == stacked) {
+            const int W = pass.stacked.width;
+            pass.textOut(pass.x0 + pass.stacked.barLeft(r) + Div(W - pass.textWidth(name), 2), y, name,
+                         qcolor(m_fontColor));
+            continue;
+        }
+        if (name.trimmed().isEmpty())
+            continue;
+        if (m_dataMultiplier != 1)
+            name += QStringLiteral(" ( scaled by ") + QString::number(m_dataMultiplier) + QStringLiteral(" )");
+        const int groupW = pass.serial.groupWidth(m_numberOfPoints);
+        const int gg = pass.serial.groupGap;
+        pass.textOut(pass.x0 + gg + r * groupW + Div(groupW - pass.textWidth(name) - gg, 2), y, name,
+                     qcolor(m_fontColor));
+    }
+}
+
+void TQRExpBarChart::drawYLegend(Pass& pass)
+{
+    const QString legend = pass.legend.trimmed();
+    if (legend.isEmpty())
+        return;
+    QPainter& p = pass.p;
+    const int x = pass.s > 1 ? pass.chart.left + Near(pass.s * m_margins.left() + 50)
+                             : pass.chart.left + m_margins.left() + 10;
+    const int height = pass.y0 - m_innerMargins.top() - m_margins.top() - pass.ypos;
+    const int y = pass.y0 - Div(height - pass.textWidth(pass.legend), 2);
+    // Turned by 90 degrees: it reads upward from (x, y).
+    PainterState turned(p);
+    p.translate(x, y);
+    p.rotate(-90);
+    pass.textOut(0, 0, pass.legend, qcolor(m_fontColor));
+}
+
+void TQRExpBarChart::drawKey(Pass& pass)
+{
+    const TKeyPosition where = m_keyParams.KeyPosition();
+    if (where == NoKey || where == AtTop || where == AtXY)
+        return;
+    QPainter& p = pass.p;
+    QFont f = m_font;
+    f.setPointSize(std::max(1, Trunc(0.8 * m_titleFontsize)));
+    p.setFont(f);
+    measureKey(pass);
+    const double s = pass.s;
+    if (where == AtBottom) {
+        const int kH = Trunc(m_titleFontsize * s * 2);
+        const int kW = Near(24 * s) * m_numberOfPoints + m_sumtextlen;
+        drawHorizKey(pass, pass.xpos + Div(pass.chartW - kW, 2), pass.ypos + pass.chartH - Div(pass.scaled(m_margins.bottom()) - kH, 2), kH, kW);
+        return;
+    }
+    const int kW = Near(24 * s) + m_maxtextlen;
+    if (where == AtLeft)
+        drawVertKey(pass, pass.xpos + Near(10 * s), pass.ypos + pass.scaled(m_margins.top()), kW);
+    else
+        drawVertKey(pass, pass.xpos + pass.chartW - Near((m_margins.right() - 5) * s),
+                    pass.ypos + pass.scaled(m_margins.top()), kW);
+}
+
+void TQRExpBarChart::drawHorizKey(Pass& pass, int left, int bottom, int kH, int kW)
+{
+    QPainter& p = pass.p;
+    const int th = pass.textHeight();
+    const int d = Trunc(0.75 * th);
+    if (!m_keyParams.KeyTransparent()) {
+        p.setBrush(htmlColor(m_keyParams.KeyBackGround()));
+        pass.pen(m_keyParams.KeyBorder());
+        DrawRectangle(p, {left - d, bottom - kH, left + kW, bottom});
+    }
+    p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    const QColor textColour = qcolor(m_keyParams.KeyTextColor());
+    int x = left + d;
+    for (int i = 0; i < m_numberOfPoints; ++i) {
+        if (m_pointParams.Has(i)) {
+            const TSGPointSetting& item = m_pointParams.Items(i);
+            p.setBrush(htmlColor(item.Color1()));
+            const int top = bottom - kH + Div(kH - d, 2);
+            DrawRectangle(p, {x, top, x + d, top + d});
+            pass.textOut(x + d + Near(4 * pass.s), bottom - kH + Div(kH - th, 2) + 1, item.PointName(), textColour);
+        }
+        x += Near(1.8 * d) + m_seriesTextLengths[i];
+    }
+}
+
+void TQRExpBarChart::drawVertKey(Pass& pass, int left, int top, int kW)
+{
+    QPainter& p = pass.p;
+    QFont f = m_font;
+    f.setPointSize(std::max(1, Near(0.75 * m_titleFontsize)));
+    p.setFont(f);
+    const int pad = Near(5 * pass.s);
+    const int fq = Trunc(0.75 * pass.textHeight());
+    const bool hasTitle = !m_keyParams.KeyTitle().trimmed().isEmpty();
+    if (!m_keyParams.KeyTransparent()) {
+        p.setBrush(htmlColor(m_keyParams.KeyBackGround()));
+        pass.pen(m_keyParams.KeyBorder());
+        const int height = Trunc((m_numberOfPoints + 1) * 1.4 * fq) + (hasTitle ? 2 * fq : 0);
+        DrawRectangle(p, {left, top, left + kW, top + height});
+    }
+    const QColor textColour = qcolor(m_keyParams.KeyTextColor());
+    left += pad;
+    top += pad;
+    if (hasTitle) {
+        pass.textOut(left, top, m_keyParams.KeyTitle(), textColour);
+        top += Trunc(2.0 * fq);
+    }
+    p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    for (int i = 0; i < m_numberOfPoints; ++i) {
+        if (m_pointParams.Has(i)) {
+            const TSGPointSetting& item = m_pointParams.Items(i);
+            p.setBrush(htmlColor(item.Color1()));
+            DrawRectangle(p, {left, top, left + fq, top + fq});
+            pass.textOut(left + Trunc(1.6 * fq), top, item.PointName(), textColour);
+        }
+        top += Trunc(1.4 * fq);
+    }
+}
+
+void TQRExpBarChart::drawTicks(Pass& pass)
+{
+    QPainter& p = pass.p;
+    const double s = pass.s;
+    sgchart::TickScale ticks = sgchart::FindTickStep(m_datamax);
+    QFont f = m_font;
+    f.setPointSize(std::max(1, Trunc(0.6 * m_titleFontsize)));
+    p.setFont(f);
+    ticks = sgchart::FitTicksToText(ticks, m_barScaler, pass.textHeight());
+    pass.pen(m_lineYaxis);
+    const QColor textColour = qcolor(m_fontColor);
+    if (ticks.count <= 0) {
+        pass.textOut(pass.x0 - 35, pass.y0 - 24, QStringLiteral("No ticks"), textColour);
+        return;
+    }
+    const int a = Near((m_margins.left() + m_innerMargins.left()) * s);
+    const int axisX = pass.printing ? pass.xpos + a : pass.x0;
+    auto label = [&](double value, int y) {
+        if (!m_chartParams.ShowYAxisValues())
+            return;
+        QString text = wholeNumber(value);
+        if (OnDisplayTickVal) {
+            QString answer;
+            OnDisplayTickVal(this, text, answer);
+            if (!answer.trimmed().isEmpty())
+                text = answer;
+        }
+        const int x = pass.printing ? pass.xpos + a - Near(5 * s) - pass.textWidth(text)
+                                    : pass.x0 - pass.textWidth(text) - 5;
+        pass.textOut(x, y, text, textColour);
+    };
+    auto tick = [&](int y) {
+        if (pass.printing)
+            pass.line(pass.xpos + a - Near(3 * s), y, pass.xpos + a + Near(3 * s), y);
+        else
+            pass.line(pass.x0 - 4, y, pass.x0 + 3, y);
+    };
+
+    const int limit = pass.ypos + Near(m_margins.top() * s + 4);
+    int previous = m_cy0;
+    for (int u = 1; u <= ticks.count + 1; ++u) {
+        const int y = Trunc(m_cy0 - u * ticks.step * m_barScaler);
+        if (y < limit)
+            break;
+        tick(y);
+        if (pass.printing && s > 1)
+            pass.line(pass.xpos + a - 2, previous + 1, pass.xpos + a - 2, y);
+        else
+            pass.line(axisX, m_cy0, axisX, y);
+        previous = y;
+        label(u * ticks.step, y);
+    }
+    if (m_datamin < 0) {
+        const int bottom = pass.chart.bottom - Trunc((m_innerMargins.bottom() + m_margins.bottom()) * s);
+        pass.line(axisX, bottom, axisX, m_cy0);
+        for (int u = 0; u <= 49; ++u) {
+            const int y = Trunc(m_cy0 + u * ticks.step * m_barScaler);
+            if (y >= bottom)
+                break;
+            tick(y);
+            label(-u * ticks.step, y);
+        }
+    }
+}
