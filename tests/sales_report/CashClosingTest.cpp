@@ -25,8 +25,7 @@ TextHeading Heading()
     return h;
 }
 
-// The lines of a closing whose heading, discount, float and the sections below the methods
-// are those of an empty register 12 opened with 0 (only the methods part varies).
+// The method lines of a 40-column report: between the heading's rule and the sum's rule.
 QStringList MethodLines(const QStringList& text)
 {
     const int first = text.indexOf("--------------------------------") + 1;

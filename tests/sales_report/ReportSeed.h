@@ -26,7 +26,8 @@ void AddProduct(const QString& code, const QString& name);
 void AddClient(int code, const QString& name);
 void AddInvoice(int nota, int caixa, QDate date, const QString& cliente, int codCliente, double valor);
 
-// The 40-column report's text of the seeded register 12 (the case of the Part).
+// Register 12 opened on 01/03/26 with 100: titles 01 (50 + 2 of interest) and 03 (30),
+// two receivables settled there, discounts and expenses; and register 13 beside it.
 void SeedRegister12();
 
 // The text of a PDF file as pdftotext -layout reads it.
