@@ -31,14 +31,6 @@ int FrameLeftWhenClicked(int value)
     return value == 0 ? 5 : FrameLeftWhenOpened(value);
 }
 
-void ApplyAppearance(SalonSession& s, int scl1, int scl2, int scl3)
-{
-    ApplyColourScheme(s, scl1);
-    s.WindowPicture = scl2;
-    s.ImageUso = WindowPictureResource(scl2);
-    s.LoginPicture = scl3;
-}
-
 AppearanceEditor::AppearanceEditor() : m_tab(QStringLiteral("EMPRESA")) {}
 
 void AppearanceEditor::open()

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/Session.h" // ApplyAppearance
 #include "core/data/Dataset.h"
 
 #include <QString>
@@ -50,6 +51,3 @@ private:
     Dataset m_tab;
 };
 
-// The look of a company row applied to a session: the seven colour texts of SCL1, the
-// corner picture of SCL2 and the login picture number SCL3.
-void ApplyAppearance(SalonSession& session, int scl1, int scl2, int scl3);

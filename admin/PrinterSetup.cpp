@@ -4,11 +4,6 @@
 #include "core/data/Session.h"
 #include "core/data/SettingsFile.h"
 
-QString PrinterSetupFilePath()
-{
-    return MorlestPath(QStringLiteral("c:\\Morlest\\MORLESTSETUP.INI"));
-}
-
 int PrinterTypeIndex(const QString& printerType)
 {
     return printerType == QLatin1String("0") ? 0 : 1;

@@ -2,12 +2,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/data/Paths.h"
+
 struct SalonSession;
 
-// The printer setup of a workstation: "MORLESTSETUP.INI" in the root folder, three lines
-// read by number at start-up: the main printer's port or printer name, the printer type
-// ("0" dot matrix, "1" ink-jet) and the kitchen printer's port or printer name.
-QString PrinterSetupFilePath();
+// The printer setup of a workstation (PrinterSetupFilePath(), "MORLESTSETUP.INI"): three
+// lines read by number at start-up: the main printer's port or printer name, the printer
+// type ("0" dot matrix, "1" ink-jet) and the kitchen printer's port or printer name.
 
 // The option shown for a stored type: 0 "Matricial" for "0", 1 "Jato de tinta" for any
 // other text (also the start-up default when the file is missing).

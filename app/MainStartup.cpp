@@ -10,7 +10,7 @@
 QString CentralPictureSettingsPath() { return MorlestPath("c:\\Morlest\\varar\\templogo.ini"); }
 QString MessageSettingsPath() { return MorlestPath("c:\\Morlest\\varar\\Mensagem.INI"); }
 QString PortSettingsPath() { return MorlestPath("c:\\Morlest\\Varar\\PORTA.INI"); }
-QString PrinterSettingsPath() { return MorlestPath("c:\\Morlest\\MORLESTSETUP.INI"); }
+QString PrinterSettingsPath() { return PrinterSetupFilePath(); }
 QString CalculatorSettingsPath() { return MorlestPath("c:\\Morlest\\varar\\calculadora.INI"); }
 
 const QStringList& DefaultPortLines()
@@ -31,10 +31,7 @@ bool ApplyCompanyLook(SalonSession& s)
     const int scl2 = q.value("SCL2").toInt();
     const int scl3 = q.value("SCL3").toInt();
     q.finish();
-    ApplyColourScheme(s, scl1);
-    s.WindowPicture = scl2;
-    s.ImageUso = WindowPictureResource(scl2);
-    s.LoginPicture = scl3;
+    ApplyAppearance(s, scl1, scl2, scl3);
     return true;
 }
 

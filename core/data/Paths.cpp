@@ -48,6 +48,11 @@ QString MorlestPath(const QString& given)
     return result;
 }
 
+QString PrinterSetupFilePath()
+{
+    return MorlestPath("c:\\Morlest\\MORLESTSETUP.INI");
+}
+
 QString LocalDatabasePath()
 {
     return MorlestPath("C:\\Morlest\\varar\\MORLESTSALAOF26.FDB");

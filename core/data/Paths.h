@@ -10,5 +10,8 @@ QString MorlestRoot();
 // letter case is found; a new file keeps the given spelling.
 QString MorlestPath(const QString& windowsOrRelativePath);
 
+// The printer setup file ("C:\Morlest\MORLESTSETUP.INI"): port, type, kitchen port.
+QString PrinterSetupFilePath();
+
 // The database file of this workstation ("C:\Morlest\varar\MORLESTSALAOF26.FDB").
 QString LocalDatabasePath();

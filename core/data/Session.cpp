@@ -52,6 +52,14 @@ QString LoginPictureResource(int scl3)
     return ":/pictures/LogoGeral.png";
 }
 
+void ApplyAppearance(SalonSession& s, int scl1, int scl2, int scl3)
+{
+    ApplyColourScheme(s, scl1);
+    s.WindowPicture = scl2;
+    s.ImageUso = WindowPictureResource(scl2);
+    s.LoginPicture = scl3;
+}
+
 void ApplyPrinterType(SalonSession& s, const QString& printerType)
 {
     s.PrinterType = printerType;

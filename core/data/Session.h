@@ -51,5 +51,7 @@ void ApplyColourScheme(SalonSession& s, int scl1);
 QString WindowPictureResource(int scl2);
 // The login picture chosen by EMPRESA.SCL3 (1 man, 0 woman, any other the general one).
 QString LoginPictureResource(int scl3);
+// The look chosen in the company row: colour scheme, corner picture and login picture.
+void ApplyAppearance(SalonSession& s, int scl1, int scl2, int scl3);
 // The pitch codes of a printer type ("1" ink-jet; anything else dot-matrix).
 void ApplyPrinterType(SalonSession& s, const QString& printerType);
