@@ -1,6 +1,7 @@
 #include "sales/UnitAbrFec.h"
 
 #include "core/text/Dates.h"
+#include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
 #include "sales/CashRegister.h"
@@ -31,11 +32,6 @@ TSpeedButtonColor1* button(const QString& caption, const QString& name, QWidget*
     b->setObjectName(name);
     b->setMinimumSize(150, 40);
     return b;
-}
-
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 }
@@ -250,19 +246,19 @@ bool TFormAbrFec::eventFilter(QObject* watched, QEvent* event)
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 reopen();
         }
-        if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+        if (IsEnterPress(event)) {
             SpeedButtonColor13Click();
             return true;
         }
     }
-    if (watched == m_date && event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+    if (watched == m_date && IsEnterPress(event)) {
         m_float->setFocus();
         m_float->selectAll();
         return true;
     }
     if (watched == m_float && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (isEnter(key)) {
+        if (IsEnterKey(key)) {
             SpeedButtonColor14Click();
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include "core/data/Session.h"
 #include "core/report/ReportOutput.h"
+#include "core/ui/InputFilters.h"
 #include "core/ui/UnitVerCaixa.h"
 #include "core/ui/uMensagem.h"
 #include "sales/CashResults.h"
@@ -11,7 +12,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 QToolButton* pickerButton(const QString& name, QWidget* parent)
 {
@@ -88,8 +83,7 @@ TFormApura::TFormApura(QWidget* parent) : QDialog(parent)
 
 bool TFormApura::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_first || watched == m_last) && event->type() == QEvent::KeyPress &&
-        isEnter(static_cast<QKeyEvent*>(event))) {
+    if ((watched == m_first || watched == m_last) && IsEnterPress(event)) {
         if (watched == m_first)
             m_last->setFocus();
         else

@@ -1,6 +1,7 @@
 #include "sales/UnitCancel.h"
 
 #include "core/data/QueryRowsModel.h"
+#include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
 #include "sales/SaleCancellation.h"
@@ -8,7 +9,6 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,11 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 TSpeedButtonColor1* button(const QString& caption, const QString& name, QWidget* parent)
 {
@@ -130,7 +125,7 @@ void TFormCancel::showMessage(const QString& text)
 bool TFormCancel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_number) {
-        if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+        if (IsEnterPress(event)) {
             m_number->setText(salecancel::NormalizeSaleText(m_number->text()));
             SpeedButton1Click();
             return true;

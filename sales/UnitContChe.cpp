@@ -4,6 +4,7 @@
 #include "core/data/UnitTabela.h"
 #include "core/report/ReportOutput.h"
 #include "core/ui/GridColumns.h"
+#include "core/ui/InputFilters.h"
 #include "core/ui/uMensagem.h"
 #include "sales/CompanyHeading.h"
 #include "sales/UnitImpCheque.h"
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,11 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
 {
@@ -175,7 +170,7 @@ void TFormContChe::showCurrent()
 
 bool TFormContChe::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+    if (IsEnterPress(event)) {
         for (int i = 0; i < 8; ++i) {
             if (watched != m_fields[i])
                 continue;

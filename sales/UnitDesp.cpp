@@ -4,6 +4,7 @@
 #include "core/data/Sql.h"
 #include "core/data/UnitTabela.h"
 #include "core/ui/GridColumns.h"
+#include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
 
@@ -11,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -25,11 +25,6 @@ TSpeedButtonColor1* button(const QString& caption, const QString& name, QWidget*
     b->setObjectName(name);
     b->setMinimumSize(110, 40);
     return b;
-}
-
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 }
@@ -206,7 +201,7 @@ void TFormDesp::SpeedButton2Click()
 
 bool TFormDesp::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+    if (IsEnterPress(event)) {
         if (watched == m_history) {
             m_amount->setFocus();
             m_amount->selectAll();

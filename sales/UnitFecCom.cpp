@@ -56,11 +56,6 @@ QFrame* frame(QWidget* parent, const QString& name, int x, int y, int w, int h)
     return f;
 }
 
-bool isEnter(const QKeyEvent* k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
 } // namespace
 
 TFormFecCom::TFormFecCom(int comanda, QWidget* parent)
@@ -299,7 +294,7 @@ bool TFormFecCom::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         auto* combo = qobject_cast<QComboBox*>(watched);
-        if (isEnter(k)) {
+        if (IsEnterKey(k)) {
             QWidget* next = nullptr;
             if (watched == Edit12) {
                 MaskEdit2->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "core/data/Session.h"
 #include "core/report/ReportOutput.h"
+#include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UnitVerCaixa.h"
 #include "core/ui/uMensagem.h"
@@ -19,11 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 QToolButton* pickerButton(const QString& name, QWidget* parent)
 {
@@ -100,7 +96,7 @@ bool TFormFecMes::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == m_first || watched == m_last) && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (isEnter(key)) {
+        if (IsEnterKey(key)) {
             if (watched == m_first)
                 m_last->setFocus();
             else

@@ -2,6 +2,7 @@
 
 #include "core/data/Session.h"
 #include "core/report/ReportOutput.h"
+#include "core/ui/InputFilters.h"
 #include "core/ui/OutputTextReport.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UnitVerCaixa.h"
@@ -23,11 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 QRadioButton* radio(const QString& caption, const QString& name, QWidget* parent, QVBoxLayout* layout)
 {
@@ -200,7 +196,7 @@ bool TFormFecha::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_number && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (isEnter(key)) {
+        if (IsEnterKey(key)) {
             SpeedButtonColor14Click();
             return true;
         }

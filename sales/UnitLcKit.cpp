@@ -2,6 +2,7 @@
 
 #include "core/data/DatasetModel.h"
 #include "core/data/UnitTabela.h"
+#include "core/ui/InputFilters.h"
 #include "core/ui/TransparentPanel.h"
 #include "core/ui/uMensagem.h"
 #include "sales/CompositionPick.h"
@@ -9,20 +10,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
-
-namespace {
-bool isEnter(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-}
 
 TFormLcKit::TFormLcKit(QWidget* parent) : TThemedForm(parent)
 {
@@ -117,7 +107,7 @@ void TFormLcKit::gridToCurrent()
 
 bool TFormLcKit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isEnter(event)) {
+    if (IsEnterPress(event)) {
         if (watched == Edit1) {
             DBGrid1->setFocus();
             return true;

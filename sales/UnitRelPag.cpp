@@ -3,6 +3,7 @@
 #include "core/data/Session.h"
 #include "core/report/OutputChoiceGroup.h"
 #include "core/report/ReportOutput.h"
+#include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
 #include "sales/ReceivablesByMethod.h"
@@ -13,18 +14,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
-
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 // A radio group: a captioned box with one button per item, the buttons' ids their index.
 QButtonGroup* radioGroup(const QString& caption, const QString& name, const QStringList& items, int checked,
@@ -120,7 +115,7 @@ TFormRelPag::TFormRelPag(QWidget* parent) : TThemedForm(parent)
 
 bool TFormRelPag::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+    if (IsEnterPress(event)) {
         if (watched == m_first) {
             m_last->setFocus();
             return true;

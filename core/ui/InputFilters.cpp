@@ -7,12 +7,17 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-namespace {
-
-bool IsEnter(const QKeyEvent* e)
+bool IsEnterKey(const QKeyEvent* key)
 {
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
+
+bool IsEnterPress(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress && IsEnterKey(static_cast<const QKeyEvent*>(event));
+}
+
+namespace {
 
 // One per window, watching the application's key presses for widgets of that window:
 // key events reach the focused field first, so a filter on the window alone would come too
@@ -33,7 +38,7 @@ protected:
         if (!w || w->window() != m_window)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!IsEnter(key) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if (!IsEnterKey(key) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         QWidget* focus = m_window->focusWidget();
         if (!focus)

@@ -1,7 +1,14 @@
 #pragma once
 
+class QEvent;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
+
+// Return or the keypad's Enter.
+bool IsEnterKey(const QKeyEvent* key);
+// A key press of Return or the keypad's Enter (any other event answers false).
+bool IsEnterPress(const QEvent* event);
 
 // Keyboard conventions of the data-entry windows. TThemedForm has shortcuts for all three;
 // these free functions serve any other window too. Each is installed once per widget

@@ -1,18 +1,10 @@
 #include "core/ui/UnitBusca.h"
 
-#include <QKeyEvent>
+#include "core/ui/InputFilters.h"
+
+#include <QEvent>
 #include <QLineEdit>
 #include <QTableView>
-
-namespace {
-bool isEnter(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-}
 
 TFormBusca::TFormBusca(QWidget* parent) : TLookupForm(m_lookup, "Busca", "PESQUISA POR CLIENTE", parent)
 {
@@ -49,7 +41,7 @@ bool TFormBusca::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_edit && event->type() == QEvent::FocusIn)
         m_edit->setText(m_edit->text().trimmed()); // the design blank goes
-    if ((watched == m_edit || watched == m_grid) && isEnter(event)) {
+    if ((watched == m_edit || watched == m_grid) && IsEnterPress(event)) {
         accept();
         return true;
     }

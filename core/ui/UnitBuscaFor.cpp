@@ -1,18 +1,9 @@
 #include "core/ui/UnitBuscaFor.h"
 
-#include <QKeyEvent>
+#include "core/ui/InputFilters.h"
+
 #include <QLineEdit>
 #include <QTableView>
-
-namespace {
-bool isEnter(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-}
 
 TFormBuscaFor::TFormBuscaFor(QWidget* parent)
     : TLookupForm(m_lookup, "Localiza Fornecedor", "PESQUISA FORNECEDOR", parent)
@@ -46,7 +37,7 @@ void TFormBuscaFor::Edit1Change(const QString& text)
 
 bool TFormBuscaFor::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_edit || watched == m_grid) && isEnter(event)) {
+    if ((watched == m_edit || watched == m_grid) && IsEnterPress(event)) {
         accept();
         return true;
     }

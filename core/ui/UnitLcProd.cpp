@@ -1,23 +1,14 @@
 #include "core/ui/UnitLcProd.h"
 
+#include "core/ui/InputFilters.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
-
-namespace {
-bool isEnter(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-}
 
 TFormLcPro::TFormLcPro(QWidget* parent) : TLookupForm(m_lookup, "Localiza Produto", "PESQUISA DE PRODUTOS", parent)
 {
@@ -78,11 +69,11 @@ void TFormLcPro::Edit1Change(const QString& text)
 
 bool TFormLcPro::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit && isEnter(event)) {
+    if (watched == m_edit && IsEnterPress(event)) {
         m_grid->setFocus();
         return true;
     }
-    if (watched == m_grid && isEnter(event)) {
+    if (watched == m_grid && IsEnterPress(event)) {
         accept();
         return true;
     }
