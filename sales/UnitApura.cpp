@@ -5,6 +5,7 @@
 #include "core/ui/InputFilters.h"
 #include "core/ui/UnitVerCaixa.h"
 #include "core/ui/uMensagem.h"
+#include "sales/CashRangeRow.h"
 #include "sales/CashResults.h"
 #include "sales/CompanyHeading.h"
 #include "sales/UnitApuQui.h"
@@ -12,25 +13,10 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QToolButton* pickerButton(const QString& name, QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText("...");
-    b->setToolTip("Escolher o caixa");
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-}
 
 TFormApura::TFormApura(QWidget* parent) : QDialog(parent)
 {
@@ -44,22 +30,9 @@ TFormApura::TFormApura(QWidget* parent) : QDialog(parent)
     bevel->setFrameShape(QFrame::Box);
     bevel->setFrameShadow(QFrame::Sunken);
     auto* range = new QGridLayout(bevel);
-    auto* l1 = new QLabel("Caixa de numeros ", bevel);
-    l1->setObjectName("Label1");
-    m_first = new QLineEdit("0", bevel);
-    m_first->setObjectName("Edit1");
-    auto* pick1 = pickerButton("SpeedButton1", bevel);
-    auto* l2 = new QLabel("a", bevel);
-    l2->setObjectName("Label2");
-    m_last = new QLineEdit("0", bevel);
-    m_last->setObjectName("Edit2");
-    auto* pick2 = pickerButton("SpeedButton2", bevel);
-    range->addWidget(l1, 0, 0);
-    range->addWidget(m_first, 0, 1);
-    range->addWidget(pick1, 0, 2);
-    range->addWidget(l2, 0, 3);
-    range->addWidget(m_last, 0, 4);
-    range->addWidget(pick2, 0, 5);
+    const CashRangeRow row = AddCashRangeRow(range, bevel, "Caixa de numeros ", "Label1", "Label2");
+    m_first = row.first;
+    m_last = row.last;
     layout->addWidget(bevel, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -72,8 +45,8 @@ TFormApura::TFormApura(QWidget* parent) : QDialog(parent)
     buttons->addWidget(back);
     layout->addLayout(buttons);
 
-    connect(pick1, &QToolButton::clicked, this, &TFormApura::SpeedButton1Click);
-    connect(pick2, &QToolButton::clicked, this, &TFormApura::SpeedButton2Click);
+    connect(row.pickFirst, &QToolButton::clicked, this, &TFormApura::SpeedButton1Click);
+    connect(row.pickLast, &QToolButton::clicked, this, &TFormApura::SpeedButton2Click);
     connect(m_print, &QPushButton::clicked, this, &TFormApura::BitBtn1Click);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     m_first->installEventFilter(this);

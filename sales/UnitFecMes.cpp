@@ -6,6 +6,7 @@
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UnitVerCaixa.h"
 #include "core/ui/uMensagem.h"
+#include "sales/CashRangeRow.h"
 #include "sales/CashResults.h"
 #include "sales/CompanyHeading.h"
 #include "sales/UnitFecMesQui2.h"
@@ -18,20 +19,6 @@
 #include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QToolButton* pickerButton(const QString& name, QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText("...");
-    b->setToolTip("Escolher o caixa");
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-}
 
 TFormFecMes::TFormFecMes(QWidget* parent) : TThemedForm(parent)
 {
@@ -53,22 +40,9 @@ TFormFecMes::TFormFecMes(QWidget* parent) : TThemedForm(parent)
     layout->addWidget(heading);
 
     auto* range = new QGridLayout;
-    auto* l2 = new QLabel("Caixa Numero de", content);
-    l2->setObjectName("Label2");
-    m_first = new QLineEdit("0", content);
-    m_first->setObjectName("Edit1");
-    auto* pick1 = pickerButton("SpeedButton1", content);
-    auto* l3 = new QLabel("a", content);
-    l3->setObjectName("Label3");
-    m_last = new QLineEdit("0", content);
-    m_last->setObjectName("Edit2");
-    auto* pick2 = pickerButton("SpeedButton2", content);
-    range->addWidget(l2, 0, 0);
-    range->addWidget(m_first, 0, 1);
-    range->addWidget(pick1, 0, 2);
-    range->addWidget(l3, 0, 3);
-    range->addWidget(m_last, 0, 4);
-    range->addWidget(pick2, 0, 5);
+    const CashRangeRow row = AddCashRangeRow(range, content, "Caixa Numero de", "Label2", "Label3");
+    m_first = row.first;
+    m_last = row.last;
     layout->addLayout(range);
 
     m_progress = new QProgressBar(content);
@@ -84,8 +58,8 @@ TFormFecMes::TFormFecMes(QWidget* parent) : TThemedForm(parent)
     layout->addStretch(1);
     addCardWidget(content);
 
-    connect(pick1, &QToolButton::clicked, this, &TFormFecMes::SpeedButton1Click);
-    connect(pick2, &QToolButton::clicked, this, &TFormFecMes::SpeedButton2Click);
+    connect(row.pickFirst, &QToolButton::clicked, this, &TFormFecMes::SpeedButton1Click);
+    connect(row.pickLast, &QToolButton::clicked, this, &TFormFecMes::SpeedButton2Click);
     connect(m_print, &QAbstractButton::clicked, this, &TFormFecMes::SpeedButtonColor11Click);
     m_first->installEventFilter(this);
     m_last->installEventFilter(this);
