@@ -1,5 +1,7 @@
 #include "sales/CompanyHeading.h"
 
+#include "core/report/Report.h"
+
 #include <QSqlQuery>
 
 CompanyHeading ReadCompanyHeading(QSqlDatabase db)
@@ -15,4 +17,32 @@ CompanyHeading ReadCompanyHeading(QSqlDatabase db)
     }
     ThrowIfFetchFailed(q);
     return h;
+}
+
+void PrintCompanyLines(report::Band& band, double y, double valueWidth, const CompanyHeading& company)
+{
+    band.text(0, y, "EMPRESA").bold();
+    band.text(28, y, valueWidth, company.name);
+    band.text(0, y + 5, "ENDEREÇO").bold();
+    band.text(28, y + 5, valueWidth, company.address);
+    band.text(0, y + 10, "CIDADE").bold();
+    band.text(28, y + 10, 80, company.city);
+    band.text(0, y + 15, "ESTADO").bold();
+    band.text(28, y + 15, 20, company.state);
+    band.text(60, y + 15, "CNPJ").bold();
+    band.text(75, y + 15, 80, company.cnpj);
+}
+
+void PrintCompanyLinesStateBesideCity(report::Band& band, double y, double valueWidth,
+                                      const CompanyHeading& company)
+{
+    band.text(0, y, "EMPRESA").bold();
+    band.text(28, y, valueWidth, company.name);
+    band.text(0, y + 5, "ENDEREÇO").bold();
+    band.text(28, y + 5, valueWidth, company.address);
+    band.text(0, y + 10, "CIDADE").bold();
+    band.text(28, y + 10, 80, company.city);
+    band.text(110, y + 10, 20, company.state);
+    band.text(0, y + 15, "CNPJ").bold();
+    band.text(28, y + 15, 80, company.cnpj);
 }

@@ -38,16 +38,7 @@ TFormApuQui::TFormApuQui(std::shared_ptr<const report::RowSource> rows, const Co
     auto& ph = pageHeader(40);
     ph.text(0, 0, w, "Controle de Estoque - Apuração de Resultado").bold().size(12).center();
     ph.date(w - 30, 0, 30).right();
-    ph.text(0, 8, "EMPRESA").bold();
-    ph.text(28, 8, 160, company.name);
-    ph.text(0, 13, "ENDEREÇO").bold();
-    ph.text(28, 13, 160, company.address);
-    ph.text(0, 18, "CIDADE").bold();
-    ph.text(28, 18, 80, company.city);
-    ph.text(0, 23, "ESTADO").bold();
-    ph.text(28, 23, 20, company.state);
-    ph.text(60, 23, "CNPJ").bold();
-    ph.text(75, 23, 80, company.cnpj);
+    PrintCompanyLines(ph, 8, 160, company);
     rangeLine = &ph.text(0, 30, w, QString()).name("RangeLine");
     ph.hline(0, 37, w);
 

@@ -41,15 +41,7 @@ TFormFecMesQui2::TFormFecMesQui2(const std::vector<cashresults::BillingRow>& row
     auto& ph = pageHeader(52);
     ph.text(0, 0, w, "RELATÓRIO DE VENDAS - POR PERIODO DE CAIXA").bold().size(12).center();
     ph.pageNumber(w - 20, 0, 20).right();
-    ph.text(0, 8, "EMPRESA").bold();
-    ph.text(28, 8, 200, company.name);
-    ph.text(0, 13, "ENDEREÇO").bold();
-    ph.text(28, 13, 200, company.address);
-    ph.text(0, 18, "CIDADE").bold();
-    ph.text(28, 18, 80, company.city);
-    ph.text(110, 18, 20, company.state);
-    ph.text(0, 23, "CNPJ").bold();
-    ph.text(28, 23, 80, company.cnpj);
+    PrintCompanyLinesStateBesideCity(ph, 8, 200, company);
     periodLine = &ph.text(0, 30, w, QString()).name("PeriodLine");
     ph.hline(0, 37, w);
     ph.text(0, 40, caixaW, "CAIXA").bold();

@@ -37,15 +37,7 @@ TFormfecQui80::TFormfecQui80(const cashreport::CashClosing& closing, std::vector
     const double w = bodyWidth();
     auto& t = title(46);
     t.text(0, 0, w, "Movimento do Caixa - Não Fiscal").bold().size(12).center();
-    t.text(0, 9, "EMPRESA").bold();
-    t.text(28, 9, 160, company.name);
-    t.text(0, 14, "ENDEREÇO").bold();
-    t.text(28, 14, 160, company.address);
-    t.text(0, 19, "CIDADE").bold();
-    t.text(28, 19, 80, company.city);
-    t.text(110, 19, 20, company.state);
-    t.text(0, 24, "CNPJ").bold();
-    t.text(28, 24, 80, company.cnpj);
+    PrintCompanyLinesStateBesideCity(t, 9, 160, company);
     caixaLine = &t.text(0, 30, 120, QString()).bold().name("caixaLine");
     t.hline(0, 36, w);
     t.text(0, 38, 16, "NOTA").bold();

@@ -24,16 +24,7 @@ TFormImpCheque::TFormImpCheque(const Dataset& cheques, const CompanyHeading& com
 
     auto& ph = pageHeader(46);
     ph.text(0, 0, w, "CONTROLE DE CHEQUES / CLIENTES").bold().size(12).center();
-    ph.text(0, 8, "EMPRESA").bold();
-    ph.text(28, 8, 160, company.name);
-    ph.text(0, 13, "ENDEREÇO").bold();
-    ph.text(28, 13, 160, company.address);
-    ph.text(0, 18, "CIDADE").bold();
-    ph.text(28, 18, 80, company.city);
-    ph.text(0, 23, "ESTADO").bold();
-    ph.text(28, 23, 20, company.state);
-    ph.text(60, 23, "CNPJ").bold();
-    ph.text(75, 23, 80, company.cnpj);
+    PrintCompanyLines(ph, 8, 160, company);
     ph.text(0, 29, "DATA").bold();
     ph.dateTime(28, 29, 60);
     ph.hline(0, 35, w);
