@@ -2,24 +2,14 @@
 // 200 receivables settled there, 50 expenses, discounts), among the titles of 20 other
 // registers: the report as the window builds it, next to the floor of the grouped query of
 // the titles alone.
-#include "core/data/ConnectionSettings.h"
-#include "core/data/DatabaseCreator.h"
-#include "core/data/SchemaUpgrade.h"
+#include "BenchSupport.h"
+
 #include "core/data/Sql.h"
-#include "core/data/UnitLogon.h"
 #include "core/report/RichCupom.h"
 #include "sales/CashClosingReport.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -99,52 +89,14 @@ void BM_Floor(benchmark::State& state)
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir tmp(QDir::tempPath() + "/salon-bench-XXXXXX");
-    if (!tmp.isValid())
+    bench::Environment env(argc, argv);
+    if (!env.prepare(seed))
         return 3;
-    qputenv("MORLEST_ROOT", tmp.path().toUtf8());
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QDir().mkpath(tmp.path() + "/varar");
-    const QString db = tmp.path() + "/varar/MORLESTSALAOF26.FDB";
-    TLOGON logon;
-    try {
-        CreateSuppliedDatabase(db, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword());
-        if (!logon.ConnectTo(db).connected)
-            throw DatabaseError("cannot connect to " + db);
-        UpgradeSchema();
-        seed();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "set-up failed: %s\n", e.what());
-        return 3;
-    }
-
     benchmark::RegisterBenchmark("report/5000 titles", BM_Report)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("floor/grouped query", BM_Floor)->Unit(benchmark::kMillisecond);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    const double figure = reporter.times["report/5000 titles"];
-    const double floor = reporter.times["floor/grouped query"];
-    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
-    if (floor <= 0)
-        return 1;
-    std::printf("ratio: %.3f\n", figure / floor);
-    return 0;
+    return bench::RunAndPrintRatio("report/5000 titles", "floor/grouped query");
 }

@@ -1,23 +1,13 @@
 // Closing a comanda of 10 lines (products, a composition of three items and a split code)
 // paid with two methods and a discount: the close as the checkout runs it, next to the
 // floor of the same rows written by bare prepared statements in one transaction.
-#include "core/data/ConnectionSettings.h"
-#include "core/data/DatabaseCreator.h"
-#include "core/data/SchemaUpgrade.h"
+#include "BenchSupport.h"
+
 #include "core/data/Sql.h"
-#include "core/data/UnitLogon.h"
 #include "sales/ComandaClose.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -165,73 +155,19 @@ void BM_Floor(benchmark::State& state)
     }
 }
 
-// Keeps each benchmark's median time (the mean of its runs without repetitions) for the
-// final ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const std::string name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medians[name] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Iteration)
-                sums[name] += r.GetAdjustedRealTime(), ++counts[name];
-        }
-    }
-    double time(const std::string& name) const
-    {
-        if (medians.count(name))
-            return medians.at(name);
-        return counts.count(name) ? sums.at(name) / counts.at(name) : 0;
-    }
-    std::map<std::string, double> medians, sums;
-    std::map<std::string, int> counts;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir tmp(QDir::tempPath() + "/salon-bench-XXXXXX");
-    if (!tmp.isValid())
-        return 3;
-    qputenv("MORLEST_ROOT", tmp.path().toUtf8());
-    QCoreApplication app(argc, argv);
     // Both figures are taken in turns, several times, so that the disk's moods (every commit
-    // waits for the disk) fall on both alike; flags given on the command line come later
-    // and win.
-    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true"),
-                            const_cast<char*>("--benchmark_repetitions=6"),
-                            const_cast<char*>("--benchmark_report_aggregates_only=true")};
-    for (int i = 1; i < argc; ++i)
-        args.push_back(argv[i]);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    QDir().mkpath(tmp.path() + "/varar");
-    const QString db = tmp.path() + "/varar/MORLESTSALAOF26.FDB";
-    TLOGON logon;
-    try {
-        CreateSuppliedDatabase(db, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword());
-        if (!logon.ConnectTo(db).connected)
-            throw DatabaseError("cannot connect to " + db);
-        UpgradeSchema();
-        seed();
-    } catch (const std::exception& e) {
-        fprintf(stderr, "set-up failed: %s\n", e.what());
+    // waits for the disk) fall on both alike.
+    bench::Options options;
+    options.defaultFlags = {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=6",
+                            "--benchmark_report_aggregates_only=true"};
+    bench::Environment env(argc, argv, options);
+    if (!env.prepare(seed))
         return 3;
-    }
-
     benchmark::RegisterBenchmark("close/10 lines", BM_Close)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("floor/10 lines", BM_Floor)->Unit(benchmark::kMillisecond);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    const double close = reporter.time("close/10 lines"), floor = reporter.time("floor/10 lines");
-    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
-    if (floor <= 0)
-        return 1;
-    printf("ratio: %.3f\n", close / floor);
-    return 0;
+    return bench::RunAndPrintRatio("close/10 lines", "floor/10 lines");
 }

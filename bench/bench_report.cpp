@@ -2,28 +2,18 @@
 // headers and footers, a summary) rendered to a PDF file by the band layer, next to the
 // floor: the bare query and the same strings drawn at the same positions straight onto a
 // QPdfWriter.
-#include "core/data/ConnectionSettings.h"
-#include "core/data/DatabaseCreator.h"
-#include "core/data/SchemaUpgrade.h"
+#include "BenchSupport.h"
+
 #include "core/data/Sql.h"
-#include "core/data/UnitLogon.h"
 #include "core/report/Report.h"
 #include "core/report/ReportDocument.h"
 #include "core/report/ReportOutput.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -157,53 +147,20 @@ void BM_Floor(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir tmp(QDir::tempPath() + "/salon-bench-XXXXXX");
-    if (!tmp.isValid())
+    bench::Options options;
+    options.widgets = true;
+    bench::Environment env(argc, argv, options);
+    g_dir = env.root();
+    if (!env.prepare([] {
+            seed();
+            prepareFloor();
+        }))
         return 3;
-    g_dir = tmp.path();
-    qputenv("MORLEST_ROOT", tmp.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QDir().mkpath(tmp.path() + "/varar");
-    const QString db = tmp.path() + "/varar/MORLESTSALAOF26.FDB";
-    TLOGON logon;
-    try {
-        CreateSuppliedDatabase(db, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword());
-        if (!logon.ConnectTo(db).connected)
-            throw DatabaseError("cannot connect to " + db);
-        UpgradeSchema();
-        seed();
-        prepareFloor();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "setup failed: %s\n", e.what());
-        return 3;
-    }
     benchmark::RegisterBenchmark("BM_Report", BM_Report)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Floor", BM_Floor)->Unit(benchmark::kMillisecond);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double figure = reporter.times["BM_Report"];
-    const double floor = reporter.times["BM_Floor"];
-    if (floor <= 0)
-        return 1;
-    std::printf("ratio: %.2f\n", figure / floor);
-    return 0;
+    return bench::RunAndPrintRatio("BM_Report", "BM_Floor", 2);
 }

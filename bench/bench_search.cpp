@@ -1,23 +1,16 @@
 // One keystroke in the client search on 100,000 clients: the search as the window runs it
 // (query, first screen of rows read, grid model reset and the screen's cells formatted)
 // next to the bare statement reading the same rows, in the same run.
-#include "core/data/ConnectionSettings.h"
-#include "core/data/DatabaseCreator.h"
+#include "BenchSupport.h"
+
 #include "core/data/LookupQueries.h"
 #include "core/data/QueryRowsModel.h"
-#include "core/data/SchemaUpgrade.h"
 #include "core/data/Sql.h"
-#include "core/data/UnitLogon.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <map>
 #include <utility>
 #include <string>
@@ -129,26 +122,9 @@ void BM_Keystroke(benchmark::State& state, QString text)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir tmp(QDir::tempPath() + "/salon-bench-XXXXXX");
-    if (!tmp.isValid())
+    bench::Environment env(argc, argv);
+    if (!env.prepare(seedClients))
         return 3;
-    qputenv("MORLEST_ROOT", tmp.path().toUtf8());
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QDir().mkpath(tmp.path() + "/varar");
-    const QString db = tmp.path() + "/varar/MORLESTSALAOF26.FDB";
-    TLOGON logon;
-    try {
-        CreateSuppliedDatabase(db, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword());
-        if (!logon.ConnectTo(db).connected)
-            throw DatabaseError("cannot connect to " + db);
-        UpgradeSchema();
-        seedClients();
-    } catch (const std::exception& e) {
-        fprintf(stderr, "set-up failed: %s\n", e.what());
-        return 3;
-    }
-
     for (const char* t : kTexts)
         benchmark::RegisterBenchmark((std::string("keystroke/") + t).c_str(), BM_Keystroke, QString::fromUtf8(t))
             ->UseManualTime()
@@ -156,15 +132,11 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
 
-    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
     double totalSearch = 0, totalBare = 0;
     for (const auto& [text, times] : perText) {
         totalSearch += times.first;
         totalBare += times.second;
     }
-    if (totalBare <= 0)
-        return 1;
     // One keystroke of each text, the window's search over the bare statement.
-    printf("ratio: %.3f\n", totalSearch / totalBare);
-    return 0;
+    return bench::PrintRatio(totalSearch, totalBare);
 }

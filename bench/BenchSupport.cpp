@@ -1,0 +1,93 @@
+#include "BenchSupport.h"
+
+#include "core/data/ConnectionSettings.h"
+#include "core/data/DatabaseCreator.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/Sql.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSqlDatabase>
+
+#include <cstdio>
+
+namespace bench {
+
+Environment::Environment(int& argc, char** argv, const Options& options)
+    : m_tmp(QDir::tempPath() + "/salon-bench-XXXXXX"), m_flags(options.defaultFlags)
+{
+    if (!m_tmp.isValid())
+        return;
+    qputenv("MORLEST_ROOT", m_tmp.path().toUtf8());
+    if (options.widgets) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        m_app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    m_args.push_back(argv[0]);
+    for (std::string& flag : m_flags)
+        m_args.push_back(flag.data());
+    for (int i = 1; i < argc; ++i)
+        m_args.push_back(argv[i]);
+    int count = static_cast<int>(m_args.size());
+    benchmark::Initialize(&count, m_args.data());
+}
+
+bool Environment::prepare(const std::function<void()>& seed)
+{
+    if (!valid())
+        return false;
+    QDir().mkpath(m_tmp.path() + "/varar");
+    const QString db = m_tmp.path() + "/varar/MORLESTSALAOF26.FDB";
+    try {
+        CreateSuppliedDatabase(db, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword());
+        m_logon = std::make_unique<TLOGON>();
+        if (!m_logon->ConnectTo(db).connected)
+            throw DatabaseError("cannot connect to " + db);
+        UpgradeSchema();
+        seed();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "set-up failed: %s\n", e.what());
+        return false;
+    }
+    return true;
+}
+
+void TimesReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+        const std::string name = r.run_name.function_name;
+        if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+            m_medians[name] = r.GetAdjustedRealTime();
+        else if (r.run_type == Run::RT_Iteration)
+            m_sums[name] += r.GetAdjustedRealTime(), ++m_counts[name];
+    }
+}
+
+double TimesReporter::time(const std::string& name) const
+{
+    if (m_medians.count(name))
+        return m_medians.at(name);
+    return m_counts.count(name) ? m_sums.at(name) / m_counts.at(name) : 0;
+}
+
+int PrintRatio(double figure, double floor, int decimals)
+{
+    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+    if (floor <= 0)
+        return 1;
+    std::printf("ratio: %.*f\n", decimals, figure / floor);
+    return 0;
+}
+
+int RunAndPrintRatio(const std::string& figure, const std::string& floor, int decimals)
+{
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return PrintRatio(reporter.time(figure), reporter.time(floor), decimals);
+}
+
+}  // namespace bench

@@ -1,0 +1,70 @@
+#pragma once
+// What every benchmark program shares: a temporary root folder (MORLEST_ROOT) with a fresh
+// database on the program's connection, as the tests have it, and the final line
+// "ratio: X" of the figure over its floor.
+#include "core/data/UnitLogon.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Options {
+    // A QApplication (offscreen unless QT_QPA_PLATFORM says otherwise) instead of a
+    // QCoreApplication, for benchmarks that draw.
+    bool widgets = false;
+    // Benchmark flags used unless the command line gives them again (it comes later and wins).
+    std::vector<std::string> defaultFlags;
+};
+
+// The root folder, the application object and the benchmark library's flags; the
+// database comes with prepare().
+class Environment {
+public:
+    Environment(int& argc, char** argv, const Options& options = {});
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+    // Creates the database, connects to it, upgrades the schema and runs `seed`. On failure
+    // says why on stderr and returns false (the program then exits with 3).
+    bool prepare(const std::function<void()>& seed);
+
+    bool valid() const { return m_tmp.isValid(); }
+    QString root() const { return m_tmp.path(); }
+
+private:
+    QTemporaryDir m_tmp;
+    std::unique_ptr<QCoreApplication> m_app;
+    std::vector<std::string> m_flags;
+    std::vector<char*> m_args;
+    std::unique_ptr<TLOGON> m_logon;
+};
+
+// Keeps each benchmark's time by its name: the median of its repetitions where they are
+// reported, otherwise the mean of its runs.
+class TimesReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    double time(const std::string& name) const;
+
+private:
+    std::map<std::string, double> m_medians, m_sums;
+    std::map<std::string, int> m_counts;
+};
+
+// Closes the program's connection and prints "ratio: X" (figure over floor, `decimals`
+// places). Returns the program's exit code: 1 when there is no floor to compare with.
+int PrintRatio(double figure, double floor, int decimals = 3);
+
+// Runs the benchmarks and ends with the ratio of the one named `figure` over `floor`.
+int RunAndPrintRatio(const std::string& figure, const std::string& floor, int decimals = 3);
+
+}  // namespace bench
