@@ -3,6 +3,7 @@
 #include "core/ui/UnitVerCaixa.h"
 #include "core/ui/uMensagem.h"
 #include "ChartsSeed.h"
+#include "support/WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,22 +20,9 @@
 
 using namespace saleschart;
 
+using namespace wintest;
+
 namespace {
-
-template <typename T = QWidget>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
-void showActive(QWidget* w)
-{
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
 
 std::vector<CashTotal> bars(std::initializer_list<CashTotal> list)
 {

@@ -8,6 +8,7 @@
 #include "sales/UnitDesp.h"
 #include "sales/UnitFPaga.h"
 #include "support/TestDatabase.h"
+#include "support/WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,29 +23,9 @@
 
 #include <memory>
 
+using namespace wintest;
+
 namespace {
-
-template <typename T = QWidget>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
-void click(QWidget* w, const char* name)
-{
-    auto* b = child<QAbstractButton>(w, name);
-    ASSERT_TRUE(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void showActive(QWidget* w)
-{
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
 
 void setControl(int caixa, int numedador)
 {

@@ -10,6 +10,7 @@
 #include "core/ui/uMensagem.h"
 #include "sales/TicketSettings.h"
 #include "sales/UnitFecha.h"
+#include "support/WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,22 +22,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace wintest;
+
 namespace {
-
-template <typename T = QWidget>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
-void click(QWidget* w, const char* name)
-{
-    auto* b = child<QAbstractButton>(w, name);
-    ASSERT_TRUE(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 void writeSettings(const QString& printer, const QString& fontSize)
 {

@@ -14,6 +14,7 @@
 #include "sales/UnitContChe.h"
 #include "sales/UnitFecMes.h"
 #include "sales/UnitRelPag.h"
+#include "support/WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -26,29 +27,9 @@
 
 using namespace resultsfx;
 
+using namespace wintest;
+
 namespace {
-
-template <typename T = QWidget>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
-void click(QWidget* w, const char* name)
-{
-    auto* b = child<QAbstractButton>(w, name);
-    ASSERT_TRUE(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void showActive(QWidget* w)
-{
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
 
 void typeNumber(QLineEdit* edit, const QString& text)
 {
