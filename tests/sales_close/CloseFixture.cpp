@@ -1,10 +1,6 @@
 #include "CloseFixture.h"
 
-#include "core/text/NumberFormat.h"
-
 #include <QDate>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace closefx {
 
@@ -52,24 +48,7 @@ void AddComanda(int mesa, int professional, int client, double paidBefore, const
 
 RowList Rows(const QString& sql, QSqlDatabase db)
 {
-    QSqlQuery q = ExecSql(sql, {}, db);
-    RowList rows;
-    while (q.next()) {
-        QStringList cols;
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QVariant v = q.value(i);
-            if (v.isNull())
-                cols << "null";
-            else if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
-                cols << FloatToSqlText(v.toDouble());
-            else if (v.metaType().id() == QMetaType::QDate)
-                cols << v.toDate().toString(Qt::ISODate);
-            else
-                cols << v.toString();
-        }
-        rows.push_back(cols.join('|').toStdString());
-    }
-    return rows;
+    return testdb::RowStrings(sql, {}, db);
 }
 
 RowList Snapshot(QSqlDatabase db)

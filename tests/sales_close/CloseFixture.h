@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/Sql.h"
+#include "support/RowStrings.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,8 +12,7 @@
 // register 12 open, clients 7 and 8, professional 5, and comandas built line by line.
 namespace closefx {
 
-// Rows as plain strings, so that a failing comparison prints them readably.
-using RowList = std::vector<std::string>;
+using testdb::RowList;
 
 struct Line {
     QString codigo;
@@ -33,8 +33,7 @@ void AddKit(const QString& code, double commission, const std::vector<KitItem>& 
 void AddComanda(int mesa, int professional, int client, double paidBefore, const std::vector<Line>& lines,
                 QSqlDatabase db = AppDatabase());
 
-// Every row of a query, its columns joined by "|": numbers with three decimals and a point
-// (as the sale rows were always written), dates as yyyy-mm-dd, NULL as "null".
+// testdb::RowStrings of a query without parameters.
 RowList Rows(const QString& sql, QSqlDatabase db = AppDatabase());
 
 // Every row of every table a close may touch (ids left out), for "nothing changed" checks.

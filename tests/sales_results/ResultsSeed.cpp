@@ -1,12 +1,8 @@
 #include "ResultsSeed.h"
 
 #include "core/report/ReportDocument.h"
-#include "core/text/NumberFormat.h"
 #include "sales/ComandaClose.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QStringList>
 #include <stdexcept>
 
 namespace resultsfx {
@@ -75,24 +71,7 @@ void AddTitle(const QString& duplicata, int cash, QDate issued, double value, QD
 
 RowList Rows(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q = ExecSql(sql, params);
-    RowList rows;
-    while (q.next()) {
-        QStringList cols;
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QVariant v = q.value(i);
-            if (v.isNull())
-                cols << "null";
-            else if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
-                cols << FloatToSqlText(v.toDouble());
-            else if (v.metaType().id() == QMetaType::QDate)
-                cols << v.toDate().toString(Qt::ISODate);
-            else
-                cols << v.toString();
-        }
-        rows.push_back(cols.join('|').toStdString());
-    }
-    return rows;
+    return testdb::RowStrings(sql, params);
 }
 
 RowList Bands(report::Layout& layout, bool withHeaders)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/data/Sql.h"
 #include "core/report/Report.h"
+#include "support/RowStrings.h"
 
 #include <QDate>
 #include <QString>
@@ -14,7 +15,7 @@
 // P2 (group 2, cost 4,50) and P3 (group 1, cost 0,30), each with 100 in stock.
 namespace resultsfx {
 
-using RowList = std::vector<std::string>;
+using testdb::RowList;
 
 void ResetSalon();
 
@@ -38,7 +39,7 @@ int CloseSale(int cash, QDate date, int professional, int client, const std::vec
 void AddTitle(const QString& duplicata, int cash, QDate issued, double value, QDate due = {}, QDate settled = {},
               int professional = 0);
 
-// Rows of a query as "a|b|c" (numbers with three decimals, dates yyyy-mm-dd, NULL "null").
+// testdb::RowStrings of a query on the program's connection.
 RowList Rows(const QString& sql, const QVariantList& params = {});
 
 // What a layout prints, one entry per printed band: a letter for its kind (T title,
