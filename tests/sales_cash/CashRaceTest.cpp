@@ -4,17 +4,18 @@
 #include "core/data/Sql.h"
 #include "sales/CashRegister.h"
 #include "sales/PaymentMethods.h"
+#include "support/ChildProcesses.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSqlDatabase>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace childproc;
 
 namespace {
 
@@ -25,12 +26,8 @@ const char* kOutVar = "SALON_RACE_OUT";
 // Each workstation says it is ready and waits for the start signal, so both act at once.
 void waitForTheMoment()
 {
-    QFile ready(qEnvironmentVariable(kOutVar) + ".ready");
-    ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
-    ready.close();
-    QDeadlineTimer limit(60000);
-    while (!QFile::exists(qEnvironmentVariable(kGoVar)) && !limit.hasExpired())
-        QThread::usleep(200);
+    ASSERT_TRUE(TouchFile(qEnvironmentVariable(kOutVar) + ".ready"));
+    WaitForFile(qEnvironmentVariable(kGoVar), QDeadlineTimer(60000), std::chrono::microseconds(200));
 }
 
 void writeOut(const QString& text)
@@ -59,34 +56,20 @@ QStringList runTwoWorkstations(const QString& childTest, const QString& dbName, 
         QFile::remove(out);
         QFile::remove(out + ".ready");
         outFiles << out;
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kDbVar, dbName);
-        env.insert(kGoVar, go);
-        env.insert(kOutVar, out);
+        QProcessEnvironment env = ChildEnvironment({{kDbVar, dbName}, {kGoVar, go}, {kOutVar, out}});
         env.remove("MORLEST_ROOT");
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->setStandardOutputFile(QProcess::nullDevice());
-        p->start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_also_run_disabled_tests", "--gtest_filter=RaceWorkstation.DISABLED_" + childTest});
-        children.push_back(std::move(p));
+        children.push_back(StartTestChild("RaceWorkstation.DISABLED_" + childTest, env, ChildOutput::ErrorsOnly));
     }
-    QDeadlineTimer limit(60000);
-    while (!(QFile::exists(outFiles[0] + ".ready") && QFile::exists(outFiles[1] + ".ready")) && !limit.hasExpired())
-        QThread::msleep(2);
-    QFile signal(go);
-    EXPECT_TRUE(signal.open(QIODevice::WriteOnly));
-    signal.close();
+    const QDeadlineTimer limit(60000);
+    for (const QString& out : outFiles)
+        WaitForFile(out + ".ready", limit, std::chrono::milliseconds(2));
+    EXPECT_TRUE(TouchFile(go));
 
     QStringList outputs;
     for (int i = 0; i < 2; ++i) {
         QProcess& p = *children[i];
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished(5000);
+        if (!FinishChild(p, 60000))
             ADD_FAILURE() << "a workstation did not finish in time";
-        }
         EXPECT_EQ(p.exitCode(), 0);
         QFile f(outFiles[i]);
         outputs << (f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString("no output"));

@@ -2,16 +2,15 @@
 // test binary starts copies of itself, each closing its share of the comandas (or all of
 // them, racing for each one) on one shared database.
 #include "CloseFixture.h"
+#include "support/ChildProcesses.h"
 #include "support/TestDatabase.h"
 
 #include "core/data/SchemaUpgrade.h"
 #include "sales/ComandaClose.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSqlDatabase>
@@ -23,6 +22,7 @@
 
 using namespace closefx;
 using namespace checkout;
+using namespace childproc;
 
 namespace {
 
@@ -30,17 +30,6 @@ const char* kDbVar = "SALON_CLOSE_CHILD_DB";
 const char* kDirVar = "SALON_CLOSE_CHILD_DIR";
 const char* kIdVar = "SALON_CLOSE_CHILD_ID";
 const char* kListVar = "SALON_CLOSE_CHILD_COMANDAS";
-
-bool waitForFile(const QString& path, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!QFile::exists(path)) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 // Each comanda sells P1 x1, the composition K1 (2 x P1 + 1 x P2) and the split /P1/P2/ x2:
 // 4 of P1 and 2 of P2, for 25 + 50 + 2 x 15 = 105.
@@ -88,32 +77,24 @@ public:
             QStringList numbers;
             for (int n : lists[i])
                 numbers << QString::number(n);
-            auto p = std::make_unique<QProcess>();
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(kDbVar, server);
-            env.insert(kDirVar, dir);
-            env.insert(kIdVar, QString::number(i));
-            env.insert(kListVar, numbers.join(','));
-            p->setProcessEnvironment(env);
-            p->setProcessChannelMode(QProcess::MergedChannels);
-            p->start(QCoreApplication::applicationFilePath(),
-                     {"--gtest_also_run_disabled_tests", "--gtest_filter=ConcurrentClose.DISABLED_ChildCloses"});
+            auto p = StartTestChild("ConcurrentClose.DISABLED_ChildCloses",
+                                    ChildEnvironment({{kDbVar, server},
+                                                      {kDirVar, dir},
+                                                      {kIdVar, QString::number(i)},
+                                                      {kListVar, numbers.join(',')}}));
             if (!p->waitForStarted(10000))
                 ADD_FAILURE() << "child " << i << " did not start";
             children.push_back(std::move(p));
         }
         for (size_t i = 0; i < lists.size(); ++i)
-            EXPECT_TRUE(waitForFile(dir + "/ready-" + QString::number(i), 60000)) << "child " << i << " not ready";
-        QFile go(dir + "/go");
-        EXPECT_TRUE(go.open(QIODevice::WriteOnly));
-        go.close();
+            EXPECT_TRUE(WaitForFile(dir + "/ready-" + QString::number(i), QDeadlineTimer(60000)))
+                << "child " << i << " not ready";
+        EXPECT_TRUE(TouchFile(dir + "/go"));
 
         QStringList reports;
         for (size_t i = 0; i < children.size(); ++i) {
             QProcess& p = *children[i];
-            if (!p.waitForFinished(240000)) {
-                p.kill();
-                p.waitForFinished(5000);
+            if (!FinishChild(p, 240000)) {
                 ADD_FAILURE() << "child " << i << " did not finish in time";
                 continue;
             }
@@ -144,10 +125,8 @@ TEST(ConcurrentClose, DISABLED_ChildCloses)
     testdb::OpenNamedConnection("workstation", server);
     QSqlDatabase conn = QSqlDatabase::database("workstation");
 
-    QFile ready(dir + "/ready-" + id);
-    ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
-    ready.close();
-    ASSERT_TRUE(waitForFile(dir + "/go", 60000));
+    ASSERT_TRUE(TouchFile(dir + "/ready-" + id));
+    ASSERT_TRUE(WaitForFile(dir + "/go", QDeadlineTimer(60000)));
 
     QFile report(dir + "/report-" + id);
     ASSERT_TRUE(report.open(QIODevice::WriteOnly));

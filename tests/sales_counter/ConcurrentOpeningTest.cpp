@@ -1,18 +1,15 @@
 // Several workstations opening comandas at the same moment through the loopback server:
 // the test binary starts copies of itself, each opening comandas on one shared database.
+#include "support/ChildProcesses.h"
 #include "support/TestDatabase.h"
 
 #include "core/data/Sql.h"
 #include "sales/Comanda.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QSqlDatabase>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -24,18 +21,9 @@ const char* kIdVar = "SALON_COUNTER_CHILD_ID";
 constexpr int kChildren = 3;
 constexpr int kOpeningsPerChild = 20;
 constexpr int kTypedNumber = 1000;
+}
 
-bool waitForFile(const QString& path, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!QFile::exists(path)) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(5);
-    }
-    return true;
-}
-}
+using namespace childproc;
 
 // The child's part; skipped unless started by the test below.
 TEST(CounterConcurrency, ChildOpensComandas)
@@ -48,10 +36,8 @@ TEST(CounterConcurrency, ChildOpensComandas)
     testdb::OpenNamedConnection("workstation", db);
     QSqlDatabase conn = QSqlDatabase::database("workstation");
 
-    QFile ready(dir + "/ready-" + id);
-    ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
-    ready.close();
-    ASSERT_TRUE(waitForFile(dir + "/go", 60000));
+    ASSERT_TRUE(TouchFile(dir + "/ready-" + id));
+    ASSERT_TRUE(WaitForFile(dir + "/go", QDeadlineTimer(60000)));
 
     // Every workstation types the same number first: one of them opens it.
     const auto typed = comanda::OpenComanda(kTypedNumber, 1, 1, conn);
@@ -76,27 +62,18 @@ TEST(CounterConcurrency, WorkstationsOpeningAtOnceNeverShareANumber)
 
     std::vector<std::unique_ptr<QProcess>> children;
     for (int i = 0; i < kChildren; ++i) {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kDbVar, server);
-        env.insert(kDirVar, dir);
-        env.insert(kIdVar, QString::number(i));
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CounterConcurrency.ChildOpensComandas"});
+        auto p = StartTestChild("CounterConcurrency.ChildOpensComandas",
+                                ChildEnvironment({{kDbVar, server}, {kDirVar, dir}, {kIdVar, QString::number(i)}}));
         ASSERT_TRUE(p->waitForStarted(10000));
         children.push_back(std::move(p));
     }
     for (int i = 0; i < kChildren; ++i)
-        EXPECT_TRUE(waitForFile(dir + "/ready-" + QString::number(i), 60000)) << "child " << i << " not ready";
-    QFile go(dir + "/go");
-    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
-    go.close();
+        EXPECT_TRUE(WaitForFile(dir + "/ready-" + QString::number(i), QDeadlineTimer(60000)))
+            << "child " << i << " not ready";
+    ASSERT_TRUE(TouchFile(dir + "/go"));
 
     for (auto& p : children) {
-        if (!p->waitForFinished(120000)) {
-            p->kill();
-            p->waitForFinished(5000);
+        if (!FinishChild(*p, 120000)) {
             ADD_FAILURE() << "a child process did not finish in time";
             continue;
         }
