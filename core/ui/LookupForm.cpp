@@ -2,6 +2,7 @@
 
 #include "core/data/LookupQueries.h"
 #include "core/ui/GridColumns.h"
+#include "core/ui/InputFilters.h"
 #include "core/ui/uMensagem.h"
 
 #include <QAbstractButton>
@@ -105,6 +106,22 @@ bool TLookupForm::runQuery(const std::function<void()>& step)
 void TLookupForm::showDatabaseError(const QString& text)
 {
     ShowMessageForm("ATENÇÃO", "Não foi possível pesquisar.\r\n" + text, "1", "1", this);
+}
+
+void TLookupForm::acceptOnEnter()
+{
+    m_acceptOnEnter = true;
+    m_edit->installEventFilter(this);
+    m_grid->installEventFilter(this);
+}
+
+bool TLookupForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_acceptOnEnter && (watched == m_edit || watched == m_grid) && IsEnterPress(event)) {
+        accept();
+        return true;
+    }
+    return TThemedForm::eventFilter(watched, event);
 }
 
 void TLookupForm::showEvent(QShowEvent* event)

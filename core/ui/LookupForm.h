@@ -41,9 +41,14 @@ protected:
     void showCursor();
     void showDatabaseError(const QString& text);
 
+    // Enter in the search field or in the grid closes the window with the row under the
+    // cursor (call after buildCard).
+    void acceptOnEnter();
+
     // The result rule, run once when the window closes, however it closes.
     virtual void closing() = 0;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
     LookupList& m_list;
@@ -56,4 +61,5 @@ protected:
 private:
     bool m_closed = false;
     bool m_syncing = false;
+    bool m_acceptOnEnter = false;
 };

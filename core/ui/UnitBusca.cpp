@@ -1,7 +1,5 @@
 #include "core/ui/UnitBusca.h"
 
-#include "core/ui/InputFilters.h"
-
 #include <QEvent>
 #include <QLineEdit>
 #include <QTableView>
@@ -13,8 +11,7 @@ TFormBusca::TFormBusca(QWidget* parent) : TLookupForm(m_lookup, "Busca", "PESQUI
     buildCard("Digite", ClientLookup::GridColumns(), {0, 40, 18, 50, 20, 18, 50});
     m_edit->setText(" ");
     m_edit->setToolTip("Digite o nome ou somente parte dele");
-    m_edit->installEventFilter(this);
-    m_grid->installEventFilter(this);
+    acceptOnEnter();
     connect(m_edit, &QLineEdit::textChanged, this, &TFormBusca::Edit1Change);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { accept(); });
     runQuery([this] { m_lookup.open(); });
@@ -41,10 +38,6 @@ bool TFormBusca::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_edit && event->type() == QEvent::FocusIn)
         m_edit->setText(m_edit->text().trimmed()); // the design blank goes
-    if ((watched == m_edit || watched == m_grid) && IsEnterPress(event)) {
-        accept();
-        return true;
-    }
     return TLookupForm::eventFilter(watched, event);
 }
 

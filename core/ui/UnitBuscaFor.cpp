@@ -1,7 +1,5 @@
 #include "core/ui/UnitBuscaFor.h"
 
-#include "core/ui/InputFilters.h"
-
 #include <QLineEdit>
 #include <QTableView>
 
@@ -13,8 +11,7 @@ TFormBuscaFor::TFormBuscaFor(QWidget* parent)
     buildCard("Digite", SupplierLookup::GridColumns(), {0, 40, 20});
     m_fixedWidths.insert(1, 300);
     m_edit->setText(" ");
-    m_edit->installEventFilter(this);
-    m_grid->installEventFilter(this);
+    acceptOnEnter();
     connect(m_edit, &QLineEdit::textChanged, this, &TFormBuscaFor::Edit1Change);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { accept(); });
     runQuery([this] { m_lookup.open(); });
@@ -33,15 +30,6 @@ QString TFormBuscaFor::Execute(QWidget* parent)
 void TFormBuscaFor::Edit1Change(const QString& text)
 {
     runQuery([&] { m_lookup.locate(text); });
-}
-
-bool TFormBuscaFor::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((watched == m_edit || watched == m_grid) && IsEnterPress(event)) {
-        accept();
-        return true;
-    }
-    return TLookupForm::eventFilter(watched, event);
 }
 
 void TFormBuscaFor::closing()

@@ -17,7 +17,6 @@ public:
 
 protected:
     void closing() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Edit1Change(const QString& text);
