@@ -68,6 +68,17 @@ public:
     }
     QSqlDatabase db() const { return QSqlDatabase::database(m_conn); }
 
+    // Comandas 1 to `count`, each as AddRaceComanda writes it.
+    void addRaceComandas(int count)
+    {
+        RunInTransaction(
+            [&] {
+                for (int n = 1; n <= count; ++n)
+                    AddRaceComanda(n, db());
+            },
+            db());
+    }
+
     // Starts one child per list of comandas, lets them go at once and waits (bounded) for
     // all. Returns every child's report lines "comanda status control".
     QStringList runChildren(const std::vector<QList<int>>& lists)
@@ -155,12 +166,7 @@ TEST(ConcurrentClose, WorkstationsClosingAtOnceTakeDistinctNumbersAndExactStock)
     constexpr int kComandas = 250;
     ServerSalon salon("close-many");
     std::vector<QList<int>> lists(kChildren);
-    RunInTransaction(
-        [&] {
-            for (int n = 1; n <= kComandas; ++n)
-                AddRaceComanda(n, salon.db());
-        },
-        salon.db());
+    salon.addRaceComandas(kComandas);
     for (int n = 1; n <= kComandas; ++n)
         lists[n % kChildren] << n;
 
@@ -190,12 +196,7 @@ TEST(ConcurrentClose, TheSameComandaClosedOnTwoWorkstationsIsSoldOnce)
     constexpr int kComandas = 30;
     ServerSalon salon("close-same");
     QList<int> all;
-    RunInTransaction(
-        [&] {
-            for (int n = 1; n <= kComandas; ++n)
-                AddRaceComanda(n, salon.db());
-        },
-        salon.db());
+    salon.addRaceComandas(kComandas);
     for (int n = 1; n <= kComandas; ++n)
         all << n;
 
