@@ -47,6 +47,27 @@ Result make(Outcome o, int number, const QString& message)
     return r;
 }
 
+// Opening and reopening need the control row with no register open; otherwise the answer
+// for the user is set and false comes back.
+bool closedRegister(const ControlRow& row, Result* refusal)
+{
+    if (!row.found) {
+        *refusal = make(Outcome::NoControlRow, 0, kMsgNoControlRow);
+        return false;
+    }
+    if (row.caixa != 0) {
+        *refusal = make(Outcome::AlreadyOpen, row.caixa, kMsgAlreadyOpen);
+        return false;
+    }
+    return true;
+}
+
+// Another workstation opened a register between the read and the update.
+Result openedElsewhere(QSqlDatabase db)
+{
+    return make(Outcome::AlreadyOpen, ReadState(db).openNumber, kMsgAlreadyOpen);
+}
+
 bool readWholeNumber(const QString& text, int* out)
 {
     bool ok = false;
@@ -79,14 +100,8 @@ Result OpenNew(const QString& dateText, const QString& floatText, QDate today, Q
     RunInTransaction(
         [&] {
             const ControlRow row = readControlRow(db);
-            if (!row.found) {
-                result = make(Outcome::NoControlRow, 0, kMsgNoControlRow);
+            if (!closedRegister(row, &result))
                 return;
-            }
-            if (row.caixa != 0) {
-                result = make(Outcome::AlreadyOpen, row.caixa, kMsgAlreadyOpen);
-                return;
-            }
             // The condition on CAIXA makes a workstation that opened in between win: this
             // update then waits for it and fails with a conflict, and the retry sees it open.
             QSqlQuery up = ExecSql("UPDATE CONTCAIXA SET CAIXA = COALESCE(NUMEDADOR, 0) + 1, "
@@ -94,7 +109,7 @@ Result OpenNew(const QString& dateText, const QString& floatText, QDate today, Q
                                    "WHERE ID = ? AND COALESCE(CAIXA, 0) = 0 RETURNING NUMEDADOR",
                                    {row.id}, db);
             if (!returnedRow(up)) {
-                result = make(Outcome::AlreadyOpen, ReadState(db).openNumber, kMsgAlreadyOpen);
+                result = openedElsewhere(db);
                 return;
             }
             const int number = up.value(0).toInt();
@@ -144,14 +159,8 @@ Result Reopen(const QString& numberText, QSqlDatabase db)
     RunInTransaction(
         [&] {
             const ControlRow row = readControlRow(db);
-            if (!row.found) {
-                result = make(Outcome::NoControlRow, 0, kMsgNoControlRow);
+            if (!closedRegister(row, &result))
                 return;
-            }
-            if (row.caixa != 0) {
-                result = make(Outcome::AlreadyOpen, row.caixa, kMsgAlreadyOpen);
-                return;
-            }
             if (number == 0) {
                 result = make(Outcome::Unchanged, 0, {});
                 return;
@@ -164,7 +173,7 @@ Result Reopen(const QString& numberText, QSqlDatabase db)
                                    "RETURNING CAIXA",
                                    {number, row.id}, db);
             if (!returnedRow(up)) {
-                result = make(Outcome::AlreadyOpen, ReadState(db).openNumber, kMsgAlreadyOpen);
+                result = openedElsewhere(db);
                 return;
             }
             result = make(Outcome::Reopened, number, {});
