@@ -4,7 +4,6 @@
 #include "admin/UnitAjuAcesso.h"
 #include "core/data/Session.h"
 #include "core/data/UnitLogon.h"
-#include "core/text/ConversionError.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/SpeedButtonColor1.h"
@@ -27,16 +26,6 @@ QFont arial(int pixels, bool bold)
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
-}
-
-// A colour text of the scheme; one that is not a colour leaves the button's own.
-TColor schemeColor(const QString& text)
-{
-    try {
-        return TextToColor(text);
-    } catch (const ConversionError&) {
-        return clNone;
-    }
 }
 
 QLabel* caption(const QString& text, QWidget* parent, int y)
@@ -126,19 +115,8 @@ void TFormProtecao::showPicture()
 
 void TFormProtecao::showEvent(QShowEvent* event)
 {
-    const SalonSession& s = Session();
-    const TColor face = schemeColor(s.CorBotao1), down = schemeColor(s.CorBotao2), hot = schemeColor(s.CorBotao3),
-                 text = schemeColor(s.CorBotaoFont);
-    for (TSpeedButtonColor1* b : {SpeedButtonColor1, SpeedButtonColor2}) {
-        if (face != clNone)
-            b->setBackColor(face);
-        if (down != clNone)
-            b->setBackColorDown(down);
-        if (hot != clNone)
-            b->setBackColorHot(hot);
-        if (text != clNone)
-            b->setTextColor(text);
-    }
+    for (TSpeedButtonColor1* b : {SpeedButtonColor1, SpeedButtonColor2})
+        ApplyButtonScheme(b, Session());
     RoundCorners(this, 25);
     QDialog::showEvent(event);
 }

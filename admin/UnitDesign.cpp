@@ -2,7 +2,6 @@
 
 #include "core/data/Session.h"
 #include "core/data/Sql.h"
-#include "core/text/ConversionError.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiColors.h"
@@ -33,31 +32,22 @@ const RowDef kRows[kAppearanceRows] = {
      "Bevel4"},
 };
 
-QColor SchemeColor(const QString& text)
-{
-    try {
-        return ColorFromText(text);
-    } catch (const ConversionError&) {
-        return {};
-    }
-}
-
 // A small picture of a themed window in a colour scheme: title band, body, card, button.
 QPixmap SchemePreview(int scheme)
 {
     SalonSession look;
     ApplyColourScheme(look, scheme);
     QPixmap p(kPictureSide, kPictureSide);
-    p.fill(SchemeColor(look.CorForm));
+    p.fill(ToQColor(SchemeColor(look.CorForm)));
     QPainter painter(&p);
-    painter.fillRect(0, 0, kPictureSide, 20, SchemeColor(look.CorFormTop));
+    painter.fillRect(0, 0, kPictureSide, 20, ToQColor(SchemeColor(look.CorFormTop)));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(SchemeColor(look.CorCard));
+    painter.setBrush(ToQColor(SchemeColor(look.CorCard)));
     painter.drawRoundedRect(QRectF(10, 28, 80, 64), 6, 6);
-    painter.setBrush(SchemeColor(look.CorBotao1));
+    painter.setBrush(ToQColor(SchemeColor(look.CorBotao1)));
     painter.drawRoundedRect(QRectF(50, 72, 34, 14), 4, 4);
-    painter.setBrush(SchemeColor(look.CorBotao2));
+    painter.setBrush(ToQColor(SchemeColor(look.CorBotao2)));
     painter.drawRoundedRect(QRectF(16, 72, 28, 14), 4, 4);
     return p;
 }

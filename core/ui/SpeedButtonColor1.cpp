@@ -1,5 +1,6 @@
 #include "core/ui/SpeedButtonColor1.h"
 
+#include "core/data/Session.h"
 #include "core/ui/UiColors.h"
 
 #include <QBitmap>
@@ -277,4 +278,20 @@ void TSpeedButtonColor1::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_pressed = false;
     update();
+}
+
+void ApplyButtonScheme(TSpeedButtonColor1* button, const SalonSession& session)
+{
+    const TColor face = SchemeColor(session.CorBotao1);
+    const TColor down = SchemeColor(session.CorBotao2);
+    const TColor hot = SchemeColor(session.CorBotao3);
+    const TColor text = SchemeColor(session.CorBotaoFont);
+    if (face != clNone)
+        button->setBackColor(face);
+    if (down != clNone)
+        button->setBackColorDown(down);
+    if (hot != clNone)
+        button->setBackColorHot(hot);
+    if (text != clNone)
+        button->setTextColor(text);
 }

@@ -116,3 +116,8 @@ private:
     bool m_hot = false;
     bool m_pressed = false;
 };
+
+struct SalonSession;
+// The button colours of the session's scheme (CorBotao1 face, CorBotao2 pressed, CorBotao3
+// hot, CorBotaoFont caption); a text that is not a colour leaves the button's own.
+void ApplyButtonScheme(TSpeedButtonColor1* button, const SalonSession& session);

@@ -1,7 +1,6 @@
 #include "core/ui/ThemedForm.h"
 
 #include "core/data/Session.h"
-#include "core/text/ConversionError.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/SpeedButtonColor1.h"
@@ -27,16 +26,6 @@ constexpr int kCornerEllipse = 25;
 constexpr TColor kPresetTop = 0x00271811;
 constexpr TColor kPresetBody = 0x006B513D;
 constexpr TColor kPresetCard = 0x00FCFAF8;
-
-// A colour text of the session; a text that is not a colour gives no colour.
-TColor SessionColor(const QString& text)
-{
-    try {
-        return TextToColor(text);
-    } catch (const ConversionError&) {
-        return clNone;
-    }
-}
 
 QFont ArialBold(int pixels)
 {
@@ -205,27 +194,15 @@ void TThemedForm::applyLook()
             m_picture->show();
         }
 
-        SetPanelColor(m_top, ToQColor(SessionColor(s.CorFormTop)));
-        SetPanelColor(m_body, ToQColor(SessionColor(s.CorForm)));
-        const QColor card = ToQColor(SessionColor(s.CorCard));
+        SetPanelColor(m_top, ToQColor(SchemeColor(s.CorFormTop)));
+        SetPanelColor(m_body, ToQColor(SchemeColor(s.CorForm)));
+        const QColor card = ToQColor(SchemeColor(s.CorCard));
         SetPanelColor(m_card, card);
         for (QWidget* w : std::as_const(m_cardColoured))
             SetPanelColor(w, card);
 
-        const TColor face = SessionColor(s.CorBotao1);
-        const TColor down = SessionColor(s.CorBotao2);
-        const TColor hot = SessionColor(s.CorBotao3);
-        const TColor font = SessionColor(s.CorBotaoFont);
-        for (TSpeedButtonColor1* b : findChildren<TSpeedButtonColor1*>()) {
-            if (face != clNone)
-                b->setBackColor(face);
-            if (down != clNone)
-                b->setBackColorDown(down);
-            if (hot != clNone)
-                b->setBackColorHot(hot);
-            if (font != clNone)
-                b->setTextColor(font);
-        }
+        for (TSpeedButtonColor1* b : findChildren<TSpeedButtonColor1*>())
+            ApplyButtonScheme(b, s);
     }
     m_picturePanel->raise();
 

@@ -1,5 +1,7 @@
 #include "core/ui/UiColors.h"
 
+#include "core/text/ConversionError.h"
+
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QPalette>
@@ -15,6 +17,15 @@ QColor ToQColor(TColor color)
 QColor ColorFromText(const QString& text)
 {
     return ToQColor(TextToColor(text));
+}
+
+TColor SchemeColor(const QString& text)
+{
+    try {
+        return TextToColor(text);
+    } catch (const ConversionError&) {
+        return clNone;
+    }
 }
 
 TColor FromQColor(const QColor& color)

@@ -12,6 +12,10 @@ QColor ToQColor(TColor color);
 // TextToColor followed by ToQColor. Bad hexadecimal digits throw ConversionError.
 QColor ColorFromText(const QString& text);
 
+// A colour text of the scheme (the session's Cor* texts); a text that is not a colour gives
+// clNone, so the widget keeps its own colour.
+TColor SchemeColor(const QString& text);
+
 // The other way round (alpha dropped); an invalid QColor gives clNone.
 TColor FromQColor(const QColor& color);
 
