@@ -7,6 +7,7 @@
 #include "core/ui/InputFilters.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/WindowShape.h"
 #include "core/ui/uMensagem.h"
 
@@ -20,18 +21,10 @@ namespace {
 constexpr int kWidth = 297;
 constexpr int kHeight = 493;
 
-QFont arial(int pixels, bool bold)
-{
-    QFont f("Arial");
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel* caption(const QString& text, QWidget* parent, int y)
 {
     auto* l = new QLabel(text, parent);
-    l->setFont(arial(17, true));
+    l->setFont(ArialFont(17, true));
     l->setStyleSheet("color: black; background: transparent;");
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->move(20, y);
@@ -80,7 +73,7 @@ TFormProtecao::TFormProtecao(QWidget* parent) : QDialog(parent)
     EditSenha->setGeometry(20, 391, kWidth - 40, 28);
     EditSenha->setEchoMode(QLineEdit::Password);
     for (QLineEdit* e : {EditNome, EditSenha}) {
-        e->setFont(arial(17, true));
+        e->setFont(ArialFont(17, true));
         InstallUpperCaseFilter(e);
     }
 
@@ -91,7 +84,7 @@ TFormProtecao::TFormProtecao(QWidget* parent) : QDialog(parent)
     SpeedButtonColor2->setObjectName("SpeedButtonColor2");
     SpeedButtonColor2->setGeometry(kWidth - 145, kHeight - 47, 137, 39);
     for (TSpeedButtonColor1* b : {SpeedButtonColor1, SpeedButtonColor2})
-        b->setFont(arial(19, true));
+        b->setFont(ArialFont(19, true));
 
     connect(EditNome, &QLineEdit::returnPressed, EditSenha, [this] { EditSenha->setFocus(); });
     connect(EditSenha, &QLineEdit::returnPressed, SpeedButtonColor2, &QAbstractButton::click);

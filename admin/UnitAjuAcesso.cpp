@@ -1,6 +1,7 @@
 #include "admin/UnitAjuAcesso.h"
 
 #include "core/data/DatabaseCreator.h"
+#include "core/ui/UiFonts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,10 +11,7 @@ namespace {
 QLabel* line(const QString& text, QWidget* parent, QVBoxLayout* layout, bool bold = false)
 {
     auto* l = new QLabel(text, parent);
-    QFont f("Arial");
-    f.setPixelSize(15);
-    f.setBold(bold);
-    l->setFont(f);
+    l->setFont(ArialFont(15, bold));
     l->setTextFormat(Qt::PlainText);
     layout->addWidget(l);
     return l;

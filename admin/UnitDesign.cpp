@@ -5,6 +5,7 @@
 #include "core/ui/Pictures.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiColors.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 
 #include <QFrame>
@@ -75,10 +76,7 @@ TFormDesign::TFormDesign(QWidget* parent) : TThemedForm(parent)
     for (int r = 0; r < kAppearanceRows; ++r) {
         const RowDef& def = kRows[r];
         auto* caption = new QLabel(QString::fromUtf8(def.caption), c);
-        QFont f("Arial");
-        f.setPixelSize(14);
-        f.setBold(true);
-        caption->setFont(f);
+        caption->setFont(ArialFont(14, true));
         caption->setGeometry(20, 8 + r * 148, 400, 20);
         auto* strip = new QWidget(c);
         strip->setObjectName(QString("PanelRow%1").arg(r + 1));

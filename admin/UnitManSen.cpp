@@ -1,6 +1,7 @@
 #include "admin/UnitManSen.h"
 
 #include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 
 #include <QCheckBox>
@@ -15,14 +16,6 @@
 #include <QTextEdit>
 
 namespace {
-
-QFont arial(int pixels, bool bold = false)
-{
-    QFont f("Arial");
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 const char* const kRightCaptions[6] = {
     "Fechar/Abrir Caixa",      "Imprimir Caixa",         "Acessar Cadastro de Produtos",
@@ -47,7 +40,7 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
         b->setObjectName(b == SpeedButtonColor1 ? "SpeedButtonColor1"
                          : b == SpeedButtonColor2 ? "SpeedButtonColor2"
                                                   : "SpeedButtonColor3");
-        b->setFont(arial(15, true));
+        b->setFont(ArialFont(15, true));
         b->setGeometry(x, 5, 110, 34);
         x += 120;
     }
@@ -101,7 +94,7 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
 
     auto* note = new QLabel("Para que as alterações sejam reconhecidas pelo sistema. fazer novo Logon ao programa", c);
     note->setObjectName("Label3");
-    note->setFont(arial(13, true));
+    note->setFont(ArialFont(13, true));
     note->setWordWrap(true);
     note->setGeometry(10, 276, 600, 34);
 

@@ -6,6 +6,7 @@
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/TransparentPanel.h"
 #include "core/ui/UiColors.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/WindowShape.h"
 
 #include <QHBoxLayout>
@@ -21,19 +22,6 @@ constexpr int kBodyBorder = 30;
 constexpr int kPictureSize = 105;
 constexpr int kCloseWidth = 71;
 constexpr int kCornerEllipse = 25;
-
-// The second colour scheme, so a window looks right before the look is applied.
-constexpr TColor kPresetTop = 0x00271811;
-constexpr TColor kPresetBody = 0x006B513D;
-constexpr TColor kPresetCard = 0x00FCFAF8;
-
-QFont ArialBold(int pixels)
-{
-    QFont f("Arial");
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    return f;
-}
 
 }
 
@@ -52,7 +40,7 @@ TThemedForm::TThemedForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     band->setSpacing(0);
     m_caption = new QLabel(m_top);
     m_caption->setObjectName("LabelCaption");
-    m_caption->setFont(ArialBold(21));
+    m_caption->setFont(ArialFont(21, true));
     m_caption->setAlignment(Qt::AlignCenter);
     QPalette cp = m_caption->palette();
     cp.setColor(QPalette::WindowText, ToQColor(TextToColor("clWindow")));

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/Colors.h"
 #include "core/ui/TransparentPanel.h"
 
 #include <QDialog>
@@ -49,6 +50,12 @@ class QVBoxLayout;
 class TThemedForm : public QDialog {
     Q_OBJECT
 public:
+    // The second colour scheme's title band, body and card: the colours a window has
+    // before the look is applied.
+    static constexpr TColor kPresetTop = 0x00271811;
+    static constexpr TColor kPresetBody = 0x006B513D;
+    static constexpr TColor kPresetCard = 0x00FCFAF8;
+
     explicit TThemedForm(QWidget* parent = nullptr);
 
     // The title band's caption, shown as given (windows pass their upper-case title); it

@@ -3,20 +3,13 @@
 #include "core/data/Session.h"
 #include "core/data/UserAuth.h"
 #include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
-
-QFont arial(int pixels, bool bold)
-{
-    QFont f("Arial");
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 RestrictedAccessAnswerer& answerer()
 {
@@ -27,7 +20,7 @@ RestrictedAccessAnswerer& answerer()
 QLabel* label(const QString& text, QWidget* parent, int x, int y, int pixels, bool bold)
 {
     auto* l = new QLabel(text, parent);
-    l->setFont(arial(pixels, bold));
+    l->setFont(ArialFont(pixels, bold));
     l->move(x, y);
     l->adjustSize();
     return l;
@@ -55,7 +48,7 @@ TFormAcessos::TFormAcessos(QWidget* parent) : TThemedForm(parent)
     EditSenha->setGeometry(132, 81, 250, 28);
     EditSenha->setEchoMode(QLineEdit::Password);
     for (QLineEdit* e : {EditNome, EditSenha}) {
-        e->setFont(arial(17, true));
+        e->setFont(ArialFont(17, true));
         installUpperCaseFilter(e);
     }
 
@@ -63,7 +56,7 @@ TFormAcessos::TFormAcessos(QWidget* parent) : TThemedForm(parent)
 
     SpeedButtonColor1 = new TSpeedButtonColor1("Confirme", c);
     SpeedButtonColor1->setObjectName("SpeedButtonColor1");
-    SpeedButtonColor1->setFont(arial(19, true));
+    SpeedButtonColor1->setFont(ArialFont(19, true));
     SpeedButtonColor1->setGeometry(177, 145, 160, 40);
 
     connect(EditNome, &QLineEdit::returnPressed, EditSenha, [this] { EditSenha->setFocus(); });

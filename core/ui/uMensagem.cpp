@@ -2,6 +2,7 @@
 
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiColors.h"
+#include "core/ui/UiFonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -22,24 +23,14 @@ constexpr int kClientWidth = 492;
 constexpr int kLineHeight = 19;
 constexpr int kHeightBase = 223;
 constexpr int kTextWidth = 411;
+// The alert title band; also the built-in one, kept when there is no main window (and so
+// no scheme) yet, with the preset body and card.
 constexpr TColor kAlertTop = 0x000030B0;
-// Built-in colours, kept when there is no main window (and so no scheme) yet.
-constexpr TColor kBuiltInTop = 0x000030B0;
-constexpr TColor kBuiltInBody = 0x006B513D;
-constexpr TColor kBuiltInCard = 0x00FCFAF8;
 
 MessageAnswerer& Answerer()
 {
     static MessageAnswerer a;
     return a;
-}
-
-QFont Font(const char* family, int pixels, bool bold)
-{
-    QFont f(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
 }
 
 // Answers through the test hook when one is set.
@@ -148,9 +139,9 @@ TFormMensagem::TFormMensagem(const QString& title, const QString& text, const QS
     layout()->setContentsMargins(1, 1, 1, 1);
     setCaption(title.trimmed().toUpper());
 
-    SetPanelColor(titleBand(), ToQColor(kBuiltInTop));
-    SetPanelColor(body(), ToQColor(kBuiltInBody));
-    SetPanelColor(card(), ToQColor(kBuiltInCard));
+    SetPanelColor(titleBand(), ToQColor(kAlertTop));
+    SetPanelColor(body(), ToQColor(kPresetBody));
+    SetPanelColor(card(), ToQColor(kPresetCard));
 
     m_memo = new QTextEdit(card());
     m_memo->setObjectName("MemoTexto");
@@ -161,9 +152,9 @@ TFormMensagem::TFormMensagem(const QString& title, const QString& text, const QS
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_memo->setLineWrapMode(QTextEdit::WidgetWidth);
-    m_memo->setFont(Font("Tahoma", 16, false));
+    m_memo->setFont(PixelFont("Tahoma", 16, false));
     m_memo->document()->setDocumentMargin(0);
-    SetPanelColor(m_memo, ToQColor(kBuiltInCard));
+    SetPanelColor(m_memo, ToQColor(kPresetCard));
     useCardColour(m_memo);
 
     m_left = new TSpeedButtonColor1(card());
@@ -171,7 +162,7 @@ TFormMensagem::TFormMensagem(const QString& title, const QString& text, const QS
     m_right = new TSpeedButtonColor1(card());
     m_right->setObjectName("SpeedButtonRight");
     for (auto* b : {m_left, m_right}) {
-        b->setFont(Font("Arial", 19, true));
+        b->setFont(PixelFont("Arial", 19, true));
         b->resize(167, 44);
     }
     if (mode == "1") {
