@@ -66,13 +66,7 @@ QWidget* panel(const QString& name, const QColor& colour, QWidget* parent)
 
 QTableView* grid(const QString& name, QWidget* parent)
 {
-    auto* g = new QTableView(parent);
-    g->setObjectName(name);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setTabKeyNavigation(false);
-    g->verticalHeader()->hide();
+    auto* g = NewReadOnlyGrid(name, parent);
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     return g;
 }

@@ -97,13 +97,7 @@ TFormFPaga::TFormFPaga(QWidget* parent) : TThemedForm(parent), m_editor(Tabela->
         commands->addWidget(b);
     left->addLayout(commands);
 
-    m_grid = new QTableView(content);
-    m_grid->setObjectName("DBGrid1");
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setTabKeyNavigation(false);
-    m_grid->verticalHeader()->hide();
+    m_grid = NewReadOnlyGrid("DBGrid1", content);
     left->addWidget(m_grid, 1);
     columns->addLayout(left, 3);
 

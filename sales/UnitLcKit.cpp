@@ -2,6 +2,7 @@
 
 #include "core/data/DatasetModel.h"
 #include "core/data/UnitTabela.h"
+#include "core/ui/GridColumns.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/TransparentPanel.h"
 #include "core/ui/uMensagem.h"
@@ -33,13 +34,7 @@ TFormLcKit::TFormLcKit(QWidget* parent) : TThemedForm(parent)
     row->addWidget(Edit1, 1);
     layout->addLayout(row);
 
-    DBGrid1 = new QTableView(card());
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setTabKeyNavigation(false);
-    DBGrid1->verticalHeader()->hide();
+    DBGrid1 = NewReadOnlyGrid("DBGrid1", card());
     layout->addWidget(DBGrid1, 1);
 
     auto* bottom = new QHBoxLayout;

@@ -54,3 +54,15 @@ void FitGridColumns(QTableView* grid, const QList<int>& fieldSizes)
     for (int c = 0; c < count; ++c)
         grid->setColumnWidth(c, std::max(0, widths[c]));
 }
+
+QTableView* NewReadOnlyGrid(const QString& name, QWidget* parent)
+{
+    auto* g = new QTableView(parent);
+    g->setObjectName(name);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setTabKeyNavigation(false);
+    g->verticalHeader()->hide();
+    return g;
+}

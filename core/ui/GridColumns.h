@@ -1,7 +1,13 @@
 #pragma once
 #include <QList>
 
+class QString;
 class QTableView;
+class QWidget;
+
+// A grid of rows to look at and pick from: not editable, whole rows selected one at a
+// time, Tab leaves it, no row header.
+QTableView* NewReadOnlyGrid(const QString& name, QWidget* parent);
 
 // Field size of a grid column that shows no database field: it weighs 1.
 inline constexpr int kNoFieldSize = -1;

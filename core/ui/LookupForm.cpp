@@ -46,14 +46,8 @@ void TLookupForm::buildCard(const QString& label, const QStringList& columns, co
     if (extra)
         layout->addWidget(extra);
 
-    m_grid = new QTableView(card());
-    m_grid->setObjectName("DBGrid1");
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setTabKeyNavigation(false);
+    m_grid = NewReadOnlyGrid("DBGrid1", card());
     m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     QList<QueryRowsModel::Column> cols;
     for (const QString& c : columns)

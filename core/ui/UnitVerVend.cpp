@@ -24,13 +24,7 @@ TFormVerVend::TFormVerVend(QWidget* parent) : QDialog(parent)
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_grid = new QTableView(this);
-    m_grid->setObjectName("DBGrid1");
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setTabKeyNavigation(false);
-    m_grid->verticalHeader()->hide();
+    m_grid = NewReadOnlyGrid("DBGrid1", this);
     m_model = new DatasetModel(ds, {{"CODIGO", "CODIGO"}, {"NOME", "NOME"}}, this);
     m_grid->setModel(m_model);
     layout->addWidget(m_grid);
