@@ -19,7 +19,9 @@ CompanyHeading ReadCompanyHeading(QSqlDatabase db)
     return h;
 }
 
-void PrintCompanyLines(report::Band& band, double y, double valueWidth, const CompanyHeading& company)
+namespace {
+
+void printNameAddressCity(report::Band& band, double y, double valueWidth, const CompanyHeading& company)
 {
     band.text(0, y, "EMPRESA").bold();
     band.text(28, y, valueWidth, company.name);
@@ -27,6 +29,13 @@ void PrintCompanyLines(report::Band& band, double y, double valueWidth, const Co
     band.text(28, y + 5, valueWidth, company.address);
     band.text(0, y + 10, "CIDADE").bold();
     band.text(28, y + 10, 80, company.city);
+}
+
+}
+
+void PrintCompanyLines(report::Band& band, double y, double valueWidth, const CompanyHeading& company)
+{
+    printNameAddressCity(band, y, valueWidth, company);
     band.text(0, y + 15, "ESTADO").bold();
     band.text(28, y + 15, 20, company.state);
     band.text(60, y + 15, "CNPJ").bold();
@@ -36,12 +45,7 @@ void PrintCompanyLines(report::Band& band, double y, double valueWidth, const Co
 void PrintCompanyLinesStateBesideCity(report::Band& band, double y, double valueWidth,
                                       const CompanyHeading& company)
 {
-    band.text(0, y, "EMPRESA").bold();
-    band.text(28, y, valueWidth, company.name);
-    band.text(0, y + 5, "ENDEREÇO").bold();
-    band.text(28, y + 5, valueWidth, company.address);
-    band.text(0, y + 10, "CIDADE").bold();
-    band.text(28, y + 10, 80, company.city);
+    printNameAddressCity(band, y, valueWidth, company);
     band.text(110, y + 10, 20, company.state);
     band.text(0, y + 15, "CNPJ").bold();
     band.text(28, y + 15, 80, company.cnpj);
