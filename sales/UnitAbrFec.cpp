@@ -26,14 +26,6 @@ QLabel* label(const QString& text, const QString& name, QWidget* parent)
     return l;
 }
 
-TSpeedButtonColor1* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new TSpeedButtonColor1(caption, parent);
-    b->setObjectName(name);
-    b->setMinimumSize(150, 40);
-    return b;
-}
-
 }
 
 TFormAbrFec::TFormAbrFec(QWidget* parent) : TThemedForm(parent)
@@ -63,8 +55,8 @@ TFormAbrFec::TFormAbrFec(QWidget* parent) : TThemedForm(parent)
     layout->addLayout(stateGrid);
 
     auto* commands = new QHBoxLayout;
-    m_openNew = button("Abrir Novo Caixa", "SpeedButtonColor11", content);
-    m_close = button("Fechar  Caixa", "SpeedButtonColor12", content);
+    m_openNew = NewColorButton("Abrir Novo Caixa", "SpeedButtonColor11", content, 150);
+    m_close = NewColorButton("Fechar  Caixa", "SpeedButtonColor12", content, 150);
     commands->addWidget(m_openNew);
     commands->addWidget(m_close);
     layout->addLayout(commands);
@@ -83,7 +75,7 @@ TFormAbrFec::TFormAbrFec(QWidget* parent) : TThemedForm(parent)
     m_float->setObjectName("Edit3");
     m_float->setEnabled(false);
     og->addWidget(m_float, 1, 1);
-    m_openConfirm = button("Confirme ", "SpeedButtonColor14", opening);
+    m_openConfirm = NewColorButton("Confirme ", "SpeedButtonColor14", opening, 150);
     m_openConfirm->setEnabled(false);
     og->addWidget(m_openConfirm, 0, 2, 2, 1);
     layout->addWidget(opening);
@@ -101,7 +93,7 @@ TFormAbrFec::TFormAbrFec(QWidget* parent) : TThemedForm(parent)
     rg->addWidget(m_reopenNumber, 0, 2);
     rg->addWidget(label("somente para", "Label6", reopening), 1, 1);
     rg->addWidget(label("lanc. Cx ja Fechado", "Label7", reopening), 2, 1);
-    m_reopenConfirm = button("Confirme", "SpeedButtonColor13", reopening);
+    m_reopenConfirm = NewColorButton("Confirme", "SpeedButtonColor13", reopening, 150);
     m_reopenConfirm->setEnabled(false);
     rg->addWidget(m_reopenConfirm, 1, 2, 2, 1);
     layout->addWidget(reopening);

@@ -18,14 +18,6 @@
 
 namespace {
 
-TSpeedButtonColor1* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new TSpeedButtonColor1(caption, parent);
-    b->setObjectName(name);
-    b->setMinimumSize(130, 40);
-    return b;
-}
-
 // The invoices, newest first, read as the grid scrolls.
 const QString kSalesSql =
     QStringLiteral("SELECT NOTA, CAIXA, DATA, COMANDA, CLIENTE FROM FATURA ORDER BY NOTA DESC, ID DESC");
@@ -54,7 +46,7 @@ TFormCancel::TFormCancel(QWidget* parent) : TThemedForm(parent)
     list->setText("...");
     list->setToolTip("Listar a venda");
     list->setFocusPolicy(Qt::NoFocus);
-    auto* browse = button("Ver Arquivo", "SpeedButtonColor11", content);
+    auto* browse = NewColorButton("Ver Arquivo", "SpeedButtonColor11", content, 130);
     numberRow->addWidget(l1);
     numberRow->addWidget(m_number, 1);
     numberRow->addWidget(list);
@@ -79,7 +71,7 @@ TFormCancel::TFormCancel(QWidget* parent) : TThemedForm(parent)
     m_memo->setFont(mono);
     layout->addWidget(m_memo, 1);
 
-    auto* confirm = button("Confirme ", "SpeedButtonColor14", content);
+    auto* confirm = NewColorButton("Confirme ", "SpeedButtonColor14", content, 130);
     layout->addWidget(confirm, 0, Qt::AlignHCenter);
     addCardWidget(content);
 
@@ -98,7 +90,7 @@ TFormCancel::TFormCancel(QWidget* parent) : TThemedForm(parent)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
     pl->addWidget(m_grid, 1);
-    auto* pick = button("Confirme", "SpeedButtonColor13", m_panel);
+    auto* pick = NewColorButton("Confirme", "SpeedButtonColor13", m_panel, 130);
     pl->addWidget(pick, 0, Qt::AlignHCenter);
     m_panel->hide();
     m_model = new QueryRowsModel(m_sales,

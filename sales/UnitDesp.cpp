@@ -17,18 +17,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-TSpeedButtonColor1* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new TSpeedButtonColor1(caption, parent);
-    b->setObjectName(name);
-    b->setMinimumSize(110, 40);
-    return b;
-}
-
-}
-
 TFormDesp::TFormDesp(QWidget* parent) : TThemedForm(parent), m_book(Tabela->TabDespesas)
 {
     setObjectName("FormDesp");
@@ -59,10 +47,10 @@ TFormDesp::TFormDesp(QWidget* parent) : TThemedForm(parent), m_book(Tabela->TabD
     layout->addLayout(fields);
 
     auto* commands = new QHBoxLayout;
-    auto* novo = button("Novo", "SpeedButtonColor11", content);
-    auto* alterar = button("Alterar", "SpeedButtonColor13", content);
-    auto* excluir = button("Excluir", "SpeedButtonColor12", content);
-    auto* confirme = button("Confirme ", "SpeedButtonColor14", content);
+    auto* novo = NewColorButton("Novo", "SpeedButtonColor11", content, 110);
+    auto* alterar = NewColorButton("Alterar", "SpeedButtonColor13", content, 110);
+    auto* excluir = NewColorButton("Excluir", "SpeedButtonColor12", content, 110);
+    auto* confirme = NewColorButton("Confirme ", "SpeedButtonColor14", content, 110);
     for (auto* b : {novo, alterar, excluir, confirme})
         commands->addWidget(b);
     layout->addLayout(commands);

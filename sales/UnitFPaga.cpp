@@ -49,14 +49,6 @@ const QStringList kNote = {
     "pode ultrapassar 2 digitos",
 };
 
-TSpeedButtonColor1* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new TSpeedButtonColor1(caption, parent);
-    b->setObjectName(name);
-    b->setMinimumSize(110, 40);
-    return b;
-}
-
 }
 
 TFormFPaga::TFormFPaga(QWidget* parent) : TThemedForm(parent), m_editor(Tabela->TabForma)
@@ -90,9 +82,9 @@ TFormFPaga::TFormFPaga(QWidget* parent) : TThemedForm(parent), m_editor(Tabela->
     left->addLayout(fields);
 
     auto* commands = new QHBoxLayout;
-    auto* novo = button("Novo", "SpeedButtonColor11", content);
-    auto* excluir = button("Excluir", "SpeedButtonColor12", content);
-    auto* confirme = button("Confirme ", "SpeedButtonColor14", content);
+    auto* novo = NewColorButton("Novo", "SpeedButtonColor11", content, 110);
+    auto* excluir = NewColorButton("Excluir", "SpeedButtonColor12", content, 110);
+    auto* confirme = NewColorButton("Confirme ", "SpeedButtonColor14", content, 110);
     for (auto* b : {novo, excluir, confirme})
         commands->addWidget(b);
     left->addLayout(commands);

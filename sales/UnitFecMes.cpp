@@ -51,9 +51,7 @@ TFormFecMes::TFormFecMes(QWidget* parent) : TThemedForm(parent)
     m_progress->setValue(0);
     layout->addWidget(m_progress);
 
-    m_print = new TSpeedButtonColor1("Imprimir", content);
-    m_print->setObjectName("SpeedButtonColor11");
-    m_print->setMinimumSize(150, 40);
+    m_print = NewColorButton("Imprimir", "SpeedButtonColor11", content, 150);
     layout->addWidget(m_print, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     addCardWidget(content);

@@ -87,9 +87,7 @@ TFormFecha::TFormFecha(QWidget* parent) : TThemedForm(parent)
     m_view->setChecked(true);
     layout->addWidget(output);
 
-    m_printButton = new TSpeedButtonColor1("Imprimir", content);
-    m_printButton->setObjectName("SpeedButtonColor14");
-    m_printButton->setMinimumSize(150, 40);
+    m_printButton = NewColorButton("Imprimir", "SpeedButtonColor14", content, 150);
     layout->addWidget(m_printButton, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     addCardWidget(content);

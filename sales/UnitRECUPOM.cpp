@@ -17,9 +17,7 @@ TFormReCupom::TFormReCupom(QWidget* parent)
     setFormSize(760, 520);
     // TERMINAL CAIXA NOTA CODCLIENTE CLIENTE VALOR
     buildCard({}, reprint::InvoiceLookup::GridColumns(), {0, 0, 0, 0, 50, 0});
-    m_print = new TSpeedButtonColor1("Imprimir", card());
-    m_print->setObjectName("SpeedButtonColor14");
-    m_print->setMinimumSize(150, 40);
+    m_print = NewColorButton("Imprimir", "SpeedButtonColor14", card(), 150);
     cardLayout()->addWidget(m_print, 0, Qt::AlignHCenter);
     // No corner picture on this window.
     picturePanel()->hide();

@@ -92,9 +92,7 @@ TFormRelPag::TFormRelPag(QWidget* parent) : TThemedForm(parent)
     options->addWidget(box);
     layout->addLayout(options);
 
-    m_print = new TSpeedButtonColor1("Imprimir", content);
-    m_print->setObjectName("SpeedButtonColor14");
-    m_print->setMinimumSize(150, 40);
+    m_print = NewColorButton("Imprimir", "SpeedButtonColor14", content, 150);
     layout->addWidget(m_print, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     addCardWidget(content);

@@ -280,6 +280,14 @@ void TSpeedButtonColor1::mouseReleaseEvent(QMouseEvent* event)
     update();
 }
 
+TSpeedButtonColor1* NewColorButton(const QString& caption, const QString& name, QWidget* parent, int minWidth)
+{
+    auto* b = new TSpeedButtonColor1(caption, parent);
+    b->setObjectName(name);
+    b->setMinimumSize(minWidth, 40);
+    return b;
+}
+
 void ApplyButtonScheme(TSpeedButtonColor1* button, const SalonSession& session)
 {
     const TColor face = SchemeColor(session.CorBotao1);

@@ -117,6 +117,9 @@ private:
     bool m_pressed = false;
 };
 
+// A named button of a window, at least minWidth x 40 pixels.
+TSpeedButtonColor1* NewColorButton(const QString& caption, const QString& name, QWidget* parent, int minWidth);
+
 struct SalonSession;
 // The button colours of the session's scheme (CorBotao1 face, CorBotao2 pressed, CorBotao3
 // hot, CorBotaoFont caption); a text that is not a colour leaves the button's own.
