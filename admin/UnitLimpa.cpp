@@ -2,6 +2,7 @@
 
 #include "core/data/UnitTabela.h"
 #include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 
 #include <QLabel>
@@ -21,10 +22,7 @@ TFormLimpa::TFormLimpa(QWidget* parent) : TThemedForm(parent)
 
     auto* heading = new QLabel("Marque  S para os arquivos que deseja zerar", c);
     heading->setObjectName("Label7");
-    QFont bold("Arial");
-    bold.setPixelSize(15);
-    bold.setBold(true);
-    heading->setFont(bold);
+    heading->setFont(ArialFont(15, true));
     heading->setGeometry(40, 14, 420, 22);
 
     struct Row {
