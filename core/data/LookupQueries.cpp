@@ -34,6 +34,16 @@ void LookupList::setCurrent(int row)
         m_current = qBound(0, row, m_rows.rowCount() - 1);
 }
 
+QString LookupList::closeWithCode(const QString& emptyCode)
+{
+    QString code = currentText("CODIGO");
+    if (code.isEmpty() && !emptyCode.isEmpty())
+        code = emptyCode;
+    Session().SelectedCode = code;
+    closeRows();
+    return code;
+}
+
 void LookupList::reopen(const QString& sql, const QVariantList& params, int initialRows)
 {
     m_current = -1;
@@ -86,10 +96,7 @@ bool ClientLookup::search(const QString& typed)
 
 QString ClientLookup::close()
 {
-    const QString code = currentText("CODIGO");
-    Session().SelectedCode = code;
-    closeRows();
-    return code;
+    return closeWithCode();
 }
 
 // ---------------------------------------------------------------- products and compositions
@@ -192,10 +199,7 @@ bool SupplierLookup::locate(const QString& typed)
 
 QString SupplierLookup::close()
 {
-    const QString code = currentText("CODIGO");
-    Session().SelectedCode = code;
-    closeRows();
-    return code;
+    return closeWithCode();
 }
 
 // ---------------------------------------------------------------- professionals
@@ -221,12 +225,7 @@ void ProfessionalLookup::search(const QString& typed)
 
 QString ProfessionalLookup::close()
 {
-    QString code = currentText("CODIGO");
-    if (code.isEmpty())
-        code = QStringLiteral("0");
-    Session().SelectedCode = code;
-    closeRows();
-    return code;
+    return closeWithCode(QStringLiteral("0"));
 }
 
 // ---------------------------------------------------------------- cash registers

@@ -27,6 +27,9 @@ protected:
     // Runs the query; the cursor goes to the first row.
     void reopen(const QString& sql, const QVariantList& params, int initialRows);
     void closeRows() { m_rows.close(); m_current = -1; }
+    // The CODIGO under the cursor (emptyCode when there is none) goes to
+    // Session().SelectedCode and is answered; the rows are closed.
+    QString closeWithCode(const QString& emptyCode = QString());
 
     QueryRows m_rows;
     int m_current = -1;
