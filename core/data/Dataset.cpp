@@ -4,7 +4,6 @@
 #include "core/text/NumberFormat.h"
 
 #include <QSqlField>
-#include <QSqlRecord>
 
 Dataset::Dataset(QString table, QString generator, QString orderBy, QString generatorTable)
     : m_table(std::move(table)), m_generator(std::move(generator)), m_orderBy(std::move(orderBy)),
@@ -66,17 +65,9 @@ QString Dataset::selectSql(const QString& what) const
 void Dataset::load()
 {
     QSqlQuery q = ExecSql(selectSql("*"), m_params, database());
-    const QSqlRecord rec = q.record();
     m_columns.clear();
-    for (int i = 0; i < rec.count(); ++i)
-        m_columns << rec.fieldName(i).toUpper();
     m_rows.clear();
-    while (q.next()) {
-        QVector<QVariant> row(rec.count());
-        for (int i = 0; i < rec.count(); ++i)
-            row[i] = q.value(i);
-        m_rows.push_back(std::move(row));
-    }
+    ReadAllRows(q, m_columns, m_rows);
 }
 
 void Dataset::open()

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QThread>
 
 QSqlDatabase AppDatabase()
@@ -46,6 +47,19 @@ void ThrowIfFetchFailed(const QSqlQuery& query)
     if (e.type() != QSqlError::NoError)
         throw DatabaseError(QString("Erro ao ler do banco de dados: %1\n%2").arg(e.text(), query.lastQuery()),
                             isLockConflict(e));
+}
+
+void ReadAllRows(QSqlQuery& query, QStringList& columns, std::vector<QVector<QVariant>>& rows)
+{
+    const QSqlRecord rec = query.record();
+    for (int i = 0; i < rec.count(); ++i)
+        columns << rec.fieldName(i).toUpper();
+    while (query.next()) {
+        QVector<QVariant> row(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            row[i] = query.value(i);
+        rows.push_back(std::move(row));
+    }
 }
 
 QVariant ScalarSql(const QString& sql, const QVariantList& params, QSqlDatabase db)

@@ -2,10 +2,13 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 // A statement the database refused; the text says which statement and why.
 struct DatabaseError : std::runtime_error {
@@ -26,6 +29,10 @@ QSqlQuery ExecSql(const QString& sql, const QVariantList& params = {}, QSqlDatab
 // another workstation, for example, with SELECT ... WITH LOCK) ends the rows with an error
 // instead of throwing. Call after reading the rows: throws DatabaseError when that happened.
 void ThrowIfFetchFailed(const QSqlQuery& query);
+
+// Appends the query's column names (upper case) and every row still to fetch, each row's
+// values in column order.
+void ReadAllRows(QSqlQuery& query, QStringList& columns, std::vector<QVector<QVariant>>& rows);
 
 // First column of the first row, or an invalid QVariant when there is no row.
 QVariant ScalarSql(const QString& sql, const QVariantList& params = {}, QSqlDatabase db = AppDatabase());

@@ -4,7 +4,6 @@
 #include "core/data/Sql.h"
 #include "core/data/UnitTabela.h"
 
-#include <QSqlRecord>
 
 namespace report {
 
@@ -98,15 +97,7 @@ QueryRows::QueryRows(const QString& sql, const QVariantList& params, QSqlDatabas
 {
     QSqlQuery q = ExecSql(sql, params, db);
     q.setForwardOnly(true);
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        m_columns << rec.fieldName(i).toUpper();
-    while (q.next()) {
-        QVector<QVariant> row(rec.count());
-        for (int i = 0; i < rec.count(); ++i)
-            row[i] = q.value(i);
-        m_rows.push_back(std::move(row));
-    }
+    ReadAllRows(q, m_columns, m_rows);
 }
 
 int DatasetRows::rowCount() const
