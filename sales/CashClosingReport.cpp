@@ -179,9 +179,7 @@ void readSettled(CashClosing& c, QSqlDatabase db)
 
 int CashNumberFromText(const QString& text)
 {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok ? n : 0;
+    return WholeNumberOr(text, 0);
 }
 
 CashClosing ReadCashClosing(int cashNumber, QSqlDatabase db)

@@ -67,15 +67,6 @@ Result openedElsewhere(QSqlDatabase db)
 {
     return make(Outcome::AlreadyOpen, ReadState(db).openNumber, kMsgAlreadyOpen);
 }
-
-bool readWholeNumber(const QString& text, int* out)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (ok)
-        *out = n;
-    return ok;
-}
 }
 
 State ReadState(QSqlDatabase db)
@@ -152,7 +143,7 @@ Result Close(QSqlDatabase db)
 Result Reopen(const QString& numberText, QSqlDatabase db)
 {
     int number = 0;
-    if (!readWholeNumber(numberText, &number))
+    if (!TryParseWholeNumber(numberText, &number))
         number = 0;
 
     Result result;

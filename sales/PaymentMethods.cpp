@@ -8,15 +8,6 @@ namespace paymethods {
 namespace {
 constexpr int kNameLength = 20;
 constexpr int kFlagLength = 1;
-
-bool readCode(const QString& text, int* code)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (ok)
-        *code = n;
-    return ok;
-}
 }
 
 QString FormatCode(int code)
@@ -78,7 +69,7 @@ Fields MethodEditor::proposeNew(const QString& flag)
 Fields MethodEditor::leaveCode(const QString& typed)
 {
     int code = 0;
-    if (!readCode(typed, &code)) {
+    if (!TryParseWholeNumber(typed, &code)) {
         m_shownId = QVariant();
         return {typed, QString(), QString()};
     }
@@ -99,7 +90,7 @@ SaveResult MethodEditor::save(const QString& codeText, const QString& name, cons
 
     SaveResult r;
     int code = 0;
-    if (!readCode(codeText, &code)) {
+    if (!TryParseWholeNumber(codeText, &code)) {
         r.code = QStringLiteral("0");
         return r;
     }

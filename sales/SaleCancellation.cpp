@@ -41,9 +41,8 @@ QString NormalizeSaleText(const QString& text)
 
 std::optional<int> SaleNumber(const QString& text)
 {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok)
+    int n = 0;
+    if (!TryParseWholeNumber(text, &n))
         return std::nullopt;
     return n;
 }

@@ -29,15 +29,6 @@ const std::array<QString, TicketSettings::kLineCount> kDefaults = {
     QStringLiteral("N"),
     QStringLiteral("8"),
 };
-
-bool wholeNumber(const QString& text, int* out)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (ok && out)
-        *out = v;
-    return ok;
-}
 }
 
 QString TicketSettings::filePath()
@@ -83,7 +74,7 @@ QString TicketSettings::numberOrZero(const QString& text)
 
 QString TicketSettings::wholeOrSeven(const QString& text)
 {
-    return wholeNumber(text, nullptr) ? text : QStringLiteral("7");
+    return TryParseWholeNumber(text, nullptr) ? text : QStringLiteral("7");
 }
 
 bool TicketSettings::isYesNoLine(int index)
@@ -131,7 +122,7 @@ void TicketSettings::setLine(int index, const QString& value)
 int TicketSettings::printerKindIndex(int line) const
 {
     int v = 0;
-    if (!wholeNumber(this->line(line), &v) || v < 0 || v >= printerKinds(line).size())
+    if (!TryParseWholeNumber(this->line(line), &v) || v < 0 || v >= printerKinds(line).size())
         return 0;
     return v;
 }
@@ -144,7 +135,7 @@ bool TicketSettings::printReceipt() const
 int TicketSettings::paperFeedLines() const
 {
     int v = 7;
-    return wholeNumber(m_lines[PaperFeed], &v) ? v : 7;
+    return TryParseWholeNumber(m_lines[PaperFeed], &v) ? v : 7;
 }
 
 QString TicketSettings::messageLine1() const
@@ -165,5 +156,5 @@ QString TicketSettings::printerName() const
 int TicketSettings::fontSize() const
 {
     int v = 7;
-    return wholeNumber(m_lines[FontSize], &v) ? v : 7;
+    return TryParseWholeNumber(m_lines[FontSize], &v) ? v : 7;
 }

@@ -1,5 +1,7 @@
 #include "core/data/SettingsFile.h"
 
+#include "core/text/NumberFormat.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,9 +41,7 @@ QString SettingsFile::line(int index, const QString& defaultValue) const
 
 int SettingsFile::lineInt(int index, int defaultValue) const
 {
-    bool ok = false;
-    const int v = line(index).trimmed().toInt(&ok);
-    return ok ? v : defaultValue;
+    return WholeNumberOr(line(index), defaultValue);
 }
 
 void SettingsFile::setLine(int index, const QString& value)

@@ -262,6 +262,21 @@ double ParseNumberOr(const QString& text, double fallback)
     return TryParseNumber(text, &value) ? value : fallback;
 }
 
+bool TryParseWholeNumber(const QString& text, int* value)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (ok && value)
+        *value = n;
+    return ok;
+}
+
+int WholeNumberOr(const QString& text, int fallback)
+{
+    int value = fallback;
+    return TryParseWholeNumber(text, &value) ? value : fallback;
+}
+
 QString IsValidNumber(const QString& text)
 {
     return TryParseNumber(text, nullptr) ? QStringLiteral("S") : QStringLiteral("N");

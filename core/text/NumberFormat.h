@@ -27,6 +27,11 @@ QString IsValidNumber(const QString& text);
 bool TryParseNumber(const QString& text, double* value);
 double ParseNumberOr(const QString& text, double fallback);
 
+// Reads a whole number: digits with an optional sign, blanks around them allowed, nothing
+// else. Returns false and leaves *value alone when the text is not one.
+bool TryParseWholeNumber(const QString& text, int* value);
+int WholeNumberOr(const QString& text, int fallback);
+
 // The plain text of a number for an edit field: up to 15 significant digits, decimal
 // comma, no thousands separators ("12,5", "3"); very large or very small values in
 // exponent form ("1E20").
