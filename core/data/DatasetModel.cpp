@@ -2,6 +2,15 @@
 
 #include "core/data/Dataset.h"
 
+QVariant GridCellAlignment(const QVariant& value)
+{
+    const int t = value.typeId();
+    if (t == QMetaType::Double || t == QMetaType::Float || t == QMetaType::Int || t == QMetaType::LongLong ||
+        t == QMetaType::Short)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
 DatasetModel::DatasetModel(Dataset& ds, QList<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), m_ds(ds), m_columns(std::move(columns))
 {
@@ -36,13 +45,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     const QString& f = m_columns[index.column()].field;
     if (role == Qt::DisplayRole)
         return m_ds.displayText(index.row(), f);
-    if (role == Qt::TextAlignmentRole) {
-        const QVariant v = m_ds.value(index.row(), f);
-        const int t = v.typeId();
-        if (t == QMetaType::Double || t == QMetaType::Float || t == QMetaType::Int || t == QMetaType::LongLong ||
-            t == QMetaType::Short)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    if (role == Qt::TextAlignmentRole)
+        return GridCellAlignment(m_ds.value(index.row(), f));
     return {};
 }
 

@@ -4,6 +4,10 @@
 
 class Dataset;
 
+// The alignment of a grid cell showing the value: numbers to the right; anything else gets
+// no alignment of its own (an invalid QVariant).
+QVariant GridCellAlignment(const QVariant& value);
+
 // Read-only grid model over a Dataset: one column per listed field, texts through the
 // dataset's display masks. It follows the dataset's opens, posts and deletes.
 class DatasetModel : public QAbstractTableModel {

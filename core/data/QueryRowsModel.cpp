@@ -1,5 +1,6 @@
 #include "core/data/QueryRowsModel.h"
 
+#include "core/data/DatasetModel.h"
 #include "core/data/QueryRows.h"
 
 QueryRowsModel::QueryRowsModel(QueryRows& rows, QList<Column> columns, QObject* parent)
@@ -46,12 +47,8 @@ QVariant QueryRowsModel::data(const QModelIndex& index, int role) const
     const QString& f = m_columns[index.column()].field;
     if (role == Qt::DisplayRole)
         return m_rows->displayText(index.row(), f);
-    if (role == Qt::TextAlignmentRole) {
-        const int t = m_rows->value(index.row(), f).typeId();
-        if (t == QMetaType::Double || t == QMetaType::Float || t == QMetaType::Int || t == QMetaType::LongLong ||
-            t == QMetaType::Short)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    if (role == Qt::TextAlignmentRole)
+        return GridCellAlignment(m_rows->value(index.row(), f));
     return {};
 }
 
