@@ -5,6 +5,15 @@
 
 #include <QSqlField>
 
+namespace {
+
+DatabaseError missingColumn(const QString& name, const QString& table)
+{
+    return DatabaseError(QString("Campo %1 não encontrado em %2").arg(name, table));
+}
+
+}
+
 Dataset::Dataset(QString table, QString generator, QString orderBy, QString generatorTable)
     : m_table(std::move(table)), m_generator(std::move(generator)), m_orderBy(std::move(orderBy)),
       m_generatorTable(std::move(generatorTable))
@@ -164,6 +173,22 @@ int Dataset::columnIndex(const QString& name) const
     return m_columns.indexOf(name.toUpper());
 }
 
+int Dataset::requiredColumn(const QString& name) const
+{
+    const int idx = columnIndex(name);
+    if (idx < 0)
+        throw missingColumn(name, m_table);
+    return idx;
+}
+
+void Dataset::openAndPost()
+{
+    if (!isOpen())
+        open();
+    if (m_state == State::Insert || m_state == State::Edit)
+        post();
+}
+
 bool Dataset::hasField(const QString& name) const
 {
     return columnIndex(name) >= 0 || m_calcs.count(name.toUpper());
@@ -179,7 +204,7 @@ QVariant Dataset::value(int row, const QString& name) const
     auto it = m_calcs.find(name.toUpper());
     if (it != m_calcs.end())
         return it->second(*this, row);
-    throw DatabaseError(QString("Campo %1 não encontrado em %2").arg(name, m_table));
+    throw missingColumn(name, m_table);
 }
 
 QString Dataset::text(const QString& name) const
@@ -229,18 +254,12 @@ void Dataset::setField(const QString& name, const QVariant& v)
         edit();
     if (m_state != State::Insert && m_state != State::Edit)
         throw DatabaseError("O conjunto " + m_table + " não está aberto para edição");
-    const int idx = columnIndex(name);
-    if (idx < 0)
-        throw DatabaseError(QString("Campo %1 não encontrado em %2").arg(name, m_table));
-    m_rows[m_cur][idx] = v;
+    m_rows[m_cur][requiredColumn(name)] = v;
 }
 
 void Dataset::insert()
 {
-    if (!isOpen())
-        open();
-    if (m_state == State::Insert || m_state == State::Edit)
-        post();
+    openAndPost();
     QVector<QVariant> row(m_columns.size());
     // The number is taken now, so a cancelled insert loses it, as the system always did.
     if (!m_generator.isEmpty() && columnIndex("ID") >= 0)
@@ -341,13 +360,8 @@ void Dataset::remove()
 
 bool Dataset::locate(const QString& column, const QVariant& value)
 {
-    if (!isOpen())
-        open();
-    if (m_state == State::Insert || m_state == State::Edit)
-        post();
-    const int col = columnIndex(column);
-    if (col < 0)
-        throw DatabaseError(QString("Campo %1 não encontrado em %2").arg(column, m_table));
+    openAndPost();
+    const int col = requiredColumn(column);
     const int idIdx = columnIndex("ID");
     if (idIdx < 0) {
         for (int i = 0; i < recordCount(); ++i)

@@ -94,6 +94,10 @@ protected:
 
 private:
     int columnIndex(const QString& name) const;
+    // The column's index; a column the table lacks throws DatabaseError.
+    int requiredColumn(const QString& name) const;
+    // Opens the dataset when closed and posts a pending insert or edit.
+    void openAndPost();
     QString selectSql(const QString& what) const;
     void load();
     void setCurrent(int row);
