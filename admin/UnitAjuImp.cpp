@@ -2,6 +2,7 @@
 
 #include "core/data/Session.h"
 #include "core/ui/Pictures.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 
 #include <QHBoxLayout>
@@ -57,10 +58,7 @@ TFormAjuImp::TFormAjuImp(QWidget* parent) : QDialog(parent)
     auto* headerLayout = new QHBoxLayout(header);
     Label1 = new QLabel(designCaption(), header);
     Label1->setObjectName("Label1");
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    Label1->setFont(bold);
+    SetBoldFont(Label1, 2);
     Label1->setWordWrap(true);
     Image1 = new QLabel(header);
     Image1->setObjectName("Image1");

@@ -4,6 +4,7 @@
 #include "admin/UnitAjuImp.h"
 #include "core/data/Session.h"
 #include "core/report/RichCupom.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 
 #include <QAbstractItemView>
@@ -39,9 +40,7 @@ TFormSetupImp::TFormSetupImp(QWidget* parent) : QDialog(parent)
     small.setPointSizeF(small.pointSizeF() - 1);
 
     auto* heading = new QLabel("Porta de Comunicação da Impressora", panel);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    SetBoldFont(heading);
     layout->addWidget(heading);
 
     auto* mainLabel = new QLabel("Informe porta de comunicação / Impressora Principal", panel);

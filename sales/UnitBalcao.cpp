@@ -9,6 +9,7 @@
 #include "core/ui/InputFilters.h"
 #include "core/ui/Ribbon.h"
 #include "core/ui/UiColors.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/UnitAcessos.h"
 #include "core/ui/UnitBusca.h"
 #include "core/ui/UnitBuscaVerd.h"
@@ -49,9 +50,7 @@ constexpr int kHeight = 690;
 QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    SetBoldFont(l);
     return l;
 }
 
@@ -195,10 +194,7 @@ void TFormBalcao::build()
     hl->setColumnStretch(7, 1);
     LabelNome = new QLabel("Nome do Serviço", header);
     LabelNome->setObjectName("LabelNome");
-    QFont nf = LabelNome->font();
-    nf.setPointSize(nf.pointSize() + 6);
-    nf.setBold(true);
-    LabelNome->setFont(nf);
+    SetBoldFont(LabelNome, 6);
     hl->addWidget(LabelNome, 2, 0, 1, 8);
     cardLayout->addWidget(header);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormBalcao::BitBtn2Click);

@@ -4,6 +4,7 @@
 #include "core/report/ReportOutput.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/UnitVerCaixa.h"
 #include "core/ui/uMensagem.h"
 #include "sales/CashRangeRow.h"
@@ -34,9 +35,7 @@ TFormFecMes::TFormFecMes(QWidget* parent) : TThemedForm(parent)
 
     auto* heading = new QLabel("Fechamento do Caixa - Não Fiscal", content);
     heading->setObjectName("Label1");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    SetBoldFont(heading);
     layout->addWidget(heading);
 
     auto* range = new QGridLayout;

@@ -5,6 +5,7 @@
 #include "core/ui/InputFilters.h"
 #include "core/ui/OutputTextReport.h"
 #include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/UnitVerCaixa.h"
 #include "core/ui/uMensagem.h"
 #include "sales/CashClosingReport.h"
@@ -49,9 +50,7 @@ TFormFecha::TFormFecha(QWidget* parent) : TThemedForm(parent)
 
     auto* title = new QLabel("Movimento do  Caixa - Não Fiscal", content);
     title->setObjectName("Label1");
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    SetBoldFont(title);
     layout->addWidget(title);
 
     auto* numberRow = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include "core/ui/GridColumns.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/TransparentPanel.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 #include "sales/CompositionPick.h"
 
@@ -41,9 +42,7 @@ TFormLcKit::TFormLcKit(QWidget* parent) : TThemedForm(parent)
     bottom->addWidget(new QLabel("Codigo/Nome", card()));
     LabelCodigoNome = new QLabel(card());
     LabelCodigoNome->setObjectName("LabelCodigoNome");
-    QFont f = LabelCodigoNome->font();
-    f.setBold(true);
-    LabelCodigoNome->setFont(f);
+    SetBoldFont(LabelCodigoNome);
     bottom->addWidget(LabelCodigoNome, 1);
     layout->addLayout(bottom);
 

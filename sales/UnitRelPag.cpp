@@ -5,6 +5,7 @@
 #include "core/report/ReportOutput.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 #include "sales/ReceivablesByMethod.h"
 #include "sales/UnitRelPagQui.h"
@@ -55,9 +56,7 @@ TFormRelPag::TFormRelPag(QWidget* parent) : TThemedForm(parent)
 
     auto* heading = new QLabel("Listagem Titulos Emitidos", content);
     heading->setObjectName("Label1");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    SetBoldFont(heading);
     layout->addWidget(heading);
 
     auto* fields = new QGridLayout;

@@ -2,6 +2,7 @@
 
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/TransparentPanel.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 
 #include <QComboBox>
@@ -21,9 +22,7 @@ TFormSetCom::TFormSetCom(QWidget* parent) : TThemedForm(parent)
     auto* layout = cardLayout();
     layout->setContentsMargins(24, 16, 24, 16);
     auto* heading = new QLabel("| Configuração do Cupom / Pagamento ", card());
-    QFont hf = heading->font();
-    hf.setBold(true);
-    heading->setFont(hf);
+    SetBoldFont(heading);
     layout->addWidget(heading);
 
     auto* form = new QFormLayout;

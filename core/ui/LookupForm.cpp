@@ -3,6 +3,7 @@
 #include "core/data/LookupQueries.h"
 #include "core/ui/GridColumns.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 
 #include <QAbstractButton>
@@ -32,9 +33,7 @@ void TLookupForm::buildCard(const QString& label, const QStringList& columns, co
         auto* row = new QHBoxLayout;
         auto* l = new QLabel(label, card());
         l->setObjectName("Label1");
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
+        SetBoldFont(l);
         m_edit = new QLineEdit(card());
         m_edit->setObjectName("Edit1");
         l->setBuddy(m_edit);

@@ -1,6 +1,7 @@
 #include "core/ui/UnitCalender.h"
 
 #include "core/data/Session.h"
+#include "core/ui/UiFonts.h"
 
 #include <QCalendarWidget>
 #include <QDate>
@@ -20,10 +21,7 @@ TFormCalender::TFormCalender(QWidget* parent) : QDialog(parent)
     LabelMes = new QLabel(this);
     LabelMes->setObjectName("LabelMes");
     LabelMes->setAlignment(Qt::AlignCenter);
-    QFont bold = LabelMes->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    LabelMes->setFont(bold);
+    SetBoldFont(LabelMes, 2);
 
     BtnAnterior = new QPushButton("<", this);
     BtnAnterior->setObjectName("BtnAnterior");
