@@ -1,5 +1,9 @@
 #include "sales/CashRangeRow.h"
 
+#include "core/data/Session.h"
+#include "core/text/NumberFormat.h"
+#include "core/ui/UnitVerCaixa.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,4 +44,12 @@ CashRangeRow AddCashRangeRow(QGridLayout* grid, QWidget* parent, const QString& 
     grid->addWidget(row.last, 0, 4);
     grid->addWidget(row.pickLast, 0, 5);
     return row;
+}
+
+QString PickCashNumber(QWidget* parent)
+{
+    Session().SelectedCode.clear();
+    TFormVerCaixa::Execute(parent);
+    const QString picked = Session().SelectedCode.trimmed();
+    return TryParseWholeNumber(picked, nullptr) ? picked : QStringLiteral("0");
 }

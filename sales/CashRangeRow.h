@@ -19,3 +19,7 @@ struct CashRangeRow {
 // captionName and toName: the object names of the leading label and of the "a" label.
 CashRangeRow AddCashRangeRow(QGridLayout* grid, QWidget* parent, const QString& caption,
                              const QString& captionName, const QString& toName);
+
+// Opens the cash register picker: the number picked (blanks cut), or "0" when nothing that
+// is a number was picked.
+QString PickCashNumber(QWidget* parent);

@@ -1,11 +1,9 @@
 #include "sales/UnitFecMes.h"
 
-#include "core/data/Session.h"
 #include "core/report/ReportOutput.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
-#include "core/ui/UnitVerCaixa.h"
 #include "core/ui/uMensagem.h"
 #include "sales/CashRangeRow.h"
 #include "sales/CashResults.h"
@@ -85,12 +83,7 @@ bool TFormFecMes::eventFilter(QObject* watched, QEvent* event)
 
 void TFormFecMes::pickInto(QLineEdit* edit)
 {
-    Session().SelectedCode.clear();
-    TFormVerCaixa::Execute(this);
-    bool ok = false;
-    const QString picked = Session().SelectedCode.trimmed();
-    picked.toInt(&ok);
-    edit->setText(ok ? picked : QStringLiteral("0"));
+    edit->setText(PickCashNumber(this));
 }
 
 void TFormFecMes::SpeedButton1Click()

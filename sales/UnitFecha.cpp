@@ -6,9 +6,9 @@
 #include "core/ui/OutputTextReport.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
-#include "core/ui/UnitVerCaixa.h"
 #include "core/ui/uMensagem.h"
 #include "sales/CashClosingReport.h"
+#include "sales/CashRangeRow.h"
 #include "sales/CashRegister.h"
 #include "sales/CompanyHeading.h"
 #include "sales/TicketSettings.h"
@@ -113,11 +113,7 @@ void TFormFecha::showMessage(const QString& text)
 
 void TFormFecha::SpeedButton1Click()
 {
-    Session().SelectedCode.clear();
-    TFormVerCaixa::Execute(this);
-    bool ok = false;
-    Session().SelectedCode.trimmed().toInt(&ok);
-    m_number->setText(ok ? Session().SelectedCode.trimmed() : QStringLiteral("0"));
+    m_number->setText(PickCashNumber(this));
 }
 
 void TFormFecha::SpeedButtonColor14Click()
