@@ -77,31 +77,57 @@ int SeriesDataCount(const QString& text);
 // Refuses (ChartError) a data text with more values than a series holds.
 void CheckSeriesDataCount(const QString& text);
 
-// The layout settings (ChartParams). Every setter stores a value that differs from the
-// current one and then tells the owner, which repaints.
-class TSGLayoutObject {
+// A set of chart settings kept in one Values struct. A setter stores a value that differs
+// from the current one and then tells the owner, which repaints.
+template <class V>
+class TSGSettings {
 public:
-    struct Values {
-        TSGPatternStyle barFillStyle = fsSolid;
-        TSGPatternStyle outerFillStyle = fsSolid;
-        TSGPatternStyle innerFillStyle = fsSolid;
-        int BarGap = 2;
-        TSGColor outerBGColor1 = "$C0C0C0", outerBGColor2 = "$C0C0C0";
-        TSGColor innerBGColor1 = "$C0C0C0", innerBGColor2 = "$C0C0C0";
-        bool InnerTransparent = false, OuterTransparent = false;
-        TSGBarMode BarMode = serial;
-        bool ShowData = false, ShowYAxisValues = false, ShowSeriesNames = false;
-        bool AllowNegativeData = false, Bars3D = false;
-        bool operator==(const Values&) const = default;
-    };
+    using Values = V;
 
-    explicit TSGLayoutObject(std::function<void()> changed = {}) : m_changed(std::move(changed)) {}
-    TSGLayoutObject(const TSGLayoutObject&) = delete;
-    TSGLayoutObject& operator=(const TSGLayoutObject&) = delete;
+    explicit TSGSettings(std::function<void()> changed) : m_changed(std::move(changed)) {}
+    TSGSettings(const TSGSettings&) = delete;
+    TSGSettings& operator=(const TSGSettings&) = delete;
+
+    const Values& values() const { return m_v; }
+
+protected:
+    template <class T>
+    void store(T& slot, const T& v)
+    {
+        if (slot == v)
+            return;
+        slot = v;
+        if (m_changed)
+            m_changed();
+    }
+
+    Values m_v;
+
+private:
+    std::function<void()> m_changed;
+};
+
+// The layout settings (ChartParams); every setter tells the owner of a change.
+struct TSGLayoutValues {
+    TSGPatternStyle barFillStyle = fsSolid;
+    TSGPatternStyle outerFillStyle = fsSolid;
+    TSGPatternStyle innerFillStyle = fsSolid;
+    int BarGap = 2;
+    TSGColor outerBGColor1 = "$C0C0C0", outerBGColor2 = "$C0C0C0";
+    TSGColor innerBGColor1 = "$C0C0C0", innerBGColor2 = "$C0C0C0";
+    bool InnerTransparent = false, OuterTransparent = false;
+    TSGBarMode BarMode = serial;
+    bool ShowData = false, ShowYAxisValues = false, ShowSeriesNames = false;
+    bool AllowNegativeData = false, Bars3D = false;
+    bool operator==(const TSGLayoutValues&) const = default;
+};
+
+class TSGLayoutObject : public TSGSettings<TSGLayoutValues> {
+public:
+    explicit TSGLayoutObject(std::function<void()> changed = {}) : TSGSettings(std::move(changed)) {}
 
     // Copies every setting of another layout object (not its owner).
     void Assign(const TSGLayoutObject& other) { store(m_v, other.m_v); }
-    const Values& values() const { return m_v; }
 
     TSGPatternStyle barFillStyle() const { return m_v.barFillStyle; }
     TSGPatternStyle outerFillStyle() const { return m_v.outerFillStyle; }
@@ -136,44 +162,27 @@ public:
     void setShowSeriesNames(bool v) { store(m_v.ShowSeriesNames, v); }
     void setAllowNegativeData(bool v) { store(m_v.AllowNegativeData, v); }
     void setBars3D(bool v) { store(m_v.Bars3D, v); }
-
-private:
-    template <class T>
-    void store(T& slot, const T& v)
-    {
-        if (slot == v)
-            return;
-        slot = v;
-        if (m_changed)
-            m_changed();
-    }
-
-    Values m_v;
-    std::function<void()> m_changed;
 };
 
 // The key settings (KeyParams). Setters store a differing value and tell the owner, except
 // KeyXY and KeyStyle, which are only stored (the key's orientation follows its position).
-class TSGKeyPropertyObj {
-public:
-    struct Values {
-        TKeyPosition KeyPosition = NoKey;
-        TSGColor KeyBackGround = "$C0C0C0";
-        TColor KeyTextColor = 0x800000; // navy
-        TSGLinestyle KeyBorder = "[0,1,psSolid]";
-        QPoint KeyXY;
-        TKeyStyle KeyStyle = Horiz;
-        bool KeyTransparent = false;
-        QString KeyTitle;
-        bool operator==(const Values&) const = default;
-    };
+struct TSGKeyValues {
+    TKeyPosition KeyPosition = NoKey;
+    TSGColor KeyBackGround = "$C0C0C0";
+    TColor KeyTextColor = 0x800000; // navy
+    TSGLinestyle KeyBorder = "[0,1,psSolid]";
+    QPoint KeyXY;
+    TKeyStyle KeyStyle = Horiz;
+    bool KeyTransparent = false;
+    QString KeyTitle;
+    bool operator==(const TSGKeyValues&) const = default;
+};
 
-    explicit TSGKeyPropertyObj(std::function<void()> changed = {}) : m_changed(std::move(changed)) {}
-    TSGKeyPropertyObj(const TSGKeyPropertyObj&) = delete;
-    TSGKeyPropertyObj& operator=(const TSGKeyPropertyObj&) = delete;
+class TSGKeyPropertyObj : public TSGSettings<TSGKeyValues> {
+public:
+    explicit TSGKeyPropertyObj(std::function<void()> changed = {}) : TSGSettings(std::move(changed)) {}
 
     void Assign(const TSGKeyPropertyObj& other) { store(m_v, other.m_v); }
-    const Values& values() const { return m_v; }
 
     TKeyPosition KeyPosition() const { return m_v.KeyPosition; }
     TSGColor KeyBackGround() const { return m_v.KeyBackGround; }
@@ -192,18 +201,4 @@ public:
     void setKeyStyle(TKeyStyle v) { m_v.KeyStyle = v; }
     void setKeyTransparent(bool v) { store(m_v.KeyTransparent, v); }
     void setKeyTitle(const QString& v) { store(m_v.KeyTitle, v); }
-
-private:
-    template <class T>
-    void store(T& slot, const T& v)
-    {
-        if (slot == v)
-            return;
-        slot = v;
-        if (m_changed)
-            m_changed();
-    }
-
-    Values m_v;
-    std::function<void()> m_changed;
 };
