@@ -60,6 +60,8 @@ void ReadAllRows(QSqlQuery& query, QStringList& columns, std::vector<QVector<QVa
             row[i] = query.value(i);
         rows.push_back(std::move(row));
     }
+    // A fetch the database refused must not pass for the end of the rows.
+    ThrowIfFetchFailed(query);
 }
 
 QVariant ScalarSql(const QString& sql, const QVariantList& params, QSqlDatabase db)
