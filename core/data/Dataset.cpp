@@ -3,6 +3,7 @@
 #include "core/data/Sql.h"
 #include "core/text/NumberFormat.h"
 
+#include <QRegularExpression>
 #include <QSqlField>
 
 namespace {
@@ -14,10 +15,23 @@ DatabaseError missingColumn(const QString& name, const QString& table)
 
 }
 
+namespace {
+void requireIdentifier(const QString& name)
+{
+    static const QRegularExpression ident("^[A-Za-z_][A-Za-z0-9_$]*$");
+    if (!ident.match(name).hasMatch())
+        throw DatabaseError("Nome de tabela ou campo inválido: " + name);
+}
+}
+
 Dataset::Dataset(QString table, QString generator, QString orderBy, QString generatorTable)
     : m_table(std::move(table)), m_generator(std::move(generator)), m_orderBy(std::move(orderBy)),
       m_generatorTable(std::move(generatorTable))
 {
+    // The names end up in SQL text: only plain identifiers written by the program.
+    requireIdentifier(m_table);
+    if (!m_generator.isEmpty())
+        requireIdentifier(m_generator);
 }
 
 QSqlDatabase Dataset::database() const
@@ -27,6 +41,7 @@ QSqlDatabase Dataset::database() const
 
 void Dataset::setFilter(const QString& column, const QVariant& value)
 {
+    requireIdentifier(column);
     setFilterCondition(column + " = ?", {value});
 }
 

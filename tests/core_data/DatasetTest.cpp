@@ -80,6 +80,8 @@ TEST_F(DatasetTest, FilterAndLocateBindTheirValues)
     c.open();
     EXPECT_EQ(c.recordCount(), 0);
     c.close();
+    // Only a plain column name may stand before the bound value.
+    EXPECT_THROW(c.setFilter("NOME = NOME OR 1", "x"), DatabaseError);
     c.clearFilter();
     c.open();
     EXPECT_EQ(c.recordCount(), 3);
