@@ -1,9 +1,22 @@
 #include "core/data/SchemaUpgrade.h"
 
+#include "core/data/PasswordHash.h"
 #include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
 
 #include <QDebug>
+#include <vector>
+
+namespace {
+// Declared width of MORLEST.SENHA, 0 when the column cannot be found.
+int userPasswordColumnLength()
+{
+    return ScalarSql("select f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS r join RDB$FIELDS f "
+                     "on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = 'MORLEST' "
+                     "and r.RDB$FIELD_NAME = 'SENHA'")
+        .toInt();
+}
+}
 
 const std::vector<SchemaColumn>& UpgradeColumns()
 {
@@ -37,21 +50,15 @@ QStringList UpgradeSchema()
     }
     LOGON->Query("Atualiza").finish();
     UpgradeUserPasswordColumn();
+    HashClearUserPasswords();
     return added;
 }
 
 bool UpgradeUserPasswordColumn()
 {
     try {
-        QSqlQuery& q = LOGON->RunNamedQuery(
-            "Atualiza",
-            "select f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS r join RDB$FIELDS f "
-            "on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = 'MORLEST' "
-            "and r.RDB$FIELD_NAME = 'SENHA'",
-            "OPEN");
-        const bool narrow = q.isValid() && q.value(0).toInt() < kUserPasswordColumnLength;
-        q.finish();
-        if (!narrow)
+        const int length = userPasswordColumnLength();
+        if (length == 0 || length >= kUserPasswordColumnLength)
             return false;
         LOGON->RunNamedQuery("Atualiza2",
                              "ALTER TABLE MORLEST ALTER COLUMN SENHA TYPE VARCHAR(" +
@@ -64,4 +71,44 @@ bool UpgradeUserPasswordColumn()
         qWarning() << "MORLEST.SENHA could not be widened:" << e.text();
         return false;
     }
+}
+
+int HashClearUserPasswords()
+{
+    struct ClearRow {
+        int id;
+        QString password;
+    };
+    int hashed = 0;
+    try {
+        // The database applies a column's new width only when the widening commits, so the
+        // hashes are written in a transaction of their own; a start cut short between the
+        // two finishes the work at the next start.
+        if (userPasswordColumnLength() < kUserPasswordColumnLength)
+            return 0;
+        RunInTransaction([&] {
+            hashed = 0;
+            std::vector<ClearRow> rows;
+            {
+                QSqlQuery q = ExecSql("SELECT ID, SENHA FROM MORLEST WHERE SENHA IS NOT NULL");
+                while (q.next()) {
+                    const QString stored = q.value(1).toString();
+                    if (!IsPasswordHash(stored) && !NormalizeLoginText(stored).isEmpty())
+                        rows.push_back({q.value(0).toInt(), stored});
+                }
+                ThrowIfFetchFailed(q);
+            }
+            for (const ClearRow& r : rows) {
+                // Only the password read above is replaced: one changed meanwhile stays.
+                QSqlQuery u = ExecSql("UPDATE MORLEST SET SENHA = ? WHERE ID = ? AND SENHA = ?",
+                                      {HashPassword(r.password), r.id, r.password});
+                hashed += u.numRowsAffected() > 0 ? 1 : 0;
+            }
+        });
+    } catch (const std::exception& e) {
+        // Clear passwords still sign in and are hashed at that sign-in or the next start.
+        qWarning() << "clear user passwords could not be hashed:" << e.what();
+        return 0;
+    }
+    return hashed;
 }

@@ -21,3 +21,9 @@ inline constexpr int kUserPasswordColumnLength = 128;
 // it holds a password hash; run by UpgradeSchema after the columns above. True when it
 // changed the column.
 bool UpgradeUserPasswordColumn();
+
+// Replaces every password still kept in the clear by its hash, as a sign-in would store it,
+// in one transaction; hashes are left alone and a blank or empty password stays as it is
+// (no one signs in with it). Does nothing while the column is too narrow for a hash. Run
+// by UpgradeSchema after the widening; returns how many rows it changed.
+int HashClearUserPasswords();

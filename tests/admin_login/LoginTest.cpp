@@ -11,6 +11,7 @@
 #include "support/TestDatabase.h"
 
 #include <QFile>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,28 +164,86 @@ TEST(FreshInstall, HoldsTheFirstAccessManagerHashedNamedBySettings)
     EXPECT_EQ(u->master, "S"); // may open the users window
 }
 
-TEST(SchemaUpgradePassword, WidensTheOldTenLetterColumnOnce)
+// Every user's SENHA by ID; NULL shown as "<null>".
+QMap<int, QString> storedPasswords()
+{
+    QMap<int, QString> all;
+    QSqlQuery q = ExecSql("SELECT ID, SENHA FROM MORLEST");
+    while (q.next())
+        all[q.value(0).toInt()] = q.value(1).isNull() ? QStringLiteral("<null>") : q.value(1).toString();
+    return all;
+}
+
+int senhaWidth()
+{
+    return ScalarSql("SELECT f.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f "
+                     "ON f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+                     "WHERE r.RDB$RELATION_NAME = 'MORLEST' AND r.RDB$FIELD_NAME = 'SENHA'")
+        .toInt();
+}
+
+// A database made the old way: no upgrade columns, SENHA ten letters wide, passwords in the
+// clear. The first start widens the column and hashes every clear password; blank ones stay
+// unusable, hashes are not touched and later starts change nothing.
+TEST(SchemaUpgradePassword, OldDatabaseKeepsNoClearPasswordAfterTheFirstStart)
 {
     const QString path = testdb::CreateExtraDatabase("oldusers.fdb");
     UseDatabase use(path);
-    // The table as older databases have it.
     ExecSql("DROP TABLE MORLEST");
     ExecSql("CREATE TABLE MORLEST (ID INTEGER NOT NULL, NOME VARCHAR(15), SENHA VARCHAR(10), MASTER VARCHAR(1), "
             "RECEBER VARCHAR(1), ESTOQUE VARCHAR(1), PAGAR VARCHAR(1), CHAVE INTEGER, PRIMARY KEY (ID))");
-    ExecSql("INSERT INTO MORLEST (ID, NOME, SENHA, MASTER, CHAVE) VALUES (1, 'MORLEST', '5807', 'S', 63)");
+    const struct {
+        int id;
+        const char* name;
+        QVariant password; // as the old program stored it
+        const char* typed; // what the user types; nullptr: no password is usable
+    } users[] = {
+        {1, "MORLEST", "5807", "5807"},
+        {2, "ANA", " abc1 ", "ABC1"},
+        {3, "CAIXA", "XY Z", "xy z"},
+        {4, "JOAO", QVariant(), nullptr},
+        {5, "PEDRO", "", nullptr},
+        {6, "BIA", "   ", nullptr},
+        {7, nullptr, QVariant(), nullptr}, // neither name nor password
+    };
+    for (const auto& u : users)
+        ExecSql("INSERT INTO MORLEST (ID, NOME, SENHA, MASTER, CHAVE) VALUES (?, ?, ?, 'S', 63)",
+                {u.id, u.name ? QVariant(QString(u.name)) : QVariant(), u.password});
+    ASSERT_EQ(senhaWidth(), 10);
 
     EXPECT_EQ(UpgradeSchema().size(), 6); // the widening is not one of the added columns
-    EXPECT_EQ(ScalarSql("SELECT f.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f "
-                        "ON f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
-                        "WHERE r.RDB$RELATION_NAME = 'MORLEST' AND r.RDB$FIELD_NAME = 'SENHA'")
-                  .toInt(),
-              kUserPasswordColumnLength);
-    EXPECT_FALSE(UpgradeUserPasswordColumn()); // nothing left to do
-    EXPECT_EQ(ScalarSql("SELECT SENHA FROM MORLEST WHERE ID = 1").toString(), "5807");
+    EXPECT_EQ(senhaWidth(), kUserPasswordColumnLength);
+    const QMap<int, QString> first = storedPasswords();
+    for (const auto& u : users) {
+        if (u.typed) {
+            EXPECT_TRUE(IsPasswordHash(first[u.id])) << u.id;
+            EXPECT_TRUE(VerifyPassword(first[u.id], u.typed)) << u.id;
+        } else {
+            EXPECT_EQ(first[u.id], u.password.isNull() ? QString("<null>") : u.password.toString()) << u.id;
+        }
+    }
 
-    // The old user signs in and the row now holds a hash.
-    ASSERT_TRUE(AuthenticateUser("MORLEST", "5807"));
-    EXPECT_TRUE(IsPasswordHash(ScalarSql("SELECT SENHA FROM MORLEST WHERE ID = 1").toString()));
+    // A second start changes nothing.
+    EXPECT_FALSE(UpgradeUserPasswordColumn());
+    EXPECT_EQ(UpgradeSchema(), QStringList());
+    EXPECT_EQ(storedPasswords(), first);
+
+    // A clear password left by an earlier version in the already wide column is hashed at the
+    // next start; the hashes already there stay as they are.
+    ExecSql("INSERT INTO MORLEST (ID, NOME, SENHA, MASTER, CHAVE) VALUES (8, 'LIA', '77', 'N', 0)");
+    EXPECT_EQ(HashClearUserPasswords(), 1);
+    QMap<int, QString> second = storedPasswords();
+    EXPECT_TRUE(VerifyPassword(second.take(8), "77"));
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(HashClearUserPasswords(), 0);
+
+    // Each user signs in with the old password.
+    for (const auto& u : users) {
+        if (u.typed) {
+            EXPECT_EQ(AuthenticateUser(u.name, u.typed).value_or(UserRecord{}).id, u.id) << u.id;
+        }
+    }
+    EXPECT_EQ(AuthenticateUser("lia", "77").value_or(UserRecord{}).id, 8);
 }
 
 } // namespace
