@@ -1,5 +1,6 @@
 #include "sales/ComandaPosting.h"
 
+#include "core/data/StockLedger.h"
 #include "core/text/NumberFormat.h"
 #include "sales/CheckoutMath.h"
 
@@ -9,15 +10,6 @@ namespace checkout {
 
 namespace {
 
-const QString kKitItemExit = QStringLiteral(
-    "insert into EstFic (id,Data,Historico,saida,codigo,Vendedor,comanda,Caixa,cliente) values "
-    "(GEN_ID(ESTFIC,1),?,?,?,?,?,?,?,?)");
-const QString kKitLineExit = QStringLiteral(
-    "insert into EstFic (id,Data,Historico,saida,NFiscal,Vendedor,valor,comanda,Caixa,codkit,cliente) values "
-    "(GEN_ID(ESTFIC,1),?,?,?,?,?,?,?,?,?,?)");
-const QString kProductExit = QStringLiteral(
-    "insert into EstFic (id,Data,Historico,saida,NFiscal,Vendedor,valor,comanda,Caixa,cliente,codigo) values "
-    "(GEN_ID(ESTFIC,1),?,?,?,?,?,?,?,?,?,?)");
 const QString kKitLedger = QStringLiteral(
     "insert into Servico (id,Data,tipo,valor,controle,codigo,comanda,cliente,Caixa,ServicoNome,Comissao) values "
     "(GEN_ID(SERVICO,1),?,?,?,?,?,?,?,?,?,?)");
@@ -61,13 +53,6 @@ private:
         return p;
     }
 
-    // Stock moves by an increment in the database, never by writing back a value read here.
-    void lowerStock(const Product& p, double quantity)
-    {
-        if (p.found)
-            exec("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) - ? WHERE ID = ?", {quantity, p.id});
-    }
-
     // COMISSAO of a composition, found = false when no composition has the code.
     double commission(const QString& kitCode, bool* found = nullptr)
     {
@@ -85,11 +70,27 @@ private:
         return NetOfFee(LineAmount(line.quant, line.valor), m_ctx.feePercent).toDouble();
     }
 
-    void productExit(const ComandaLine& line, const QString& code, double quantity)
+    // A sale's exit of one code; the stock moves for a product on file (productId 0: the row alone).
+    void productExit(const ComandaLine& line, const QString& code, double quantity, int productId)
     {
-        exec(kProductExit, {m_ctx.saleDate, "Cli: " + QString::number(m_ctx.clientCode) + value(line.valor),
-                            ThreeDecimals(quantity), m_ctx.control, m_ctx.professional, ThreeDecimals(line.valor),
-                            comandaText(), m_ctx.cashNumber, m_ctx.clientCode, code});
+        stockledger::Movement m = saleExit(quantity);
+        m.codigo = code;
+        m.historico = "Cli: " + QString::number(m_ctx.clientCode) + value(line.valor);
+        m.nfiscal = m_ctx.control;
+        m.valor = ThreeDecimals(line.valor);
+        stockledger::BookMovementFor(productId, m, m_db);
+    }
+
+    stockledger::Movement saleExit(double quantity) const
+    {
+        stockledger::Movement m;
+        m.data = m_ctx.saleDate;
+        m.saida = ThreeDecimals(quantity);
+        m.vendedor = m_ctx.professional;
+        m.comanda = comandaText();
+        m.caixa = m_ctx.cashNumber;
+        m.cliente = m_ctx.clientCode;
+        return m;
     }
 
     void kitLedger(const ComandaLine& line, int type, double commissionPercent)
@@ -112,14 +113,18 @@ private:
             list.push_back({items.value(0).toString(), items.value(1).toDouble()});
         for (const Item& item : list) {
             const double quantity = line.quant * item.quant;
-            exec(kKitItemExit, {m_ctx.saleDate, "Kit: " + kit + value(line.valor), ThreeDecimals(quantity),
-                                item.product, m_ctx.professional, comandaText(), m_ctx.cashNumber,
-                                m_ctx.clientCode});
-            lowerStock(product(item.product), quantity);
+            stockledger::Movement m = saleExit(quantity);
+            m.codigo = item.product;
+            m.historico = "Kit: " + kit + value(line.valor);
+            stockledger::BookMovementFor(product(item.product).id, m, m_db);
         }
-        exec(kKitLineExit, {m_ctx.saleDate, line.nomep, ThreeDecimals(line.quant), m_ctx.control,
-                            m_ctx.professional, ThreeDecimals(line.valor), comandaText(), m_ctx.cashNumber, kit,
-                            m_ctx.clientCode});
+        // The composition's own line: its items above moved the stock.
+        stockledger::Movement own = saleExit(line.quant);
+        own.historico = line.nomep;
+        own.nfiscal = m_ctx.control;
+        own.valor = ThreeDecimals(line.valor);
+        own.codkit = kit;
+        stockledger::RecordMovement(own, m_db);
         // A composition's commission is always released, whatever paid the sale.
         kitLedger(line, LedgerLineReleased, commission(kit.trimmed()));
     }
@@ -133,6 +138,7 @@ private:
         double percent = 0;
         for (const QString& part : split.posted()) {
             QString code = part;
+            int productId = 0;
             if (part.startsWith('*') && part.size() > 1) {
                 code = part.mid(1, 15).trimmed();
                 bool found = false;
@@ -147,9 +153,9 @@ private:
                     haveCommission = true;
                     percent = p.peso;
                 }
-                lowerStock(p, quantity);
+                productId = p.id;
             }
-            productExit(line, code, quantity);
+            productExit(line, code, quantity, productId);
         }
         kitLedger(line, m_ctx.lineType, percent);
     }
@@ -161,8 +167,7 @@ private:
         QString service = line.codigo.mid(13);
         if (service.isNull())
             service = QStringLiteral("");
-        lowerStock(p, line.quant);
-        productExit(line, line.codigo, line.quant);
+        productExit(line, line.codigo, line.quant, p.id);
         exec(kProductLedger, {m_ctx.saleDate, m_ctx.lineType, m_ctx.cashNumber, ledgerValue(line), comandaText(),
                               m_ctx.clientCode, line.func, line.nomep, service, m_ctx.control,
                               ThreeDecimals(p.peso)});
