@@ -1,0 +1,196 @@
+#include "core/data/CodeRegistry.h"
+
+#include "core/data/Sql.h"
+#include "core/text/NumberFormat.h"
+
+#include <QRegularExpression>
+
+namespace registry {
+
+namespace {
+const QString kCode = QStringLiteral("CODIGO");
+
+void requireColumnName(const QString& name)
+{
+    static const QRegularExpression ident("^[A-Za-z_][A-Za-z0-9_$]*$");
+    if (!ident.match(name).hasMatch())
+        throw DatabaseError("Nome de campo inválido: " + name);
+}
+}
+
+QString FormatCode(int code)
+{
+    return FormatFloat("000000", code);
+}
+
+TypedCode ParseCode(const QString& typed)
+{
+    TypedCode t;
+    if (TryParseWholeNumber(typed, &t.code)) {
+        t.kind = CodeKind::Whole;
+        return t;
+    }
+    t.code = 0;
+    double value = 0;
+    t.kind = TryParseNumber(typed, &value) ? CodeKind::NotWhole : CodeKind::NotANumber;
+    return t;
+}
+
+QString ShortReason(const DatabaseError& e)
+{
+    QString line = e.text().section('\n', 0, 0).trimmed();
+    // Our own prefixes and the driver's closing words say nothing to the user.
+    static const QRegularExpression prefix("^Erro (no banco de dados|no comando SQL|ao ler do banco de dados): ");
+    static const QRegularExpression driver("\\s*(Unable to|Could not) [^.]*$");
+    line.remove(prefix);
+    line.remove(driver);
+    return line.trimmed();
+}
+
+void CodeRegistry::open()
+{
+    m_ds.close();
+    m_ds.clearFilter();
+    m_ds.setOrderBy(kCode);
+    m_ds.open();
+    m_ds.first();
+}
+
+int CodeRegistry::currentCode() const
+{
+    return m_ds.recNo() >= 0 ? m_ds.asInt(kCode) : 0;
+}
+
+LookupResult CodeRegistry::leaveCode(int code, const Question& askCreate, const QVariantMap& newRowValues)
+{
+    LookupResult r;
+    r.code = code;
+    try {
+        if (m_ds.locate(kCode, code)) {
+            r.outcome = Lookup::Found;
+            return r;
+        }
+    } catch (const DatabaseError& e) {
+        r.message = "Não foi possível gravar o registro.\r\n" + ShortReason(e);
+        reread();
+        return r;
+    }
+    if (!askCreate || !askCreate()) {
+        r.outcome = Lookup::Declined;
+        return r;
+    }
+
+    for (auto it = newRowValues.cbegin(); it != newRowValues.cend(); ++it)
+        requireColumnName(it.key());
+    const QSqlDatabase db = m_ds.database();
+    const QString table = m_ds.tableName();
+    int savedCode = code;
+    QVariant newId;
+    try {
+        RunInTransaction(
+            [&] {
+                // Every workstation that creates a code passes through this one-row lock,
+                // so the check below sees what the others committed before.
+                ExecSql("UPDATE GERAID SET ID = ID", {}, db);
+                savedCode = code;
+                if (ScalarSql("SELECT FIRST 1 ID FROM " + table + " WHERE CODIGO = ?", {code}, db).isValid())
+                    savedCode = ScalarSql("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM " + table, {}, db).toInt();
+                QStringList cols{"ID", kCode};
+                QStringList marks{"?", "?"};
+                newId = NextGeneratorId(m_ds.generator(), "GeraID", db);
+                QVariantList params{newId, savedCode};
+                for (auto it = newRowValues.cbegin(); it != newRowValues.cend(); ++it) {
+                    cols << it.key().toUpper();
+                    marks << "?";
+                    params << it.value();
+                }
+                ExecSql("INSERT INTO " + table + " (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")",
+                        params, db);
+            },
+            db);
+    } catch (const DatabaseError& e) {
+        r.message = "Não foi possível gravar o registro.\r\n" + ShortReason(e);
+        reread();
+        return r;
+    }
+
+    r.outcome = Lookup::Created;
+    r.code = savedCode;
+    if (savedCode != code)
+        r.message = "Codigo " + FormatCode(code) + " ja cadastrado em outra estacao, gravado com o codigo " +
+                    FormatCode(savedCode);
+    try {
+        m_ds.refresh();
+        m_ds.locate("ID", newId);
+        m_ds.edit();
+    } catch (const DatabaseError& e) {
+        r.message = "Não foi possível ler o registro gravado.\r\n" + ShortReason(e);
+    }
+    return r;
+}
+
+int CodeRegistry::proposeNew()
+{
+    open();
+    m_ds.last();
+    return m_ds.recNo() >= 0 ? m_ds.asInt(kCode) + 1 : 1;
+}
+
+bool CodeRegistry::locateCode(int code)
+{
+    open();
+    return m_ds.locate(kCode, code);
+}
+
+Result CodeRegistry::save(const std::function<void(Dataset&)>& stamp)
+{
+    Result r;
+    if (m_ds.recNo() < 0)
+        return r;
+    try {
+        m_ds.edit();
+        const QVariant id = m_ds.field("ID");
+        if (stamp)
+            stamp(m_ds);
+        m_ds.post();
+        // An update of a row that another workstation deleted meanwhile writes nothing.
+        if (!ScalarSql("SELECT FIRST 1 ID FROM " + m_ds.tableName() + " WHERE ID = ?", {id}, m_ds.database())
+                 .isValid()) {
+            r.ok = false;
+            r.message = QStringLiteral("Este registro foi excluído em outra estação; nada foi gravado.");
+            reread();
+        }
+    } catch (const DatabaseError& e) {
+        r.ok = false;
+        r.message = "Não foi possível gravar o registro.\r\n" + ShortReason(e);
+        reread();
+    }
+    return r;
+}
+
+Result CodeRegistry::removeCurrent(const Question& askDelete)
+{
+    Result r;
+    if (!askDelete || !askDelete())
+        return r;
+    try {
+        m_ds.remove();
+    } catch (const DatabaseError& e) {
+        r.ok = false;
+        r.message = "Não foi possível excluir o registro.\r\n" + ShortReason(e);
+        reread();
+    }
+    return r;
+}
+
+void CodeRegistry::reread()
+{
+    try {
+        m_ds.cancel();
+        m_ds.refresh();
+    } catch (const DatabaseError&) {
+        // The refusal already reported says what went wrong; the rows stay as they were read.
+    }
+}
+
+}

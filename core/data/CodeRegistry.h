@@ -1,0 +1,103 @@
+#pragma once
+#include "core/data/Dataset.h"
+#include "core/data/Sql.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+
+// The registries navigated by their numeric code (clients, professionals, suppliers): the
+// user types a code and leaves the field; a code on file shows its row, one not on file is
+// created after a question; "Novo" proposes the highest code plus one. The controller works
+// on the window's table dataset (its code column CODIGO, its generator for new IDs) and
+// holds no widget: each window asks its own questions through callbacks and shows the
+// results as its description says.
+namespace registry {
+
+inline const QString kMsgAskDelete = QStringLiteral("Deseja Excluir Este Registro ?");
+
+// A code as the code field shows it: six digits ("000007").
+QString FormatCode(int code);
+
+// What a typed code is.
+enum class CodeKind {
+    Whole,      // a whole number (zero and negatives included)
+    NotWhole,   // a number that is no whole code: decimals ("12,5") or too large
+    NotANumber, // empty or any other text
+};
+struct TypedCode {
+    CodeKind kind = CodeKind::NotANumber;
+    int code = 0;
+};
+TypedCode ParseCode(const QString& typed);
+
+// A question put to the user; true when the answer is "S".
+using Question = std::function<bool()>;
+
+enum class Lookup {
+    Found,    // on file; the dataset is on its row
+    Created,  // written at once; the dataset is on the new row, in edit state for the user's typing
+    Declined, // not on file and the answer was not "S"; nothing written, the dataset did not move
+    Failed,   // the database refused; nothing created, message says why
+};
+
+struct LookupResult {
+    Lookup outcome = Lookup::Failed;
+    int code = 0;     // the code of the row now shown (a created row may have got another one)
+    QString message;  // to show when not empty
+};
+
+struct Result {
+    bool ok = true;
+    QString message;  // to show when not empty
+};
+
+class CodeRegistry {
+public:
+    explicit CodeRegistry(Dataset& ds) : m_ds(ds) {}
+    Dataset& dataset() { return m_ds; }
+
+    // Reopens the dataset unfiltered, ordered by code, on its first row (a pending edit is
+    // dropped). Throws DatabaseError when the table cannot be read.
+    void open();
+    void close() { m_ds.close(); }
+
+    // The current row's code; 0 with no row or a row without code.
+    int currentCode() const;
+    bool hasRow() const { return m_ds.recNo() >= 0; }
+
+    // Leaving the code field with a whole number: shows the row with that code, or asks
+    // askCreate and on "S" writes a new row with that code (and the given column values)
+    // at once. The code is taken under a lock shared by every workstation: when another one
+    // created it after the lookup, the new row takes the highest code plus one and the
+    // message says so; a code is never on file twice through this controller.
+    LookupResult leaveCode(int code, const Question& askCreate, const QVariantMap& newRowValues = {});
+
+    // "Novo": reopens ordered by code (a pending edit is dropped), goes to the last row and
+    // returns its code plus one (1 on an empty table). Nothing is written. Throws
+    // DatabaseError when the table cannot be read.
+    int proposeNew();
+
+    // After a search: reopens ordered by code and goes to the row with that code. False
+    // when there is none (the dataset then stays on its first row).
+    bool locateCode(int code);
+
+    // "Confirme": puts the current row in edit, lets stamp set columns, and posts. A refusal
+    // is reported and the dataset shows again what is stored.
+    Result save(const std::function<void(Dataset&)>& stamp = {});
+
+    // "Excluir": asks askDelete; on "S" deletes the current row. A refusal is reported and
+    // the dataset shows again what is stored. The dataset ends on the row that is current.
+    Result removeCurrent(const Question& askDelete);
+
+private:
+    // Reads the rows again after a refusal, keeping the current row when it is still there.
+    void reread();
+
+    Dataset& m_ds;
+};
+
+// The database's short reason in a refusal, without the statement.
+QString ShortReason(const DatabaseError& e);
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Several workstations acting at the same moment through the server on the loopback
+// address: the test binary starts itself once per workstation, each child running one
+// hidden test that connects, says it is ready, waits for the start and writes what it got.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace race {
+
+// In a workstation: its connection to the database the parent named.
+QSqlDatabase WorkstationConnection();
+// In a workstation: says it is ready and waits for the start signal, so all act at once.
+void WaitForTheMoment();
+// In a workstation: what it reports to the parent.
+void WriteOut(const QString& text);
+
+// In the parent: runs the hidden test `childTest` ("Suite.DISABLED_Name") in `count`
+// processes on the database `dbName`; returns their outputs in start order. Bounded: a
+// child that hangs is killed and the test fails.
+QStringList RunWorkstations(const QString& childTest, const QString& dbName, const QString& round, int count = 2);
+
+}
