@@ -2,6 +2,9 @@
 //     RegisterWindow("TFormXxx", [](QWidget* p) { OpenFormXxx(p); });
 #include "app/WindowRegistry.h"
 
+#include "stock/UnitProd.h"
+
 void RegisterStockWindows()
 {
+    RegisterWindow("TFormProd", [](QWidget* p) { OpenFormProd(p); });
 }

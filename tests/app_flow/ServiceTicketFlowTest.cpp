@@ -25,6 +25,7 @@
 #include "sales/UnitFecCom.h"
 #include "sales/UnitFecha.h"
 #include "sales/UnitRecDin.h"
+#include "stock/UnitProd.h"
 #include "support/ModalDriver.h"
 #include "support/TestDatabase.h"
 
@@ -117,13 +118,13 @@ protected:
         Tabela->closeAll();
         Session() = SalonSession{};
         testdb::ClearTables({"MORLEST", "CLIENTES", "VENDEDOR", "PRODUTOS", "KITMASTER", "KITPROD", "ESTFIC",
-                             "CABMESA", "MESA", "FORMAPAGA", "FATURA", "SERVICO", "RECARQ", "RECFIC", "CONTDATA",
+                             "CABMESA", "MESA", "FORMAPAGA", "TIPOS", "FATURA", "SERVICO", "RECARQ", "RECFIC", "CONTDATA",
                              "DESPLOJA", "HISTORICO"});
         ExecSql("UPDATE EMPRESA SET EMPRESA = 'SALAO FLOR DE LIS', ENDERECO = 'RUA DAS ROSAS, 12', "
                 "CIDADE = 'CAMPINAS', ESTADO = 'SP', NUMERADOR = 500");
         ExecSql("UPDATE CONTCAIXA SET CAIXA = 0, NUMEDADOR = 30");
         const QString user = "INSERT INTO MORLEST (ID, NOME, SENHA, MASTER, CHAVE) VALUES (GEN_ID(MORLEST,1), ?, ?, ?, ?)";
-        ExecSql(user, {"GERENTE", HashPassword("rosa7"), "S", 3});
+        ExecSql(user, {"GERENTE", HashPassword("rosa7"), "S", 7}); // may register products
         ExecSql(user, {"LIA", HashPassword("lirio8"), "N", 2}); // may print the cash closing
         const QString method = "INSERT INTO FORMAPAGA (ID, NOME, VALOR, BX, CD) VALUES (GEN_ID(FORMAPAGA,1), ?, 0, ?, ?)";
         ExecSql(method, {"DINHEIRO", "S", 1});
@@ -132,10 +133,8 @@ protected:
         ExecSql("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (GEN_ID(CLIENTES,1), 7, 'ANA SOUZA')");
         ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME) VALUES (GEN_ID(VENDEDOR,1), 2, 'BIA')");
         ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME) VALUES (GEN_ID(VENDEDOR,1), 5, 'CARLA')");
-        const QString product = "INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR, ESTGERAL, PESO, TIPOPROD) "
-                                "VALUES (GEN_ID(PRODUTOS,1), ?, ?, ?, ?, ?, 'Vendas')";
-        ExecSql(product, {"20", "SHAMPOO", 30, 10, 10});
-        ExecSql(product, {"21", "MASCARA CAPILAR", 25, 8, 5});
+        ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (GEN_ID(TIPOS,1), 1, 'CABELO')");
+        ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (GEN_ID(TIPOS,1), 2, 'SERVICOS')");
         ExecSql("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT, COMISSAO) "
                 "VALUES (GEN_ID(KITMASTER,1), '7', 'ESCOVA COMPLETA', 150, 40)");
         ExecSql("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (GEN_ID(KITPROD,1), '7', '21', 1)");
@@ -181,6 +180,49 @@ TEST_F(ServiceTicketFlowTest, OneComandaFromTheOpeningToTheClosingOfTheRegister)
     EXPECT_EQ(Session().CurrentUserName, "GERENTE");
     EXPECT_EQ(Session().CompanyName, "SALAO FLOR DE LIS");
     main.ShowMain();
+
+    // The salon's products and a service, registered in the catalogue.
+    struct NewProduct {
+        const char* code;
+        const char* group;
+        const char* name;
+        const char* price;
+        const char* commission;
+    };
+    WhenModal<TFormProd>([](TFormProd* w) {
+        activate(w);
+        for (const NewProduct& p : {NewProduct{"20", "CABELO", "shampoo", "30", "10"},
+                                    NewProduct{"21", "CABELO", "mascara capilar", "25", "8"},
+                                    NewProduct{"30", "SERVICOS", "corte feminino", "50", "40"}}) {
+            click(w, "SpeedButtonColor11");
+            auto* code = child<QLineEdit>(w, "Edit1");
+            code->selectAll();
+            QTest::keyClicks(code, p.code);
+            QTest::keyClick(code, Qt::Key_Return);
+            auto* group = child<QComboBox>(w, "ComboBox1");
+            EXPECT_TRUE(group->hasFocus());
+            group->setCurrentIndex(group->findText(p.group));
+            QTest::keyClick(group, Qt::Key_Return);
+            auto* name = child<QLineEdit>(w, "Edit2");
+            QTest::keyClicks(name, p.name);
+            QTest::keyClick(name, Qt::Key_Return);
+            QTest::keyClicks(child<QLineEdit>(w, "Edit3"), "un");
+            click(w, "RadioButtonVendas");
+            auto* price = child<QLineEdit>(w, "Edit5");
+            price->setFocus();
+            QTest::keyClicks(price, p.price);
+            QTest::keyClick(price, Qt::Key_Return);
+            auto* commission = child<QLineEdit>(w, "Edit6");
+            EXPECT_TRUE(commission->hasFocus());
+            QTest::keyClicks(commission, p.commission);
+            QTest::keyClick(commission, Qt::Key_Return); // confirms
+        }
+        w->close();
+    });
+    main.RunLauncher("BtnCadastroProdutos");
+    EXPECT_EQ(Rows("SELECT CODIGO, CLASSE, NOME, UNIDADE, VALOR, PESO, TIPOPROD, ESTGERAL FROM PRODUTOS ORDER BY CODIGO"),
+              RowList({"20|1|SHAMPOO|UN|30.00|10.00|Vendas|0.00", "21|1|MASCARA CAPILAR|UN|25.00|8.00|Vendas|0.00",
+                       "30|2|CORTE FEMININO|UN|50.00|40.00|Vendas|0.00"}));
 
     // The register opened with its float.
     WhenModal<TFormAbrFec>([&](TFormAbrFec* w) {
@@ -251,9 +293,22 @@ TEST_F(ServiceTicketFlowTest, OneComandaFromTheOpeningToTheClosingOfTheRegister)
         QTest::keyClick(b->Edit5, Qt::Key_Return);
         type(b->Edit8, "N");
         EXPECT_EQ(b->LabelTotal->text(), "      210,00");
+
+        // The cut, a service of the catalogue, by the same professional.
+        type(b->Edit1, "1");
+        type(b->Edit2, "2");
+        type(b->Edit3, "30");
+        EXPECT_EQ(b->LabelNome->text(), "CORTE FEMININO");
+        EXPECT_EQ(b->Edit5->text(), "50,00");
+        type(b->Edit4, "1");
+        b->Edit5->setFocus();
+        QTest::keyClick(b->Edit5, Qt::Key_Return);
+        type(b->Edit8, "N");
+        EXPECT_EQ(b->LabelTotal->text(), "      260,00");
         mesaLines = ScalarSql("SELECT COUNT(*) FROM MESA WHERE MESA = 1").toInt();
         EXPECT_EQ(Rows("SELECT CODIGO, NOMEP, QUANT, VALOR, FUNC, RETORNO FROM MESA ORDER BY ID"),
-                  RowList({"20|SHAMPOO|2.00|30.00|5|null", "*7|ESCOVA COMPLETA|1.00|150.00|2|null"}));
+                  RowList({"20|SHAMPOO|2.00|30.00|5|null", "*7|ESCOVA COMPLETA|1.00|150.00|2|null",
+                           "30|CORTE FEMININO|1.00|50.00|2|null"}));
 
         // "Recebimentos" names the comanda; the checkout pays it in cash and by card.
         WhenModal<TFormRecDin>([&](TFormRecDin* rec) {
@@ -262,14 +317,14 @@ TEST_F(ServiceTicketFlowTest, OneComandaFromTheOpeningToTheClosingOfTheRegister)
             WhenModal<TFormFecCom>([&](TFormFecCom* f) {
                 checkoutSeen = true;
                 activate(f);
-                EXPECT_EQ(f->Label5->text().trimmed(), "210,00");
+                EXPECT_EQ(f->Label5->text().trimmed(), "260,00");
                 EXPECT_EQ(f->Edit12->text(), "7");
                 EXPECT_EQ(f->Label34->text().trimmed(), "ANA SOUZA");
                 EXPECT_EQ(f->ComboBox1->currentText(), "01 DINHEIRO");
                 EXPECT_EQ(f->ComboBox2->currentText(), "02 CARTAO");
                 f->Edit3->setFocus(Qt::TabFocusReason);
                 f->Edit3->selectAll();
-                QTest::keyClicks(f->Edit3, "100");
+                QTest::keyClicks(f->Edit3, "150");
                 f->Edit4->setFocus(Qt::TabFocusReason);
                 f->Edit4->selectAll();
                 QTest::keyClicks(f->Edit4, "120");
@@ -312,7 +367,7 @@ TEST_F(ServiceTicketFlowTest, OneComandaFromTheOpeningToTheClosingOfTheRegister)
     main.RunLauncher("BtnServicosVendas");
     ASSERT_TRUE(checkoutSeen);
     EXPECT_EQ(AppKeyHandlers::Current(), main.keyHandlerTicket()); // F2 and F3 of the main window again
-    EXPECT_EQ(mesaLines, 2);
+    EXPECT_EQ(mesaLines, 3);
     EXPECT_EQ(answers.texts(), QStringList({"Serviço  não foi aberta, dejesa abrir?"}));
 
     // The receipt, shown once the sale was written.
@@ -329,25 +384,27 @@ TEST_F(ServiceTicketFlowTest, OneComandaFromTheOpeningToTheClosingOfTheRegister)
     EXPECT_EQ(Rows("SELECT ULTFATURA FROM CLIENTES WHERE CODIGO = 3"), RowList({"null"}));
     EXPECT_EQ(Rows("SELECT DUPLICATA, CODIGO, NOME, EMISSAO, VENCIMENTO, BAIXA, VALOR, NFISCAL, CAIXA "
                    "FROM RECARQ ORDER BY DUPLICATA"),
-              RowList({"01-000501|7|ANA SOUZA|" + day + "|" + day + "|" + day + "|90.00|501|31",
+              RowList({"01-000501|7|ANA SOUZA|" + day + "|" + day + "|" + day + "|140.00|501|31",
                        "02-000501|7|ANA SOUZA|" + day + "|" + day + "|" + day + "|120.00|501|31"}));
     EXPECT_EQ(Rows("SELECT NOTA, CAIXA, DATA, CLIENTE, VALOR, VENDEDOR, COMANDA FROM FATURA"),
-              RowList({"501|31|" + day + "|ANA SOUZA|210.00|5|1"}));
+              RowList({"501|31|" + day + "|ANA SOUZA|260.00|5|1"}));
     // The ticket total (no service code open, no register on that row; no discount row for
     // no discount), then one row per line: the product of a sale paid partly by card is
     // booked as such; a composition's commission is always released.
     EXPECT_EQ(Rows("SELECT TIPO, CODIGO, VALOR, CONTROLE, CAIXA, CLIENTE, COMANDA FROM SERVICO "
                    "WHERE TIPO IN (2, 6) ORDER BY TIPO"),
-              RowList({"2|0|210.00|501|null|7|1"}));
+              RowList({"2|0|260.00|501|null|7|1"}));
     EXPECT_EQ(Rows("SELECT TIPO, CODIGO, VALOR, COMISSAO, CONTROLE, CAIXA, CLIENTE, SERVICONOME, DATA FROM SERVICO "
                    "WHERE TIPO NOT IN (2, 6) ORDER BY ID"),
               RowList({"9|5|60.00|10.00|501|31|7|SHAMPOO|" + day,
-                       "1|2|150.00|40.00|501|31|7|ESCOVA COMPLETA|" + day}));
+                       "1|2|150.00|40.00|501|31|7|ESCOVA COMPLETA|" + day,
+                       "9|2|50.00|40.00|501|31|7|CORTE FEMININO|" + day}));
     EXPECT_EQ(Rows("SELECT CODIGO, SAIDA, NFISCAL, VENDEDOR, VALOR, COMANDA, CAIXA, CLIENTE, CODKIT, DATA "
                    "FROM ESTFIC ORDER BY ID"),
               RowList({"20|2.00|501|5|30.00|1|31|7|null|" + day, "21|1.00|null|5|null|1|31|7|null|" + day,
-                       "null|1.00|501|5|150.00|1|31|7|7|" + day}));
-    EXPECT_EQ(Rows("SELECT CODIGO, ESTGERAL FROM PRODUTOS ORDER BY CODIGO"), RowList({"20|8.00", "21|7.00"}));
+                       "null|1.00|501|5|150.00|1|31|7|7|" + day, "30|1.00|501|5|50.00|1|31|7|null|" + day}));
+    // No stock was booked for the new products: the sale takes it below zero.
+    EXPECT_EQ(Rows("SELECT CODIGO, ESTGERAL FROM PRODUTOS ORDER BY CODIGO"), RowList({"20|-2.00", "21|-1.00", "30|-1.00"}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM CABMESA"), RowList({"0"}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM MESA"), RowList({"0"}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM HISTORICO"), RowList({"0"}));
@@ -371,10 +428,10 @@ TEST_F(ServiceTicketFlowTest, OneComandaFromTheOpeningToTheClosingOfTheRegister)
         EXPECT_LE(line.size(), 40) << line.toStdString();
     for (const QString& expected :
          {QString("SALAO FLOR DE LIS"), QString("RUA DAS ROSAS, 12"), QString("CAMPINAS Estado.:SP"),
-          "Cx.:0000031 Data..:" + saleDayText, QString("DINHEIRO                90,00"),
-          QString("CARTAO                 120,00"), QString("Total da Venda         210,00"),
+          "Cx.:0000031 Data..:" + saleDayText, QString("DINHEIRO               140,00"),
+          QString("CARTAO                 120,00"), QString("Total da Venda         260,00"),
           QString("Total Desconto           0,00"), QString("Fundo de Caixa         100,00"),
-          QString("Total c/Reserva        310,00")})
+          QString("Total c/Reserva        360,00")})
         EXPECT_TRUE(report.contains(expected)) << expected.toStdString() << "\n" << shown.toStdString();
     EXPECT_TRUE(answers.calls().isEmpty()) << answers.texts().join("|").toStdString();
 

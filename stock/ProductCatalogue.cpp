@@ -1,0 +1,218 @@
+#include "stock/ProductCatalogue.h"
+
+#include "core/data/Sql.h"
+#include "core/text/ConversionError.h"
+#include "core/text/Money.h"
+#include "core/text/NumberFormat.h"
+
+namespace catalogue {
+
+namespace {
+
+QString amountText(const QVariant& v)
+{
+    return v.isNull() ? QString() : FormatFloat("0.00", v.toDouble());
+}
+
+QString numberText(const QVariant& v)
+{
+    return v.isNull() ? QString() : FormatNumberForEdit(v.toDouble());
+}
+
+}
+
+bool ReadAmount(const QString& text, QVariant* out)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        *out = QVariant(QMetaType(QMetaType::Double));
+        return true;
+    }
+    double v = 0;
+    if (!TryParseNumber(t, &v))
+        return false;
+    try {
+        Money::fromDouble(v); // within what an amount holds
+    } catch (const ConversionError&) {
+        return false;
+    }
+    *out = v;
+    return true;
+}
+
+ProductCatalogue::ProductCatalogue() : m_ds("PRODUTOS", QString(), "CODIGO") {}
+
+void ProductCatalogue::open()
+{
+    discardNew();
+    m_ds.open();
+    m_ds.first();
+    readGroups();
+}
+
+void ProductCatalogue::close()
+{
+    discardNew();
+    m_ds.close();
+}
+
+void ProductCatalogue::readGroups()
+{
+    m_groups.clear();
+    QSqlQuery q = ExecSql("SELECT CODIGO, NOME FROM TIPOS ORDER BY NOME, CODIGO");
+    while (q.next())
+        m_groups.push_back({q.value(0).toInt(), q.value(1).toString().trimmed()});
+    ThrowIfFetchFailed(q);
+}
+
+QVariant ProductCatalogue::shownId() const
+{
+    if (editingNew())
+        return m_newId;
+    if (m_ds.recNo() < 0)
+        return QVariant();
+    return m_ds.field("ID");
+}
+
+ProductFields ProductCatalogue::fields() const
+{
+    ProductFields f;
+    if (editingNew()) {
+        f.code = m_newCode;
+        f.stock = FormatFloat("0.00", 0);
+        return f;
+    }
+    if (m_ds.recNo() < 0)
+        return f;
+    f.code = m_ds.text("CODIGO");
+    f.group = m_ds.field("CLASSE");
+    f.name = m_ds.text("NOME");
+    f.unit = m_ds.text("UNIDADE");
+    f.cost = amountText(m_ds.field("CUSTO"));
+    f.price = amountText(m_ds.field("VALOR"));
+    f.commission = numberText(m_ds.field("PESO"));
+    f.type = m_ds.text("TIPOPROD");
+    f.stock = FormatFloat("0.00", m_ds.field("ESTGERAL").toDouble());
+    return f;
+}
+
+ProductFields ProductCatalogue::startNew()
+{
+    if (m_ds.state() != Dataset::State::Browse)
+        m_ds.cancel();
+    discardNew();
+    try {
+        const int id = NextGeneratorId("PRODUTOS");
+        m_newId = id;
+        m_newCode = QString::number(id);
+    } catch (const DatabaseError&) {
+        m_ds.first();
+        throw;
+    }
+    return fields();
+}
+
+QString ProductCatalogue::save(const ProductFields& f)
+{
+    QVariant cost, price, commission;
+    if (!ReadAmount(f.cost, &cost))
+        return "Custo do produto inválido: " + f.cost.trimmed();
+    if (!ReadAmount(f.price, &price))
+        return "Valor do produto ou serviço inválido: " + f.price.trimmed();
+    if (!ReadAmount(f.commission, &commission))
+        return "Comissão inválida: " + f.commission.trimmed();
+    if (f.name.trimmed().isEmpty())
+        return kMsgNameMissing;
+
+    const bool adding = editingNew();
+    if (!adding && m_ds.recNo() < 0)
+        return QString();
+    if (adding) {
+        m_ds.insert();
+        m_ds.setField("ID", m_newId);
+    }
+    try {
+        m_ds.setField("CODIGO", f.code.trimmed().toUpper().left(14));
+        m_ds.setField("CLASSE", f.group.isValid() && !f.group.isNull() ? QVariant(f.group.toInt())
+                                                                       : QVariant(QMetaType(QMetaType::Int)));
+        m_ds.setField("NOME", f.name.toUpper().left(40));
+        m_ds.setField("UNIDADE", f.unit.toUpper().left(2));
+        m_ds.setField("CUSTO", cost);
+        m_ds.setField("VALOR", price);
+        m_ds.setField("PESO", commission);
+        if (!f.type.isEmpty() || !m_ds.field("TIPOPROD").isNull())
+            m_ds.setField("TIPOPROD", f.type.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(f.type));
+        if (adding)
+            m_ds.setField("ESTGERAL", 0.0);
+        m_ds.post();
+    } catch (const DatabaseError&) {
+        m_ds.cancel();
+        throw;
+    }
+    if (adding) {
+        const QVariant id = m_newId;
+        discardNew();
+        m_ds.refresh();
+        showId(id);
+    }
+    return QString();
+}
+
+void ProductCatalogue::showId(const QVariant& id)
+{
+    for (int r = 0; r < m_ds.recordCount(); ++r)
+        if (m_ds.value(r, "ID") == id) {
+            m_ds.moveTo(r);
+            return;
+        }
+}
+
+void ProductCatalogue::moveTo(int row)
+{
+    discardNew();
+    if (m_ds.state() != Dataset::State::Browse)
+        m_ds.cancel();
+    m_ds.moveTo(row);
+}
+
+bool ProductCatalogue::locate(const QString& code)
+{
+    if (m_ds.state() != Dataset::State::Browse)
+        m_ds.cancel();
+    const int before = m_ds.recNo();
+    if (code.isEmpty() || !m_ds.locate("CODIGO", code)) {
+        if (before >= 0)
+            m_ds.moveTo(before);
+        return false;
+    }
+    discardNew();
+    return true;
+}
+
+bool ProductCatalogue::canDelete() const
+{
+    return !fields().code.trimmed().isEmpty();
+}
+
+void ProductCatalogue::removeCurrent()
+{
+    if (m_ds.state() != Dataset::State::Browse)
+        m_ds.cancel();
+    if (editingNew()) {
+        discardNew();
+        m_ds.first();
+        return;
+    }
+    if (m_ds.recNo() < 0)
+        return;
+    const QVariant id = m_ds.field("ID");
+    const QString code = m_ds.text("CODIGO");
+    RunInTransaction([&] {
+        ExecSql("DELETE FROM ESTFIC WHERE CODIGO = ?", {code});
+        ExecSql("DELETE FROM PRODUTOS WHERE ID = ?", {id});
+    });
+    m_ds.refresh();
+    m_ds.first();
+}
+
+}

@@ -1,0 +1,101 @@
+#include "core/data/Sql.h"
+#include "core/data/UnitTabela.h"
+#include "core/ui/uMensagem.h"
+#include "stock/UnitProd.h"
+#include "support/RowStrings.h"
+#include "support/TestDatabase.h"
+#include "support/WindowTestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using testdb::RowList;
+using testdb::RowStrings;
+using wintest::child;
+using wintest::click;
+
+namespace {
+
+class ProductWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Tabela->closeAll();
+        testdb::ClearTables({"PRODUTOS", "ESTFIC", "TIPOS"});
+        ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (1, 12345, 'ESTETICA')");
+        ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR, PESO, ESTGERAL, CLASSE, TIPOPROD) "
+                "VALUES (5, '5', 'ESMALTE', 9, 0, 3, 12345, 'Prod Interno')");
+        ExecSql("ALTER SEQUENCE PRODUTOS RESTART WITH 41");
+    }
+};
+
+void typeInto(QLineEdit* e, const QString& keys)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, keys);
+}
+
+}
+
+TEST_F(ProductWindowTest, ShowsTheCurrentProductAndItsGroupAndStock)
+{
+    TFormProd w;
+    wintest::showActive(&w);
+    EXPECT_EQ(w.windowTitle(), "Cadastro de Produto");
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit1")->text(), "5");
+    EXPECT_EQ(child<QComboBox>(&w, "ComboBox1")->currentText(), "ESTETICA");
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit5")->text(), "9,00");
+    EXPECT_EQ(child<QLabel>(&w, "LabelEstoque")->text(), "3,00");
+    EXPECT_TRUE(child<QAbstractButton>(&w, "RadioButtonInterno")->isChecked());
+    EXPECT_FALSE(child<QAbstractButton>(&w, "RadioButtonVendas")->isChecked());
+}
+
+TEST_F(ProductWindowTest, PointTypedInTheCommissionIsADecimalCommaButNotInTheCost)
+{
+    ScopedMessageAnswerer answers([](const MessageCall&) { return QString("S"); });
+    TFormProd w;
+    wintest::showActive(&w);
+    click(&w, "SpeedButtonColor11");
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit1")->text(), "42");
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS").toInt(), 1);
+    typeInto(child<QLineEdit>(&w, "Edit2"), "hidratacao");
+    typeInto(child<QLineEdit>(&w, "Edit4"), "12.5");
+    typeInto(child<QLineEdit>(&w, "Edit6"), "12.5");
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit6")->text(), "12,5");
+    QTest::keyClick(child<QLineEdit>(&w, "Edit6"), Qt::Key_Return); // confirms
+    ASSERT_EQ(answers.texts().size(), 1);
+    EXPECT_TRUE(answers.texts()[0].startsWith("Custo do produto inválido")) << answers.texts()[0].toStdString();
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS").toInt(), 1);
+
+    typeInto(child<QLineEdit>(&w, "Edit4"), "12,5");
+    QTest::keyClick(child<QLineEdit>(&w, "Edit6"), Qt::Key_Return);
+    EXPECT_EQ(answers.texts().size(), 1);
+    EXPECT_EQ(RowStrings("SELECT ID, CODIGO, NOME, CUSTO, PESO FROM PRODUTOS WHERE ID = 42"),
+              RowList({"42|42|HIDRATACAO|12.500|12.500"}));
+    EXPECT_EQ(child<QTableView>(&w, "DBGrid1")->model()->rowCount(), 2);
+}
+
+TEST_F(ProductWindowTest, DeleteAsksAndClosingLeavesUnnamedRowsAlone)
+{
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME) VALUES (6, '6', '')");
+    ExecSql("INSERT INTO ESTFIC (ID, CODIGO, SAIDA) VALUES (1, '5', 1)");
+    QString answer = "N";
+    ScopedMessageAnswerer answers([&](const MessageCall&) { return answer; });
+    {
+        TFormProd w;
+        wintest::showActive(&w);
+        click(&w, "SpeedButtonColor12");
+        EXPECT_EQ(answers.texts(), QStringList({"Deseja Excluir Este Registro ?"}));
+        EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS").toInt(), 2);
+        answer = "S";
+        click(&w, "SpeedButtonColor12");
+        EXPECT_EQ(RowStrings("SELECT CODIGO FROM PRODUTOS"), RowList({"6"}));
+        EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC").toInt(), 0);
+        click(&w, "SpeedButtonClose");
+    }
+    EXPECT_EQ(RowStrings("SELECT CODIGO FROM PRODUTOS"), RowList({"6"}));
+}
