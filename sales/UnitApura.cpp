@@ -7,7 +7,7 @@
 #include "core/ui/uMensagem.h"
 #include "sales/CashRangeRow.h"
 #include "sales/CashResults.h"
-#include "sales/CompanyHeading.h"
+#include "core/report/CompanyHeading.h"
 #include "sales/UnitApuQui.h"
 
 #include <QFrame>

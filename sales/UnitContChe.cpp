@@ -6,7 +6,7 @@
 #include "core/ui/GridColumns.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/uMensagem.h"
-#include "sales/CompanyHeading.h"
+#include "core/report/CompanyHeading.h"
 #include "sales/UnitImpCheque.h"
 #include "sales/UnitReImpCupom.h"
 

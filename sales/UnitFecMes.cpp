@@ -7,7 +7,7 @@
 #include "core/ui/uMensagem.h"
 #include "sales/CashRangeRow.h"
 #include "sales/CashResults.h"
-#include "sales/CompanyHeading.h"
+#include "core/report/CompanyHeading.h"
 #include "sales/UnitFecMesQui2.h"
 
 #include <QApplication>

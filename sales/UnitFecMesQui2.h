@@ -1,7 +1,7 @@
 #pragma once
 #include "core/report/Report.h"
 #include "sales/CashResults.h"
-#include "sales/CompanyHeading.h"
+#include "core/report/CompanyHeading.h"
 
 #include <memory>
 #include <vector>

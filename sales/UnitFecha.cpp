@@ -10,7 +10,7 @@
 #include "sales/CashClosingReport.h"
 #include "sales/CashRangeRow.h"
 #include "sales/CashRegister.h"
-#include "sales/CompanyHeading.h"
+#include "core/report/CompanyHeading.h"
 #include "sales/TicketSettings.h"
 #include "sales/UnitFecQui80.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/report/Report.h"
-#include "sales/CompanyHeading.h"
+#include "core/report/CompanyHeading.h"
 
 class Dataset;
 

@@ -2,7 +2,7 @@
 
 #include "core/report/ReportOutput.h"
 #include "core/text/Dates.h"
-#include "sales/CompanyHeading.h"
+#include "core/report/CompanyHeading.h"
 
 TFormReImpCupom::TFormReImpCupom(QSqlDatabase db)
     : m_db(db), m_rows(std::make_shared<report::TableRows>(QStringList{"CODIGO", "PRODUTO", "QUANT", "VALOR", "TOTAL"}))

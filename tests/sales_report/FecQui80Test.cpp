@@ -3,7 +3,7 @@
 
 #include "core/report/ReportOutput.h"
 #include "sales/CashClosingReport.h"
-#include "sales/CompanyHeading.h"
+#include "core/report/CompanyHeading.h"
 #include "sales/UnitFecQui80.h"
 
 #include <QTemporaryDir>

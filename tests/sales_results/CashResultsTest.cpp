@@ -3,7 +3,7 @@
 
 #include "core/report/RowSource.h"
 #include "sales/CashResults.h"
-#include "sales/CompanyHeading.h"
+#include "core/report/CompanyHeading.h"
 #include "sales/UnitApuQui.h"
 #include "sales/UnitFecMesQui2.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/data/UnitTabela.h"
 #include "sales/Cheques.h"
-#include "sales/CompanyHeading.h"
+#include "core/report/CompanyHeading.h"
 #include "sales/UnitImpCheque.h"
 
 #include <gtest/gtest.h>

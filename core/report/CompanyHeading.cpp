@@ -1,4 +1,4 @@
-#include "sales/CompanyHeading.h"
+#include "core/report/CompanyHeading.h"
 
 #include "core/report/Report.h"
 

@@ -1,0 +1,11 @@
+#pragma once
+#include "core/report/CompanyHeading.h"
+#include "core/report/Report.h"
+
+// The page header every stock listing shares: its title centred, the page number, the
+// company's lines and, from y 30, room for the layout's own lines. Returns the band.
+report::Band& StockPageHeader(report::Layout& layout, const QString& title, const CompanyHeading& company,
+                              double height);
+
+// A stock figure as the listings print it: the mask, padded to 12 and trimmed.
+QString StockFigure(const QString& mask, double value);

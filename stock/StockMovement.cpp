@@ -1,0 +1,132 @@
+#include "stock/StockMovement.h"
+
+#include "core/data/StockLedger.h"
+#include "core/text/Dates.h"
+#include "core/text/NumberFormat.h"
+
+#include <stdexcept>
+
+namespace stockmove {
+
+namespace {
+
+QVariant NumberOrNull(const QString& text)
+{
+    double v = 0;
+    QString t = text.trimmed();
+    t.replace('.', ',');
+    return TryParseNumber(t, &v) ? QVariant(v) : QVariant();
+}
+
+QVariant DateOrNull(const QString& text)
+{
+    const QDate d = IsValidDate(text) == "S" ? ParseDate(text) : QDate();
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+} // namespace
+
+ProductInfo FindProduct(const QString& code, QSqlDatabase db)
+{
+    ProductInfo p;
+    QSqlQuery q = ExecSql("SELECT FIRST 1 ID, CODIGO, NOME, VALOR, FORNECEDOR, ESTGERAL FROM PRODUTOS "
+                          "WHERE CODIGO = ? ORDER BY ID",
+                          {code}, db);
+    if (q.next()) {
+        p.found = true;
+        p.id = q.value(0).toInt();
+        p.code = q.value(1).toString();
+        p.name = q.value(2).toString();
+        p.price = q.value(3).toDouble();
+        p.supplier = q.value(4);
+        p.stock = q.value(5).toDouble();
+    }
+    ThrowIfFetchFailed(q);
+    return p;
+}
+
+QString SupplierName(const QString& codeText, bool* found, QSqlDatabase db)
+{
+    int code = 0;
+    *found = false;
+    if (!TryParseWholeNumber(codeText.trimmed(), &code))
+        return {};
+    const QVariant v = ScalarSql("SELECT FIRST 1 NOME FROM FORNECEDOR WHERE CODIGO = ? ORDER BY ID", {code}, db);
+    *found = v.isValid();
+    return v.toString();
+}
+
+QString StockText(double stock)
+{
+    return FormatFloat("#,##0.000", stock);
+}
+
+QString CheckManualMovement(const ManualMovement& m, QSqlDatabase db)
+{
+    if (m.productCode.trimmed().isEmpty() || !FindProduct(m.productCode.trimmed(), db).found)
+        return kProductNotFound;
+    if (IsValidDate(m.dateText) != "S")
+        return QStringLiteral("Data inválida");
+    if (!NumberOrNull(m.quantityText).isValid())
+        return QStringLiteral("Quantidade inválida");
+    if (m.movementCode != "0" && m.movementCode != "1")
+        return QStringLiteral("Cod Movimento: (0) Saida / (1) Entrada");
+    return {};
+}
+
+void BookManualMovement(const ManualMovement& m, QSqlDatabase db)
+{
+    const QString problem = CheckManualMovement(m, db);
+    if (!problem.isEmpty())
+        throw std::invalid_argument(problem.toStdString());
+    const bool entry = m.movementCode == "1";
+    const QVariant quantity = NumberOrNull(m.quantityText);
+    const QVariant price = NumberOrNull(m.priceText);
+    RunInTransaction(
+        [&] {
+            const ProductInfo p = FindProduct(m.productCode.trimmed(), db);
+            stockledger::Movement row;
+            row.codigo = p.code;
+            row.data = DateOrNull(m.dateText);
+            row.historico = m.history.toUpper();
+            (entry ? row.entrada : row.saida) = quantity;
+            stockledger::BookMovementFor(p.id, row, db);
+            if (entry && price.isValid())
+                ExecSql("UPDATE PRODUTOS SET VALOR = ? WHERE ID = ?", {price, p.id}, db);
+        },
+        db);
+}
+
+std::vector<MovementRow> ProductMovements(const QString& code, QSqlDatabase db)
+{
+    std::vector<MovementRow> rows;
+    QSqlQuery q = ExecSql("SELECT ID, CODIGO, DATA, CCUSTO, HISTORICO, ENTRADA, SAIDA FROM ESTFIC "
+                          "WHERE CODIGO = ? ORDER BY ID",
+                          {code}, db);
+    while (q.next())
+        rows.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toDate(), q.value(3),
+                        q.value(4).toString(), q.value(5), q.value(6)});
+    ThrowIfFetchFailed(q);
+    return rows;
+}
+
+void SaveMovementEdit(int id, const QString& dateText, const QString& history, const QString& entradaText,
+                      const QString& saidaText, QSqlDatabase db)
+{
+    QVariant date;
+    if (!QString(dateText).remove(' ').remove('/').isEmpty()) {
+        date = DateOrNull(dateText);
+        if (!date.isValid())
+            throw std::invalid_argument("Data inválida");
+    }
+    const QString h = history.toUpper();
+    RunInTransaction(
+        [&] {
+            stockledger::ChangeMovement(id, {date, h.isEmpty() ? QVariant() : QVariant(h), NumberOrNull(entradaText),
+                                             NumberOrNull(saidaText)},
+                                        db);
+        },
+        db);
+}
+
+} // namespace stockmove

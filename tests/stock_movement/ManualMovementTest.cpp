@@ -1,0 +1,100 @@
+#include "StockFixture.h"
+
+#include "stock/StockMovement.h"
+#include "support/RowStrings.h"
+
+#include <gtest/gtest.h>
+
+using namespace stockmove;
+using testdb::RowStrings;
+
+namespace {
+
+class ManualMovementTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stockfx::Reset();
+        stockfx::AddProduct("A1", "ESMALTE", 5, 0, 2, 9.5);
+    }
+    static ManualMovement movement(const QString& code, const QString& quantity, const QString& price = "")
+    {
+        return {"A1", "10/03/26", "ajuste", code, quantity, price};
+    }
+};
+
+TEST_F(ManualMovementTest, EntriesAndExitsMoveTheStockAndOnlyAnEntrySetsThePrice)
+{
+    BookManualMovement(movement("0", "2", "99"));
+    EXPECT_EQ(stockfx::Stock("A1"), 3);
+    BookManualMovement(movement("1", "10", "12,90"));
+    EXPECT_EQ(stockfx::Stock("A1"), 13);
+    BookManualMovement(movement("0", "20"));
+    EXPECT_EQ(stockfx::Stock("A1"), -7) << "stock may go below zero";
+    BookManualMovement(movement("1", "1.5", "12.5"));
+    EXPECT_EQ(stockfx::Stock("A1"), -5.5);
+    EXPECT_EQ(RowStrings("SELECT CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, VALOR, CAIXA FROM ESTFIC ORDER BY ID"),
+              (testdb::RowList{"A1|2026-03-10|AJUSTE|null|2.000|null|null",
+                               "A1|2026-03-10|AJUSTE|10.000|null|null|null",
+                               "A1|2026-03-10|AJUSTE|null|20.000|null|null",
+                               "A1|2026-03-10|AJUSTE|1.500|null|null|null"}));
+    EXPECT_EQ(RowStrings("SELECT VALOR FROM PRODUTOS"), testdb::RowList{"12.500"});
+}
+
+TEST_F(ManualMovementTest, ConfirmNeedsAProductADateAQuantityAndAMovementCode)
+{
+    struct Case {
+        ManualMovement m;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"ZZ", "10/03/26", "", "0", "1", ""}, kProductNotFound},
+        {{"", "10/03/26", "", "0", "1", ""}, kProductNotFound},
+        {{"A1", "  /  /  ", "", "0", "1", ""}, "Data inválida"},
+        {{"A1", "31/02/26", "", "0", "1", ""}, "Data inválida"},
+        {{"A1", "10/03/26", "", "0", "", ""}, "Quantidade inválida"},
+        {{"A1", "10/03/26", "", "0", "dois", ""}, "Quantidade inválida"},
+        {{"A1", "10/03/26", "", "7", "1", ""}, "Cod Movimento: (0) Saida / (1) Entrada"},
+        {{"A1", "10/03/26", "", "", "1", ""}, "Cod Movimento: (0) Saida / (1) Entrada"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckManualMovement(c.m), c.message) << c.m.productCode.toStdString();
+        EXPECT_THROW(BookManualMovement(c.m), std::invalid_argument);
+    }
+    EXPECT_EQ(stockfx::Stock("A1"), 5);
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC").toInt(), 0);
+}
+
+TEST_F(ManualMovementTest, TheEditorCountsAChangedRowOnce)
+{
+    BookManualMovement(movement("1", "10"));
+    const int id = ProductMovements("A1").at(0).id;
+    SaveMovementEdit(id, "11/03/26", "corrigido", "8", "");
+    EXPECT_EQ(stockfx::Stock("A1"), 13);
+    SaveMovementEdit(id, "11/03/26", "corrigido", "8", ""); // "Confirme " again, no "Alterar"
+    EXPECT_EQ(stockfx::Stock("A1"), 13);
+    SaveMovementEdit(id, "  /  /  ", "", "", "4");
+    EXPECT_EQ(stockfx::Stock("A1"), 1);
+    EXPECT_EQ(RowStrings("SELECT DATA, HISTORICO, ENTRADA, SAIDA FROM ESTFIC"), testdb::RowList{"null|null|null|4.000"});
+    EXPECT_THROW(SaveMovementEdit(id, "99/99/99", "", "1", ""), std::invalid_argument);
+    EXPECT_EQ(stockfx::Stock("A1"), 1);
+}
+
+TEST_F(ManualMovementTest, ProductAndSupplierLookups)
+{
+    ExecSql("INSERT INTO FORNECEDOR (ID, CODIGO, NOME) VALUES (GEN_ID(FORNECEDOR,1), 3, 'DISTRIBUIDORA')");
+    const ProductInfo p = FindProduct("A1");
+    EXPECT_TRUE(p.found);
+    EXPECT_EQ(p.name, "ESMALTE");
+    EXPECT_EQ(StockText(1234.5), "1.234,500");
+    EXPECT_FALSE(FindProduct("a1").found);
+    bool found = false;
+    EXPECT_EQ(SupplierName("3", &found), "DISTRIBUIDORA");
+    EXPECT_TRUE(found);
+    SupplierName("4", &found);
+    EXPECT_FALSE(found);
+    SupplierName("x", &found);
+    EXPECT_FALSE(found);
+}
+
+} // namespace

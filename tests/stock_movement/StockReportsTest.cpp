@@ -1,0 +1,136 @@
+#include "StockFixture.h"
+
+#include "core/report/ReportOutput.h"
+#include "stock/StockReports.h"
+#include "stock/UnitEntQui.h"
+#include "stock/UnitFicQui.h"
+#include "stock/UnitMinQui.h"
+#include "stock/UnitRapQui.h"
+#include "stock/UnitSaiQui.h"
+
+#include <gtest/gtest.h>
+
+using namespace stockreport;
+
+namespace {
+
+QStringList Codes(const report::RowSource& rows, const QString& field = "CODIGO")
+{
+    QStringList r;
+    for (int i = 0; i < rows.rowCount(); ++i)
+        r << rows.value(i, field).toString();
+    return r;
+}
+
+class StockReportsTest : public ::testing::Test {
+protected:
+    void SetUp() override { stockfx::Reset(); }
+    static Period period(const char* a, const char* b) { return ReadPeriod(a, b); }
+};
+
+TEST_F(StockReportsTest, MinimumStockListsProductsAtOrBelowTheirMinimumByGroup)
+{
+    stockfx::AddProduct("A", "BAIXO", 1, 2, 0, 0, 2);
+    stockfx::AddProduct("B", "ZERO", 0, 0, 0, 0, 1);
+    stockfx::AddProduct("C", "SEM MINIMO", -5);
+    stockfx::AddProduct("D", "ACIMA", 9, 2, 0, 0, 1);
+    EXPECT_EQ(Codes(*MinimumStockRows()), QStringList({"B", "A"}));
+    EXPECT_EQ(Codes(*MinimumStockRows(2)), QStringList({"A"}));
+    TFormMinQui layout(MinimumStockRows(), {});
+    const QString text = report::RenderText(layout);
+    EXPECT_TRUE(text.contains("CENTRO DE CUSTO :")) << text.toStdString();
+    EXPECT_TRUE(text.contains("BAIXO"));
+}
+
+TEST_F(StockReportsTest, EntriesAndExitsOfAPeriod)
+{
+    stockfx::AddProduct("12", "ESMALTE", 0);
+    stockfx::AddRow("12", QDate(2026, 3, 1), 10, QVariant());
+    stockfx::AddRow("12", QDate(2026, 3, 2), 0, 3, "VENDA", 25);
+    stockfx::AddRow("12", QDate(2026, 3, 3), 4, 1);                  // in both lists
+    stockfx::AddRow("12", QVariant(), 7, 7);                         // no date: in neither
+    stockfx::AddRow("000012", QDate(2026, 3, 2), QVariant(), 2);     // another code
+    stockfx::AddRow("12", QDate(2026, 4, 1), 5, 5);                  // after the period
+    const Period p = period("01/03/26", "31/03/26");
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(Codes(*EntryRows(p), "ENTRADA"), QStringList({"10", "4"}));
+    EXPECT_EQ(Codes(*ExitRows(p, ""), "SAIDA"), QStringList({"3", "1", "2"}));
+    EXPECT_EQ(Codes(*ExitRows(p, "12"), "SAIDA"), QStringList({"3", "1"}));
+    EXPECT_EQ(ExitRows(p, "*K1")->rowCount(), 0);
+
+    TFormSaiQui exits(ExitRows(p, "12"), {});
+    const QString text = report::RenderText(exits);
+    EXPECT_TRUE(text.contains("VLR: R$25,00 VENDA")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ESMALTE"));
+    TFormEntQui entries(EntryRows(p), {});
+    EXPECT_TRUE(report::RenderText(entries).contains("10,0"));
+
+    const Period bad = period("01/03/26", "32/03/26");
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(bad.message, "Erro em uma das datas '32/03/26' não é uma data válida");
+}
+
+TEST_F(StockReportsTest, StockCardOpensWithEarlierMovementsAndRunsInDateOrder)
+{
+    stockfx::AddProduct("A1", "ESMALTE", 0);
+    stockfx::AddRow("A1", QDate(2026, 3, 20), QVariant(), 2, "DEPOIS"); // booked first, dated later
+    stockfx::AddRow("A1", QDate(2026, 2, 1), 10, QVariant());
+    stockfx::AddRow("A1", QVariant(), 5, QVariant());                   // no date: opening only
+    stockfx::AddRow("A1", QDate(2026, 3, 5), QVariant(), 3, "ANTES", QVariant(), 77);
+    stockfx::AddRow("A1", QDate(2026, 4, 5), 100, QVariant());          // after the period
+    const StockCard card = BuildStockCard("A1", period("01/03/26", "31/03/26"));
+    EXPECT_EQ(card.opening, 15);
+    ASSERT_EQ(card.rows->rowCount(), 2);
+    EXPECT_EQ(card.rows->value(0, "HISTORICO").toString(), "ANTES");
+    EXPECT_EQ(card.rows->value(0, "NFISCAL").toString(), "77");
+    EXPECT_EQ(card.rows->value(1, "NFISCAL").toString(), "0");
+
+    TFormFicQui layout(card.rows, {});
+    layout.openingBalance = layout.runningBalance = card.opening;
+    // The preview's rendering and a print started from it show the same balances.
+    for (int print = 0; print < 2; ++print) {
+        const QString text = report::RenderText(layout);
+        EXPECT_TRUE(text.contains("NF:77 ANTES")) << text.toStdString();
+        const QStringList lines = text.split('\n');
+        const auto line = [&](const char* what) {
+            for (const QString& l : lines)
+                if (l.contains(what))
+                    return l.simplified();
+            return QString();
+        };
+        EXPECT_TRUE(line("ANTES").endsWith("3,0 12,0")) << line("ANTES").toStdString();
+        EXPECT_TRUE(line("DEPOIS").endsWith("2,0 10,0")) << line("DEPOIS").toStdString();
+    }
+    EXPECT_EQ(BuildStockCard("NADA", period("01/03/26", "31/03/26")).rows->rowCount(), 0);
+}
+
+TEST_F(StockReportsTest, StockValueRoundsTheUnitValueAndTotalsEachGroup)
+{
+    stockfx::AddGroup(1, "CABELO");
+    stockfx::AddGroup(2, "UNHAS");
+    stockfx::AddGroup(3, "VAZIO");
+    stockfx::AddProduct("A", "XAMPU", 3, QVariant(), 2.499, 10, 1);
+    stockfx::AddProduct("B", "CREME", -2, QVariant(), 1, 4, 1);
+    stockfx::AddProduct("C", "ESMALTE", 4, QVariant(), 1.5, 6, 2);
+    stockfx::AddProduct("D", "PARADO", 0, QVariant(), 9, 9, 3);
+    EXPECT_EQ(StockLineTotal(3, 2.499), 7.5);
+    EXPECT_EQ(Codes(*StockValueRows(std::nullopt)), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(Codes(*StockValueRows(2)), QStringList({"C"}));
+
+    TFormRapQui cost(StockValueRows(std::nullopt), {}, false);
+    for (int print = 0; print < 2; ++print) {
+        const QString text = report::RenderText(cost);
+        EXPECT_TRUE(text.contains("0001 CABELO")) << text.toStdString();
+        EXPECT_FALSE(text.contains("VAZIO"));
+        EXPECT_TRUE(text.contains("7,50"));
+        EXPECT_TRUE(text.simplified().contains("TOTAL 5,50")) << "7,50 - 2,00";
+        EXPECT_TRUE(text.simplified().contains("TOTAL 6,00"));
+        EXPECT_TRUE(text.simplified().contains("TOTAL GERAL 11,50"));
+    }
+    TFormRapQui sale(StockValueRows(std::nullopt), {}, true);
+    const QString text = report::RenderText(sale);
+    EXPECT_TRUE(text.contains("VENDA"));
+    EXPECT_TRUE(text.simplified().contains("TOTAL GERAL 46,00")) << text.toStdString(); // 30 - 8 + 24
+}
+
+} // namespace
