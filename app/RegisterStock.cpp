@@ -2,9 +2,21 @@
 //     RegisterWindow("TFormXxx", [](QWidget* p) { OpenFormXxx(p); });
 #include "app/WindowRegistry.h"
 
+#include "stock/UnitCadDupX.h"
+#include "stock/UnitFicMovX.h"
 #include "stock/UnitProd.h"
+#include "stock/UnitRelBaixaX.h"
+#include "stock/UnitRelEmiX.h"
+#include "stock/UnitRelPeriodoX.h"
+#include "stock/UnitRelPorCliX.h"
 
 void RegisterStockWindows()
 {
     RegisterWindow("TFormProd", [](QWidget* p) { OpenFormProd(p); });
+    RegisterWindow("TFormCadDupX", [](QWidget* p) { OpenFormCadDupX(p); });
+    RegisterWindow("TFormFicMovX", [](QWidget* p) { TFormFicMovX f(p); f.exec(); });
+    RegisterWindow("TFormRelBaixaX", [](QWidget* p) { TFormRelBaixaX f(p); f.exec(); });
+    RegisterWindow("TFormRelEmiX", [](QWidget* p) { TFormRelEmiX f(p); f.exec(); });
+    RegisterWindow("TFormRelPeriodoX", [](QWidget* p) { TFormRelPeriodoX f(p); f.exec(); });
+    RegisterWindow("TFormRelPorCliX", [](QWidget* p) { TFormRelPorCliX f(p); f.exec(); });
 }

@@ -1,0 +1,236 @@
+#include "stock/PayablesPeriodForm.h"
+
+#include "core/data/Session.h"
+#include "core/report/OutputChoiceGroup.h"
+#include "core/report/ReportOutput.h"
+#include "core/report/RowSource.h"
+#include "core/text/NumberFormat.h"
+#include "core/ui/InputFilters.h"
+#include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UiFonts.h"
+#include "core/ui/UnitBuscaFor.h"
+#include "core/ui/uMensagem.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString shortReason(const std::exception& e)
+{
+    return QString::fromStdString(e.what()).section('\n', 0, 0);
+}
+
+}  // namespace
+
+TPayablesPeriodForm::TPayablesPeriodForm(const Setup& setup, QWidget* parent) : TThemedForm(parent), m_setup(setup)
+{
+    setObjectName(setup.objectName);
+    setCaption(setup.caption);
+    setFormSize(680, setup.statusChoice ? 560 : 500);
+
+    auto* content = new QWidget(card());
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(24, 16, 24, 16);
+    layout->setSpacing(10);
+
+    auto* heading = new QLabel(setup.heading, content);
+    heading->setObjectName("Label1");
+    SetBoldFont(heading, 2);
+    layout->addWidget(heading, 0, Qt::AlignHCenter);
+
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(8);
+    int row = 0;
+    if (!setup.supplierLabel.isEmpty()) {
+        fields->addWidget(new QLabel(setup.supplierLabel, content), row, 0);
+        m_supplier = new QLineEdit("0", content);
+        m_supplier->setObjectName("Edit1");
+        m_supplier->setMaximumWidth(110);
+        fields->addWidget(m_supplier, row, 1);
+        auto* search = new QToolButton(content);
+        search->setObjectName("SpeedButton1");
+        search->setText("...");
+        search->setToolTip("Localizar fornecedor no arquivo");
+        search->setFocusPolicy(Qt::NoFocus);
+        fields->addWidget(search, row, 2, Qt::AlignLeft);
+        connect(search, &QToolButton::clicked, this, &TPayablesPeriodForm::SpeedButton1Click);
+        ++row;
+    }
+    fields->addWidget(new QLabel("Periodo", content), row, 0);
+    auto* dates = new QHBoxLayout;
+    m_first = new QLineEdit(content);
+    m_first->setObjectName("MaskEdit1");
+    m_first->setInputMask("99/99/99;_");
+    m_first->setMaximumWidth(110);
+    dates->addWidget(m_first);
+    dates->addWidget(new QLabel("a", content));
+    m_last = new QLineEdit(content);
+    m_last->setObjectName("MaskEdit2");
+    m_last->setInputMask("99/99/99;_");
+    m_last->setMaximumWidth(110);
+    dates->addWidget(m_last);
+    dates->addStretch(1);
+    fields->addLayout(dates, row, 1, 1, 2);
+    ++row;
+    if (setup.supplierLabel.isEmpty()) {
+        fields->addWidget(new QLabel("Tipo", content), row, 0);
+        m_types = new QComboBox(content);
+        m_types->setObjectName("ComboBox1");
+        m_types->setEditable(true);
+        m_types->setInsertPolicy(QComboBox::NoInsert);
+        fields->addWidget(m_types, row, 1, 1, 2);
+        ++row;
+    }
+    fields->setColumnStretch(2, 1);
+    layout->addLayout(fields);
+
+    auto* options = new QHBoxLayout;
+    m_output = new report::OutputChoiceGroup("Opção", content);
+    m_output->setObjectName("RadioGroup1");
+    options->addWidget(m_output);
+    if (setup.statusChoice) {
+        auto* box = new QGroupBox("Opção", content);
+        box->setObjectName("RadioGroup2");
+        auto* lay = new QVBoxLayout(box);
+        m_status = new QButtonGroup(box);
+        const QStringList items{"So em aberto", "Baixados", "Todos"};
+        for (int i = 0; i < items.size(); ++i) {
+            auto* b = new QRadioButton(items[i], box);
+            b->setObjectName("RadioGroup2Item" + QString::number(i));
+            m_status->addButton(b, i);
+            lay->addWidget(b);
+        }
+        m_status->button(0)->setChecked(true);
+        options->addWidget(box);
+    }
+    layout->addLayout(options);
+
+    m_progress = new QProgressBar(content);
+    m_progress->setObjectName("ProgressBar1");
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    layout->addWidget(m_progress);
+
+    m_confirm = NewColorButton("Confirme ", "SpeedButtonColor14", content, 150);
+    layout->addWidget(m_confirm, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    addCardWidget(content);
+
+    connect(m_confirm, &QAbstractButton::clicked, this, &TPayablesPeriodForm::SpeedButtonColor14Click);
+    for (QWidget* w : {static_cast<QWidget*>(m_supplier), static_cast<QWidget*>(m_first),
+                       static_cast<QWidget*>(m_last), static_cast<QWidget*>(m_types)})
+        if (w)
+            w->installEventFilter(this);
+
+    Tabela->TabBalancete.clear();
+    if (m_types) {
+        try {
+            m_types->addItems(payreports::TypeItems());
+        } catch (const DatabaseError& e) {
+            m_types->addItem(payreports::kAllTypes);
+            ShowMessageForm("ATENÇÃO", "Não foi possível ler os tipos de baixa.\r\n" + shortReason(e), "1", "",
+                            this);
+        }
+        m_types->setCurrentIndex(0);
+    }
+    (m_supplier ? m_supplier : m_first)->setFocus();
+}
+
+TPayablesPeriodForm::~TPayablesPeriodForm()
+{
+    Tabela->TabBalancete.clear();
+}
+
+payreports::Request TPayablesPeriodForm::request() const
+{
+    payreports::Request r;
+    r.kind = m_setup.kind;
+    r.firstDate = m_first->text();
+    r.lastDate = m_last->text();
+    if (m_supplier)
+        r.supplier = m_supplier->text().trimmed();
+    if (m_types)
+        r.typeItem = m_types->currentText();
+    if (m_status)
+        r.status = static_cast<payreports::Status>(m_status->checkedId());
+    return r;
+}
+
+bool TPayablesPeriodForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (IsEnterPress(event)) {
+        QWidget* next = nullptr;
+        if (watched == m_supplier)
+            next = m_first;
+        else if (watched == m_first)
+            next = m_last;
+        else if (watched == m_last)
+            next = m_types;
+        if (next) {
+            next->setFocus();
+        } else if (watched == m_last || watched == m_types) {
+            SpeedButtonColor14Click();
+        } else {
+            return TThemedForm::eventFilter(watched, event);
+        }
+        return true;
+    }
+    return TThemedForm::eventFilter(watched, event);
+}
+
+void TPayablesPeriodForm::SpeedButton1Click()
+{
+    const QString code = TFormBuscaFor::Execute(this);
+    int c = 0;
+    if (!code.isEmpty() && TryParseWholeNumber(code, &c)) {
+        m_supplier->setText(m_setup.supplierUnformatted ? QString::number(c) : FormatFloat("000000", c));
+        if (m_setup.supplierUnformatted)
+            m_supplier->setFocus();
+    }
+}
+
+void TPayablesPeriodForm::SpeedButtonColor14Click()
+{
+    if (!m_confirm->isEnabled())
+        return;
+    const payreports::Request r = request();
+    const QString refusal = payreports::CheckRequest(r);
+    if (!refusal.isEmpty()) {
+        ShowMessageForm("ATENÇÃO", refusal, "1", "", this);
+        if (refusal == payreports::kMsgBadSupplier)
+            m_supplier->setFocus();
+        else if (refusal == payreports::kMsgBadDates)
+            m_first->setFocus();
+        else if (m_types)
+            m_types->setFocus();
+        return;
+    }
+
+    m_confirm->setEnabled(false);
+    m_progress->setValue(0);
+    try {
+        payreports::StageTitles(r, Tabela->TabBalancete);
+        m_progress->setValue(100);
+        auto rows = std::make_shared<report::BalanceteRows>(Tabela->TabBalancete);
+        std::unique_ptr<report::Layout> layout =
+            m_setup.makeLayout(rows, payreports::PeriodText(r), Session().CompanyName);
+        report::Show(*layout, m_output->choice(), this);
+    } catch (const std::exception& e) {
+        m_confirm->setEnabled(true);
+        ShowMessageForm("ATENÇÃO", "Não foi possível emitir o relatório.\r\n" + shortReason(e), "1", "", this);
+        return;
+    }
+    m_confirm->setEnabled(true);
+    if (!m_setup.staysOpen)
+        accept();
+}
