@@ -147,6 +147,8 @@ std::vector<LauncherDef> build()
           "Entradas de estoque."),
         L("BtnRelatorioSaida", "Relatorio de Saida", kEst, est, "TFormRelSai", bit(32), "report",
           "Saídas de estoque."),
+        L("BtnAtualizaPrecos", "Atualiza Preços", kEst, est, "TFormAtuPreco", open, "money",
+          "Atualiza preços de venda ou custos por percentual."),
         leave("BtnSairEstoque", "Sair Sistema", kEst, kSair),
 
         // C. Pagar

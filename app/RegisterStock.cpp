@@ -2,6 +2,7 @@
 //     RegisterWindow("TFormXxx", [](QWidget* p) { OpenFormXxx(p); });
 #include "app/WindowRegistry.h"
 
+#include "stock/UnitAtuPreco.h"
 #include "stock/UnitCadDupX.h"
 #include "stock/UnitFicMovX.h"
 #include "stock/UnitProd.h"
@@ -12,6 +13,7 @@
 
 void RegisterStockWindows()
 {
+    RegisterWindow("TFormAtuPreco", [](QWidget* p) { OpenFormAtuPreco(p); });
     RegisterWindow("TFormProd", [](QWidget* p) { OpenFormProd(p); });
     RegisterWindow("TFormCadDupX", [](QWidget* p) { OpenFormCadDupX(p); });
     RegisterWindow("TFormFicMovX", [](QWidget* p) { TFormFicMovX f(p); f.exec(); });
