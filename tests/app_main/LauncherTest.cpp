@@ -73,7 +73,8 @@ TEST_F(LauncherTest, NineTabsWithTheirGroupsAndALeaveButtonLast)
         EXPECT_TRUE(b->toolTip().contains(d.screenTip.toHtmlEscaped())) << d.objectName.toStdString();
         EXPECT_FALSE(d.screenTip.isEmpty());
     }
-    EXPECT_EQ(buttons, 66);
+    // The original ribbon's 66 and the price update's place on the stock tab.
+    EXPECT_EQ(buttons, 67);
 }
 
 TEST_F(LauncherTest, EveryWindowOfTheMainWindowHasALauncher)
