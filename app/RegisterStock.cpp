@@ -10,11 +10,13 @@
 #include "stock/UnitRelEmiX.h"
 #include "stock/UnitRelPeriodoX.h"
 #include "stock/UnitRelPorCliX.h"
+#include "stock/Unitforne.h"
 
 void RegisterStockWindows()
 {
     RegisterWindow("TFormAtuPreco", [](QWidget* p) { OpenFormAtuPreco(p); });
     RegisterWindow("TFormProd", [](QWidget* p) { OpenFormProd(p); });
+    RegisterWindow("TFormForne", [](QWidget* p) { OpenFormForne(p); });
     RegisterWindow("TFormCadDupX", [](QWidget* p) { OpenFormCadDupX(p); });
     RegisterWindow("TFormFicMovX", [](QWidget* p) { TFormFicMovX f(p); f.exec(); });
     RegisterWindow("TFormRelBaixaX", [](QWidget* p) { TFormRelBaixaX f(p); f.exec(); });
