@@ -6,6 +6,7 @@
 #include "stock/UnitCadDupX.h"
 #include "stock/UnitFicMovX.h"
 #include "stock/UnitProd.h"
+#include "stock/UnitTipos.h"
 #include "stock/UnitRelBaixaX.h"
 #include "stock/UnitRelEmiX.h"
 #include "stock/UnitRelPeriodoX.h"
@@ -15,6 +16,7 @@
 void RegisterStockWindows()
 {
     RegisterWindow("TFormAtuPreco", [](QWidget* p) { OpenFormAtuPreco(p); });
+    RegisterWindow("TFormTipos", [](QWidget* p) { OpenFormTipos(p); });
     RegisterWindow("TFormProd", [](QWidget* p) { OpenFormProd(p); });
     RegisterWindow("TFormForne", [](QWidget* p) { OpenFormForne(p); });
     RegisterWindow("TFormCadDupX", [](QWidget* p) { OpenFormCadDupX(p); });
