@@ -12,7 +12,6 @@
 #include "core/ui/uMensagem.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -48,7 +47,7 @@ int loginPictureChoice()
 
 }
 
-TFormProtecao::TFormProtecao(QWidget* parent) : QDialog(parent)
+TFormProtecao::TFormProtecao(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormProtecao");
     setWindowTitle(".: Velkia :.");
@@ -118,16 +117,6 @@ void TFormProtecao::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     RoundCorners(this, 25);
-}
-
-void TFormProtecao::keyPressEvent(QKeyEvent* event)
-{
-    // Only "Sair" leaves the window; Escape does nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TFormProtecao::confirm()

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 #include <QString>
 
 class QLabel;
@@ -19,7 +19,7 @@ struct LoginResult {
 // and password, "Sair" and "Confirme". A confirmation loads the company identity and, when
 // the user matches, records their rights in the session (RightsMask, CurrentUserRights) and
 // closes; the fourth failed confirmation in a row closes it with attemptsExhausted set.
-class TFormProtecao : public QDialog {
+class TFormProtecao : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormProtecao(QWidget* parent = nullptr);
@@ -40,7 +40,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void confirm();

@@ -18,7 +18,7 @@ QLabel* line(const QString& text, QWidget* parent, QVBoxLayout* layout, bool bol
 }
 }
 
-TFormAjuAcesso::TFormAjuAcesso(QWidget* parent) : QDialog(parent)
+TFormAjuAcesso::TFormAjuAcesso(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormAjuAcesso");
     setWindowTitle("Ajuda ao Primeiro acesso.");

@@ -41,7 +41,7 @@ QString TFormAjuImp::designCaption()
     return QStringLiteral("Configuração da Impressora");
 }
 
-TFormAjuImp::TFormAjuImp(QWidget* parent) : QDialog(parent)
+TFormAjuImp::TFormAjuImp(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormAjuImp");
     setWindowTitle("Ajuda na Configuração da Impressora");

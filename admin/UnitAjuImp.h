@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -7,7 +7,7 @@ class QTextEdit;
 
 // "Ajuda na Configuração da Impressora": how to name the main and the kitchen printer,
 // locally or shared on the network.
-class TFormAjuImp : public QDialog {
+class TFormAjuImp : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormAjuImp(QWidget* parent = nullptr);

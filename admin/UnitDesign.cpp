@@ -77,7 +77,7 @@ TFormDesign::TFormDesign(QWidget* parent) : TThemedForm(parent)
         const RowDef& def = kRows[r];
         auto* caption = new QLabel(QString::fromUtf8(def.caption), c);
         caption->setFont(ArialFont(14, true));
-        caption->setGeometry(20, 8 + r * 148, 400, 20);
+        caption->setGeometry(90, 8 + r * 148, 400, 20); // clear of the corner picture
         auto* strip = new QWidget(c);
         strip->setObjectName(QString("PanelRow%1").arg(r + 1));
         strip->setAttribute(Qt::WA_TranslucentBackground);

@@ -15,7 +15,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,7 +58,7 @@ QToolButton* pickerButton(const QString& name, QWidget* parent, const QRect& geo
 
 } // namespace
 
-TFormGraficos::TFormGraficos(QWidget* parent) : QDialog(parent)
+TFormGraficos::TFormGraficos(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName(QStringLiteral("FormGraficos"));
     setWindowTitle(QStringLiteral("Gráficos"));
@@ -83,7 +82,7 @@ TFormGraficos::TFormGraficos(QWidget* parent) : QDialog(parent)
     m_codeSearch = pickerButton(QStringLiteral("SpeedButton3"), this, QRect(310, 22, 26, 24));
     m_name = label(QString(), this, QRect(206, 48, 260, 16), QStringLiteral("Label4"));
 
-    label(QStringLiteral("Caixas de  "), this, QRect(480, 26, 70, 16));
+    label(QStringLiteral("Caixas de  "), this, QRect(476, 26, 76, 16));
     m_first = field(QStringLiteral("Edit1"), this, QRect(552, 22, 70, 24));
     auto* pick1 = pickerButton(QStringLiteral("SpeedButton1"), this, QRect(626, 22, 26, 24));
     label(QStringLiteral("a"), this, QRect(662, 26, 12, 16));
@@ -176,16 +175,6 @@ bool TFormGraficos::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TFormGraficos::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no cancel key: it closes with its close button.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TFormGraficos::FormShow()

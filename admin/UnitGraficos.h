@@ -1,7 +1,7 @@
 #pragma once
 #include "admin/SalesCharts.h"
 
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 #include <vector>
 
 class QBarCategoryAxis;
@@ -9,7 +9,6 @@ class QBarSeries;
 class QChart;
 class QChartView;
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +20,7 @@ class QValueAxis;
 // or a professional's sales, drawn in DBChart1 when "&Confirme" (BitBtn4) is pressed. It
 // opens on the sales chart of the last eleven cash register numbers. Entering or leaving
 // the choice list (ComboBox1) empties the chart until "&Confirme" is pressed again.
-class TFormGraficos : public QDialog {
+class TFormGraficos : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormGraficos(QWidget* parent = nullptr);
@@ -43,7 +42,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void closeChart();

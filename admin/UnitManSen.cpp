@@ -31,6 +31,8 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
     setWindowTitle("Manutenção de Senha");
     setFormSize(674, 538);
     QWidget* c = card();
+    // The rows left of the grid start below the corner picture.
+    constexpr int kTop = 12;
 
     SpeedButtonColor1 = new TSpeedButtonColor1("Novo", c);
     SpeedButtonColor2 = new TSpeedButtonColor1("Excluir", c);
@@ -41,21 +43,21 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
                          : b == SpeedButtonColor2 ? "SpeedButtonColor2"
                                                   : "SpeedButtonColor3");
         b->setFont(ArialFont(15, true));
-        b->setGeometry(x, 5, 110, 34);
+        b->setGeometry(x, kTop + 5, 110, 34);
         x += 120;
     }
 
     auto* nomeLabel = new QLabel("Nome", c);
-    nomeLabel->setGeometry(10, 46, 200, 18);
+    nomeLabel->setGeometry(10, kTop + 46, 200, 18);
     auto* senhaLabel = new QLabel("Senha", c);
-    senhaLabel->setGeometry(220, 46, 150, 18);
+    senhaLabel->setGeometry(220, kTop + 46, 150, 18);
     DBEdit1 = new QLineEdit(c);
     DBEdit1->setObjectName("DBEdit1");
-    DBEdit1->setGeometry(10, 64, 200, 26);
+    DBEdit1->setGeometry(10, kTop + 64, 200, 26);
     DBEdit1->setMaxLength(15); // MORLEST.NOME
     DBEdit2 = new QLineEdit(c);
     DBEdit2->setObjectName("DBEdit2");
-    DBEdit2->setGeometry(220, 64, 150, 26);
+    DBEdit2->setGeometry(220, kTop + 64, 150, 26);
     DBEdit2->setEchoMode(QLineEdit::Password);
     DBEdit2->setToolTip("Em branco mantém a senha gravada");
     for (QLineEdit* e : {DBEdit1, DBEdit2})
@@ -63,8 +65,9 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
 
     RadioGroup1 = new QGroupBox("Tipo de Acesso", c);
     RadioGroup1->setObjectName("RadioGroup1");
-    RadioGroup1->setGeometry(10, 98, 360, 50);
+    RadioGroup1->setGeometry(10, kTop + 98, 360, 50);
     auto* radios = new QGridLayout(RadioGroup1);
+    radios->setContentsMargins(8, 0, 8, 0);
     RadioItems[0] = new QRadioButton("Gerência", RadioGroup1);
     RadioItems[1] = new QRadioButton("Funcionário", RadioGroup1);
     for (int i = 0; i < 2; ++i) {
@@ -75,7 +78,7 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
     for (int i = 0; i < 6; ++i) {
         CheckBoxes[i] = new QCheckBox(kRightCaptions[i], c);
         CheckBoxes[i]->setObjectName(QString("CheckBox%1").arg(i + 1));
-        CheckBoxes[i]->setGeometry(10, 152 + i * 20, 360, 20);
+        CheckBoxes[i]->setGeometry(10, kTop + 152 + i * 20, 360, 20);
     }
 
     m_model = new QStandardItemModel(0, 3, this);
@@ -96,12 +99,12 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
     note->setObjectName("Label3");
     note->setFont(ArialFont(13, true));
     note->setWordWrap(true);
-    note->setGeometry(10, 276, 600, 34);
+    note->setGeometry(10, kTop + 276, 600, 34);
 
     Memo1 = new QTextEdit(c);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
-    Memo1->setGeometry(10, 312, 600, 102);
+    Memo1->setGeometry(10, kTop + 312, 600, 102 - kTop);
     Memo1->setPlainText(QStringList({"É Obrigatório deixar uma senha com o tipo GERÊNCIA, pois somente uma senha do ",
                                      "tipo é que é possivel cadastrar novas senhas e acessar determinadas areas ",
                                      "do sistema", "TIPOS DE SENHAS", "  Gerência  (Acesso a todo o sistema",

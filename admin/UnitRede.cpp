@@ -14,7 +14,7 @@ QString TFormRede::manualAddress()
     return QStringLiteral("http://www.morlest.com.br");
 }
 
-TFormRede::TFormRede(QWidget* parent) : QDialog(parent)
+TFormRede::TFormRede(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormRede");
     setWindowTitle("Morlest / Banco de dados");

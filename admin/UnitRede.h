@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 
 class QListWidget;
 class QPushButton;
@@ -7,7 +7,7 @@ class QLabel;
 
 // "Morlest / Banco de dados": advice on running the program over a network. It only
 // advises: the drive list and the terminal button change nothing.
-class TFormRede : public QDialog {
+class TFormRede : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormRede(QWidget* parent = nullptr);

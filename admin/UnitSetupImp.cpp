@@ -21,7 +21,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TFormSetupImp::TFormSetupImp(QWidget* parent) : QDialog(parent)
+TFormSetupImp::TFormSetupImp(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormSetupImp");
     setWindowTitle("Configuração da Impressora");

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 
 class QCompleter;
 class QGroupBox;
@@ -9,7 +9,7 @@ class QRadioButton;
 
 // "Configuração da Impressora": the main and kitchen printer ports and the printer type,
 // kept in "MORLESTSETUP.INI". The port fields offer the system's installed printers.
-class TFormSetupImp : public QDialog {
+class TFormSetupImp : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormSetupImp(QWidget* parent = nullptr);

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormApura::TFormApura(QWidget* parent) : QDialog(parent)
+TFormApura::TFormApura(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormApura");
     setWindowTitle("Apura Resultado");

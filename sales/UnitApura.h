@@ -1,12 +1,12 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 
 class QLineEdit;
 class QPushButton;
 
 // "Apura Resultado": the result of the stock exits of a range of cash registers by product
 // group, previewed through TFormApuQui (logic in sales/CashResults.h). A plain window.
-class TFormApura : public QDialog {
+class TFormApura : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormApura(QWidget* parent = nullptr);

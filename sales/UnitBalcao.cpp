@@ -103,7 +103,7 @@ CounterLinks& CounterWindowLinks()
 }
 
 TFormBalcao::TFormBalcao(QWidget* parent, CounterLinks links)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_links(std::move(links))
+    : TSalonDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_links(std::move(links))
 {
     setObjectName("FormBalcao");
     setWindowTitle("Velkia - Controle de Vendas e Serviços");

@@ -2,7 +2,7 @@
 #include "core/ui/AppKeyHandler.h"
 #include "sales/Comanda.h"
 
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -61,7 +61,7 @@ CounterLinks& CounterWindowLinks();
 // "Velkia - Controle de Vendas e Serviços": the counter sale. Comandas are opened by number
 // (or "N" for the next one) and filled with lines; "Fechar Pagamento" hands one to the
 // checkout. The logic lives in sales/Comanda.h; this window binds its fields to it.
-class TFormBalcao : public QDialog {
+class TFormBalcao : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormBalcao(QWidget* parent = nullptr, CounterLinks links = CounterWindowLinks());

@@ -34,7 +34,7 @@ QPushButton* button(const QString& caption, const QString& name, QWidget* parent
 
 }
 
-TFormContChe::TFormContChe(QWidget* parent) : QDialog(parent), m_control(Tabela->TabCheques)
+TFormContChe::TFormContChe(QWidget* parent) : TSalonDialog(parent), m_control(Tabela->TabCheques)
 {
     setObjectName("FormContChe");
     setWindowTitle("..::  Controle de Cheques Clientes ::..");

@@ -1,7 +1,7 @@
 #pragma once
 #include "sales/Cheques.h"
 
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 #include <array>
 
 class DatasetModel;
@@ -13,7 +13,7 @@ class QTableView;
 // "..::  Controle de Cheques Clientes ::..": the clients' cheques, filtered, corrected,
 // deleted, printed (TFormImpCheque), and the sale of a cheque reprinted (logic in
 // sales/Cheques.h). A plain window.
-class TFormContChe : public QDialog {
+class TFormContChe : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormContChe(QWidget* parent = nullptr);

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 TFormExcCom::TFormExcCom(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TSalonDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("FormExcCom");
     setWindowTitle("..::  Excluir Serviço ::..");

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -7,7 +7,7 @@ class QPushButton;
 // "..::  Excluir Serviço ::..": shows the current comanda of the shared comandas dataset
 // (Tabela->TabCabMesa), as the counter sale fills the labels, and deletes it with all its
 // lines on "Confirmar".
-class TFormExcCom : public QDialog {
+class TFormExcCom : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormExcCom(QWidget* parent = nullptr);

@@ -59,7 +59,7 @@ QFrame* frame(QWidget* parent, const QString& name, int x, int y, int w, int h)
 } // namespace
 
 TFormFecCom::TFormFecCom(int comanda, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : TSalonDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_number(comanda)
 {
     setObjectName("FormFecCom");
@@ -81,8 +81,8 @@ void TFormFecCom::build()
     setStyleSheet(kStyle);
 
     label(this, "LabelTitulo", "Fechar Servico", 0, 0, 697, 40);
-    label(this, "LabelComanda", "Comanda", 16, 52, 70, 22)->setStyleSheet("font: bold 11pt 'Arial';");
-    Label24 = label(this, "Label24", "", 90, 52, 250, 22);
+    label(this, "LabelComanda", "Comanda", 12, 52, 80, 22)->setStyleSheet("font: bold 11pt 'Arial';");
+    Label24 = label(this, "Label24", "", 94, 52, 246, 22);
     Label24->setStyleSheet("font: bold 11pt 'Arial'; color: #0A246A;");
 
     // Client and due date.

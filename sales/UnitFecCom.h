@@ -3,7 +3,7 @@
 #include "sales/CheckoutScreen.h"
 #include "sales/ComandaClose.h"
 
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 #include <memory>
 #include <vector>
 
@@ -15,7 +15,7 @@ class QPushButton;
 // "Fechar Servico": pays and closes one comanda. The window only binds its fields to the
 // checkout's logic (sales/CheckoutScreen.h) and to the close (sales/ComandaClose.h); the
 // receipt is printed once the sale is written.
-class TFormFecCom : public QDialog {
+class TFormFecCom : public TSalonDialog {
     Q_OBJECT
 public:
     // The comanda is named by its number (CABMESA.MESA); the window reads it at once.

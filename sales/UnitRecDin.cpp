@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TFormRecDin::TFormRecDin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TFormRecDin::TFormRecDin(QWidget* parent) : TSalonDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("FormRecDin");
     setWindowTitle("Recebimentos");

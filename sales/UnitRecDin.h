@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,7 +10,7 @@ class TSpeedButtonColor1;
 // comandas dataset (Tabela->TabCabMesa) to the comanda typed and, on "Confirme ",
 // restricts the shared lines dataset (Tabela->TabMesa) to it. It cannot be cancelled: the
 // counter sale goes on with the comanda on which the dataset stands.
-class TFormRecDin : public QDialog {
+class TFormRecDin : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormRecDin(QWidget* parent = nullptr);

@@ -10,6 +10,7 @@ namespace ui {
 namespace {
 constexpr int kIconSize = 32;
 constexpr int kButtonWidth = 84;
+constexpr int kCaptionRoom = 8;
 
 // Long captions take two lines, broken at the blank nearest the middle.
 QString twoLines(const QString& caption)
@@ -57,7 +58,12 @@ QToolButton* RibbonGroup::addButton(const QString& objectName, const QString& ca
     b->setText(twoLines(caption));
     b->setAccessibleName(caption);
     b->setToolTip("<b>" + caption.toHtmlEscaped() + "</b><br>" + screenTip.toHtmlEscaped());
-    b->setMinimumWidth(kButtonWidth);
+    // Buttons are kButtonWidth wide where the page has room; a crowded page (the counter
+    // sale's) squeezes them down to their caption, never below it.
+    int captionWidth = 0;
+    for (const QString& line : b->text().split('\n'))
+        captionWidth = std::max(captionWidth, b->fontMetrics().horizontalAdvance(line));
+    b->setMinimumWidth(std::min(kButtonWidth, captionWidth + kCaptionRoom));
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_buttons->addWidget(b);
     return b;

@@ -10,7 +10,7 @@
 #include "core/ui/WindowShape.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,10 +22,12 @@ constexpr int kBodyBorder = 30;
 constexpr int kPictureSize = 105;
 constexpr int kCloseWidth = 71;
 constexpr int kCornerEllipse = 25;
+constexpr int kCaptionPixels = 21;
+constexpr int kSmallestCaptionPixels = 12;
 
 }
 
-TThemedForm::TThemedForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TThemedForm::TThemedForm(QWidget* parent) : TSalonDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     InitUiResources();
     auto* outer = new QVBoxLayout(this);
@@ -40,7 +42,7 @@ TThemedForm::TThemedForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     band->setSpacing(0);
     m_caption = new QLabel(m_top);
     m_caption->setObjectName("LabelCaption");
-    m_caption->setFont(ArialFont(21, true));
+    m_caption->setFont(ArialFont(kCaptionPixels, true));
     m_caption->setAlignment(Qt::AlignCenter);
     QPalette cp = m_caption->palette();
     cp.setColor(QPalette::WindowText, ToQColor(TextToColor("clWindow")));
@@ -94,6 +96,8 @@ void TThemedForm::setCaption(const QString& caption)
 {
     m_caption->setText(caption);
     setWindowTitle(caption);
+    if (isVisible())
+        fitCaption();
 }
 
 QString TThemedForm::caption() const
@@ -197,6 +201,7 @@ void TThemedForm::applyLook()
     // Rounded at the size the window has now.
     if (layout())
         layout()->activate();
+    fitCaption();
     RoundCorners(m_card, kCornerEllipse);
     if (m_roundedWindow)
         RoundCorners(this, kCornerEllipse);
@@ -211,11 +216,18 @@ void TThemedForm::showEvent(QShowEvent* event)
         applyLook();
 }
 
-void TThemedForm::keyPressEvent(QKeyEvent* event)
+void TThemedForm::fitCaption()
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // The title is centred in the part of the band clear of the corner picture (where the
+    // salon's own picture may reach), and a title too long for a window of fixed size gets
+    // a smaller font rather than running under the picture or the buttons.
+    if (m_top->layout())
+        m_top->layout()->activate();
+    const int left = std::max(0, kPictureSize - m_caption->mapTo(this, QPoint(0, 0)).x());
+    m_caption->setContentsMargins(left, 0, 0, 0);
+    const int room = m_caption->width() - left - 8;
+    QFont font = ArialFont(kCaptionPixels, true);
+    while (font.pixelSize() > kSmallestCaptionPixels && QFontMetrics(font).horizontalAdvance(m_caption->text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    m_caption->setFont(font);
 }

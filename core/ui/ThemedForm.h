@@ -1,8 +1,8 @@
 #pragma once
 #include "core/text/Colors.h"
+#include "core/ui/SalonDialog.h"
 #include "core/ui/TransparentPanel.h"
 
-#include <QDialog>
 #include <QLabel>
 
 class QAbstractButton;
@@ -29,7 +29,7 @@ class QVBoxLayout;
 // picture is shown. Then the card, and unless setRoundedWindow(false) the window, get
 // rounded corners (RoundCorners 25) at their size at that moment.
 //
-// Escape does nothing (the windows have no cancel key) unless a window handles it itself.
+// Escape does nothing unless the window has a cancel key (TSalonDialog::setCancelKey).
 //
 // Typical window:
 //     class TFormGrupo : public TThemedForm {
@@ -47,7 +47,7 @@ class QVBoxLayout;
 //         }
 //     };
 // and it is opened as usual: TFormGrupo f(parent); f.exec();
-class TThemedForm : public QDialog {
+class TThemedForm : public TSalonDialog {
     Q_OBJECT
 public:
     // The second colour scheme's title band, body and card: the colours a window has
@@ -102,9 +102,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fitCaption();
+
     QWidget* m_top = nullptr;
     QLabel* m_caption = nullptr;
     QAbstractButton* m_close = nullptr;

@@ -11,9 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFormCalender::TFormCalender(QWidget* parent) : QDialog(parent)
+TFormCalender::TFormCalender(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormCalender");
+    setCancelKey(true);
     setWindowTitle("Calendario Morlest");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);

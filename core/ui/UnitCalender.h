@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 
 class QCalendarWidget;
 class QLabel;
@@ -7,7 +7,7 @@ class QPushButton;
 
 // "Calendario Morlest": a month grid starting on Sunday with today selected, the month and
 // year as title, buttons for the previous and next month and "&OK". Hands nothing back.
-class TFormCalender : public QDialog {
+class TFormCalender : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormCalender(QWidget* parent = nullptr);

@@ -16,7 +16,7 @@ QLabel* line(const QString& text, int pixelSize, QWidget* parent)
 }
 }
 
-TFormErro::TFormErro(const QString& addressLine, QWidget* parent) : QDialog(parent)
+TFormErro::TFormErro(const QString& addressLine, QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormErro");
     setWindowTitle(".: Problema da Conexão :.");
@@ -26,7 +26,9 @@ TFormErro::TFormErro(const QString& addressLine, QWidget* parent) : QDialog(pare
     auto* address = line(addressLine, 19, this);
     address->setObjectName("LabelIP");
     v->addWidget(address);
-    v->addWidget(line("Verificar se o computador esta conectado a rede local ", 13, this));
+    auto* check = line("Verificar se o computador esta conectado a rede local ", 13, this);
+    check->setWordWrap(true);
+    v->addWidget(check);
     v->addWidget(line("Se esse computador for o servidor click em Conectar", 13, this));
     auto* last = line("Se for um terminal aborte e verifique as conexão /hub e tente novamente", 13, this);
     last->setWordWrap(true);

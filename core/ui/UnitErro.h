@@ -1,11 +1,11 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 
 class QLabel;
 
 // The connection-failure window: the user ends the program ("Abortar") or goes on with
 // the database of this workstation ("Conectar").
-class TFormErro : public QDialog {
+class TFormErro : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormErro(const QString& addressLine, QWidget* parent = nullptr);

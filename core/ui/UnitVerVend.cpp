@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TFormVerVend::TFormVerVend(QWidget* parent) : QDialog(parent)
+TFormVerVend::TFormVerVend(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormVerVend");
     setWindowTitle("Atendentes ");

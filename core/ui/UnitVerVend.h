@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 
 class DatasetModel;
 class QTableView;
@@ -7,7 +7,7 @@ class QTableView;
 // Professional picker: the whole list of professionals (Tabela->TabVendedor, by code). It
 // writes no shared text: the opener reads TabVendedor's current row, left on the chosen
 // professional; its code is also the window's result.
-class TFormVerVend : public QDialog {
+class TFormVerVend : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormVerVend(QWidget* parent = nullptr);

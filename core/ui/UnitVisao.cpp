@@ -15,6 +15,8 @@
 #include <QToolButton>
 
 namespace {
+constexpr int kBelowPicture = 18;
+
 QToolButton* titleButton(QWidget* parent, const QString& name, const QString& text, const QString& tip)
 {
     auto* b = new QToolButton(parent);
@@ -65,6 +67,8 @@ TFormVisao::TFormVisao(QWidget* parent) : TThemedForm(parent)
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setFont(RichCupom::MonospaceFont(ViewerFontSize()));
     addCardWidget(m_text, 1);
+    // The first line starts below the corner picture.
+    cardLayout()->setContentsMargins(0, kBelowPicture, 0, 0);
     useCardColour(m_text);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,11 +20,20 @@ QString& rootRef();
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir tmp(QDir::tempPath() + "/salon-test-XXXXXX");
     if (!tmp.isValid())
         return 3;
+    // Windows are tried on the screen the salon's workstations have: 1366 x 768.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        const QString config = tmp.path() + "/screen.json";
+        QFile f(config);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(R"({"screens": [{"name": "salon", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                    R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    }
     testdb::rootRef() = tmp.path();
     qputenv("MORLEST_ROOT", tmp.path().toUtf8());
     QApplication app(argc, argv);

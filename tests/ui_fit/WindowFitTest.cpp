@@ -1,0 +1,208 @@
+// Every window opened offscreen on a 1366x768 screen, as the salon's workstations show them:
+// each caption, label, button, tab and grid header shows its whole text, no two visible
+// controls overlap, the title is clear of the corner picture and the window fits the screen.
+//
+// A new window gets one line in the table below; a window with a cancel key says so in the
+// line, and Escape closes it (every other window stays open on Escape).
+#include "FitChecks.h"
+
+#include "../app_main/MainWindowSupport.h"
+#include "core/data/Session.h"
+#include "core/data/Sql.h"
+#include "core/data/UnitTabela.h"
+#include "core/ui/uMensagem.h"
+#include "support/TestDatabase.h"
+
+#include "admin/UnSenha.h"
+#include "admin/UnitAjuAcesso.h"
+#include "admin/UnitAjuImp.h"
+#include "admin/UnitDesign.h"
+#include "admin/UnitEmpresa.h"
+#include "admin/UnitGraficos.h"
+#include "admin/UnitLimpa.h"
+#include "admin/UnitManSen.h"
+#include "admin/UnitRede.h"
+#include "admin/UnitSetupImp.h"
+#include "admin/UnitSetuprede.h"
+#include "core/ui/UnitAcessos.h"
+#include "core/ui/UnitBusca.h"
+#include "core/ui/UnitBuscaFor.h"
+#include "core/ui/UnitBuscaVerd.h"
+#include "core/ui/UnitCalender.h"
+#include "core/ui/UnitErro.h"
+#include "core/ui/UnitLcProd.h"
+#include "core/ui/UnitVerCaixa.h"
+#include "core/ui/UnitVerVend.h"
+#include "core/ui/UnitVisao.h"
+#include "sales/UnitAbrFec.h"
+#include "sales/UnitApura.h"
+#include "sales/UnitBalcao.h"
+#include "sales/UnitCancel.h"
+#include "sales/UnitContChe.h"
+#include "sales/UnitDesp.h"
+#include "sales/UnitExcCom.h"
+#include "sales/UnitFPaga.h"
+#include "sales/UnitFecCom.h"
+#include "sales/UnitFecMes.h"
+#include "sales/UnitFecha.h"
+#include "sales/UnitLcKit.h"
+#include "sales/UnitRECUPOM.h"
+#include "sales/UnitRecDin.h"
+#include "sales/UnitRelPag.h"
+#include "sales/UnitSetCom.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Make = std::function<std::unique_ptr<QWidget>()>;
+
+struct WindowCase {
+    const char* name;
+    Make make;
+    bool cancelKey = false;
+};
+
+template <typename T>
+Make plain()
+{
+    return [] { return std::make_unique<T>(); };
+}
+
+const std::vector<WindowCase>& Windows()
+{
+    static const std::vector<WindowCase> windows = {
+        // core
+        {"TFormMensagem", [] { return std::make_unique<TFormMensagem>("ATENÇÃO", "Deseja Excluir Este Registro ?", "2", ""); }},
+        {"TFormCalender", plain<TFormCalender>(), true},
+        {"TFormErro", [] { return std::make_unique<TFormErro>("IP do servidor : 192.168.0.10"); }},
+        {"TFormAcessos", plain<TFormAcessos>()},
+        {"TFormBusca", plain<TFormBusca>()},
+        {"TFormBuscaFor", plain<TFormBuscaFor>()},
+        {"TFormBuscaVend", plain<TFormBuscaVend>()},
+        {"TFormLcPro", plain<TFormLcPro>()},
+        {"TFormVerCaixa", plain<TFormVerCaixa>()},
+        {"TFormVerVend", plain<TFormVerVend>()},
+        {"TFormVisao", plain<TFormVisao>()},
+        // administration
+        {"TFormProtecao", plain<TFormProtecao>()},
+        {"TFormAjuAcesso", plain<TFormAjuAcesso>()},
+        {"TFormAjuImp", plain<TFormAjuImp>()},
+        {"TFormDesign", plain<TFormDesign>()},
+        {"TFormEmpresa", plain<TFormEmpresa>()},
+        {"TFormGraficos", plain<TFormGraficos>()},
+        {"TFormLimpa", plain<TFormLimpa>()},
+        {"TFormManSen", plain<TFormManSen>()},
+        {"TFormRede", plain<TFormRede>()},
+        {"TFormSetupImp", plain<TFormSetupImp>()},
+        {"TFormSetupRede", plain<TFormSetupRede>()},
+        // sales
+        {"TFormBalcao", plain<TFormBalcao>()},
+        {"TFormFecCom", [] { return std::make_unique<TFormFecCom>(12); }},
+        {"TFormAbrFec", plain<TFormAbrFec>()},
+        {"TFormApura", plain<TFormApura>()},
+        {"TFormCancel", plain<TFormCancel>()},
+        {"TFormContChe", plain<TFormContChe>()},
+        {"TFormDesp", plain<TFormDesp>()},
+        {"TFormExcCom", plain<TFormExcCom>()},
+        {"TFormFPaga", plain<TFormFPaga>()},
+        {"TFormFecMes", plain<TFormFecMes>()},
+        {"TFormFecha", plain<TFormFecha>()},
+        {"TFormLcKit", plain<TFormLcKit>()},
+        {"TFormReCupom", plain<TFormReCupom>()},
+        {"TFormRecDin", plain<TFormRecDin>()},
+        {"TFormRelPag", plain<TFormRelPag>()},
+        {"TFormSetCom", plain<TFormSetCom>()},
+    };
+    return windows;
+}
+
+class WindowFit : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // The look of a logged-in session: colour scheme and corner picture as start-up sets them.
+        s_rig = std::make_unique<MainWindowRig>();
+        s_rig->loginAnswer = {"MARIA", "S"};
+        ScopedMessageAnswerer messages;
+        s_rig->make().Startup();
+    }
+    static void TearDownTestSuite() { s_rig.reset(); }
+
+    void SetUp() override
+    {
+        Tabela->closeAll();
+        testdb::ClearTables({"MESA", "CABMESA", "CLIENTES", "VENDEDOR", "PRODUTOS"});
+        ExecSql("UPDATE CONTCAIXA SET CAIXA = 0, NUMEDADOR = 0");
+        ExecSql("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (NEXT VALUE FOR CLIENTES, 5, 'MARIA DAS GRAÇAS')");
+        ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME) VALUES (NEXT VALUE FOR VENDEDOR, 7, 'BIA')");
+        ExecSql("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR, STATUS) VALUES (NEXT VALUE FOR CABMESA, 12, 5, 7, 0)");
+        ExecSql("INSERT INTO MESA (ID, MESA, CODIGO, NOMEP, QUANT, VALOR, FUNC) "
+                "VALUES (NEXT VALUE FOR MESA, 12, 'P1', 'CORTE FEMININO', 2, 25, 7)");
+        Session().SelectedCode = "12";
+        Session().OpenCashDate = "10/03/26";
+    }
+    void TearDown() override { Tabela->closeAll(); }
+
+    static inline std::unique_ptr<MainWindowRig> s_rig;
+};
+
+TEST_F(WindowFit, TheScreenIsTheSalonsOwn)
+{
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+}
+
+TEST_F(WindowFit, EveryWindowShowsItsWholeTextWithoutOverlaps)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const WindowCase& c : Windows()) {
+        SCOPED_TRACE(c.name);
+        ScopedMessageAnswerer messages;
+        std::unique_ptr<QWidget> w = c.make();
+        w->show();
+        QApplication::processEvents();
+        EXPECT_LE(w->frameGeometry().width(), screen.width());
+        EXPECT_LE(w->frameGeometry().height(), screen.height());
+        const QStringList problems = fit::Problems(w.get());
+        EXPECT_TRUE(problems.isEmpty()) << c.name << ":\n  " << problems.join("\n  ").toStdString();
+        w->close();
+        w.reset();
+        Tabela->closeAll();
+    }
+}
+
+TEST_F(WindowFit, TheMainWindowShowsItsWholeRibbon)
+{
+    s_rig->window->ShowMain();
+    QApplication::processEvents();
+    const QStringList problems = fit::Problems(s_rig->window.get());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowFit, EscapeClosesOnlyAWindowWithACancelKey)
+{
+    for (const WindowCase& c : Windows()) {
+        SCOPED_TRACE(c.name);
+        ScopedMessageAnswerer messages;
+        std::unique_ptr<QWidget> w = c.make();
+        w->show();
+        QApplication::processEvents();
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        EXPECT_EQ(w->isVisible(), !c.cancelKey) << c.name;
+        w->close();
+        w.reset();
+        Tabela->closeAll();
+    }
+}
+
+} // namespace
