@@ -36,7 +36,7 @@ TPayablesPeriodForm::TPayablesPeriodForm(const Setup& setup, QWidget* parent) : 
 {
     setObjectName(setup.objectName);
     setCaption(setup.caption);
-    setFormSize(680, setup.statusChoice ? 560 : 500);
+    setFormSize(680, setup.statusChoice ? 500 : 450);
 
     auto* content = new QWidget(card());
     auto* layout = new QVBoxLayout(content);
@@ -68,6 +68,7 @@ TPayablesPeriodForm::TPayablesPeriodForm(const Setup& setup, QWidget* parent) : 
     }
     fields->addWidget(new QLabel("Periodo", content), row, 0);
     auto* dates = new QHBoxLayout;
+    dates->setSpacing(8);
     m_first = new QLineEdit(content);
     m_first->setObjectName("MaskEdit1");
     m_first->setInputMask("99/99/99;_");

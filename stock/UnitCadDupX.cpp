@@ -46,7 +46,7 @@ TFormCadDupX::TFormCadDupX(QWidget* parent)
     setObjectName("FormCadDupX");
     setCaption("Contas a Pagar");
     setWindowTitle("Arquivo de Duplicatas");
-    setFormSize(900, 520);
+    setFormSize(900, 430);
 
     auto* content = new QWidget(card());
     auto* layout = new QVBoxLayout(content);

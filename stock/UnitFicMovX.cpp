@@ -25,7 +25,7 @@ TFormFicMovX::TFormFicMovX(QWidget* parent) : TThemedForm(parent)
 {
     setObjectName("FormFicMovX");
     setCaption("Ficha de Movimento");
-    setFormSize(640, 460);
+    setFormSize(640, 420);
 
     auto* content = new QWidget(card());
     auto* layout = new QVBoxLayout(content);
@@ -47,6 +47,7 @@ TFormFicMovX::TFormFicMovX(QWidget* parent) : TThemedForm(parent)
     fields->addWidget(search, 0, 2, Qt::AlignLeft);
     fields->addWidget(new QLabel("Periodo", content), 1, 0);
     auto* dates = new QHBoxLayout;
+    dates->setSpacing(8);
     m_first = new QLineEdit(content);
     m_first->setObjectName("MaskEdit1");
     m_first->setInputMask("99/99/99;_");

@@ -27,7 +27,7 @@ TFormForne::TFormForne(QWidget* parent) : TThemedForm(parent), m_file(Tabela->Ta
 {
     setObjectName("FormForne");
     setCaption("CADASTRO DE FORNECEDOR");
-    setFormSize(860, 560);
+    setFormSize(860, 480);
 
     auto* content = new QWidget(card());
     auto* layout = new QVBoxLayout(content);
