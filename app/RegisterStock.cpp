@@ -7,6 +7,7 @@
 #include "stock/UnitFicMovX.h"
 #include "stock/UnitProd.h"
 #include "stock/UnitTipos.h"
+#include "stock/UnitVenda.h"
 #include "stock/UnitRelBaixaX.h"
 #include "stock/UnitRelEmiX.h"
 #include "stock/UnitRelPeriodoX.h"
@@ -17,6 +18,7 @@ void RegisterStockWindows()
 {
     RegisterWindow("TFormAtuPreco", [](QWidget* p) { OpenFormAtuPreco(p); });
     RegisterWindow("TFormTipos", [](QWidget* p) { OpenFormTipos(p); });
+    RegisterWindow("TFormVenda", [](QWidget* p) { OpenFormVenda(p); });
     RegisterWindow("TFormProd", [](QWidget* p) { OpenFormProd(p); });
     RegisterWindow("TFormForne", [](QWidget* p) { OpenFormForne(p); });
     RegisterWindow("TFormCadDupX", [](QWidget* p) { OpenFormCadDupX(p); });
