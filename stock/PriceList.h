@@ -14,11 +14,5 @@ struct Query {
 // The group's products (none: every product), ordered by CLASSE then NOME.
 Query BuildQuery(std::optional<int> group);
 
-// The company lines of the list's heading.
-struct Company {
-    QString name, address, city, state, cnpj;
-};
-// Throws DatabaseError.
-Company ReadCompany();
 
 }

@@ -40,7 +40,7 @@ QGroupBox* percentSection(const QString& title, const char* name, QLineEdit** ed
 
 }
 
-TFormAtuPreco::TFormAtuPreco(QWidget* parent) : QDialog(parent)
+TFormAtuPreco::TFormAtuPreco(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormAtuPreco");
     setWindowTitle("Atualiza Preços  (Custos/Vendas)");
@@ -117,17 +117,7 @@ bool TFormAtuPreco::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-// The window has no cancel key: it closes with "Retorna".
-void TFormAtuPreco::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return TSalonDialog::eventFilter(watched, event);
 }
 
 void OpenFormAtuPreco(QWidget* parent)

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 
 class ProductGroupBox;
 class QLineEdit;
@@ -7,7 +7,7 @@ class QPushButton;
 
 // Price update by percentage (logic in stock/PriceUpdate.h): sale prices or costs of every
 // product or of one group. A plain window, without the salon's colour scheme.
-class TFormAtuPreco : public QDialog {
+class TFormAtuPreco : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormAtuPreco(QWidget* parent = nullptr);
@@ -17,7 +17,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLineEdit* m_pricePercent = nullptr; // Edit1

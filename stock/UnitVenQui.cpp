@@ -2,27 +2,18 @@
 
 #include "core/text/NumberFormat.h"
 
-TFormVenQui::TFormVenQui(std::shared_ptr<const report::RowSource> rows, const pricelist::Company& company)
+TFormVenQui::TFormVenQui(std::shared_ptr<const report::RowSource> rows, const CompanyHeading& company)
 {
     setPage(report::PageSize::Letter, report::Orientation::Portrait, {10, 10, 10, 10});
     setReportTitle("Tabela de Venda");
     setRows(std::move(rows));
     const double w = bodyWidth();
 
-    auto& ph = pageHeader(36);
+    auto& ph = pageHeader(31);
     ph.text(0, 0, w, "Controle de Estoque - Tabela de Venda").bold().size(12).center();
     ph.date(w - 25, 0, 25).right();
-    const struct { const char* label; QString value; } lines[] = {
-        {"EMPRESA", company.name}, {"ENDEREÇO", company.address}, {"CIDADE", company.city},
-        {"ESTADO", company.state}, {"CNPJ", company.cnpj},
-    };
-    double y = 8;
-    for (const auto& l : lines) {
-        ph.text(0, y, 25, l.label).bold();
-        ph.text(27, y, w - 27, l.value);
-        y += 5;
-    }
-    ph.hline(0, 34, w);
+    PrintCompanyLines(ph, 8, 120, company);
+    ph.hline(0, 29, w);
 
     const double xCod = 0, xNome = 32, xUn = 140, xVal = 156;
     auto& ch = columnHeader(7);

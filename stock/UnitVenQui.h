@@ -1,6 +1,6 @@
 #pragma once
 #include "core/report/Report.h"
-#include "stock/PriceList.h"
+#include "core/report/CompanyHeading.h"
 
 #include <memory>
 
@@ -8,5 +8,5 @@
 // heading per group code.
 class TFormVenQui : public report::Layout {
 public:
-    TFormVenQui(std::shared_ptr<const report::RowSource> rows, const pricelist::Company& company);
+    TFormVenQui(std::shared_ptr<const report::RowSource> rows, const CompanyHeading& company);
 };

@@ -1,6 +1,7 @@
 #include "stock/UnitVenda.h"
 
 #include "core/data/Sql.h"
+#include "core/report/CompanyHeading.h"
 #include "core/report/ReportOutput.h"
 #include "core/report/RowSource.h"
 #include "core/ui/ProductGroupBox.h"
@@ -48,7 +49,7 @@ void TFormVenda::SpeedButtonColor1Click()
     try {
         const pricelist::Query q = pricelist::BuildQuery(m_group->selectedGroup());
         auto rows = std::make_shared<report::QueryRows>(q.sql, q.params);
-        TFormVenQui layout(rows, pricelist::ReadCompany());
+        TFormVenQui layout(rows, ReadCompanyHeading());
         report::Preview(layout, this);
     } catch (const DatabaseError& e) {
         ShowMessageForm("ATENÇÃO", "Não foi possível ler os produtos.\r\n" + e.text(), "1", "", this);

@@ -50,6 +50,10 @@
 #include "sales/UnitRecDin.h"
 #include "sales/UnitRelPag.h"
 #include "sales/UnitSetCom.h"
+#include "stock/UnitAtuPreco.h"
+#include "stock/UnitProd.h"
+#include "stock/UnitTipos.h"
+#include "stock/UnitVenda.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -119,6 +123,11 @@ const std::vector<WindowCase>& Windows()
         {"TFormRecDin", plain<TFormRecDin>()},
         {"TFormRelPag", plain<TFormRelPag>()},
         {"TFormSetCom", plain<TFormSetCom>()},
+        // stock
+        {"TFormProd", plain<TFormProd>()},
+        {"TFormTipos", plain<TFormTipos>()},
+        {"TFormVenda", plain<TFormVenda>()},
+        {"TFormAtuPreco", plain<TFormAtuPreco>()},
     };
     return windows;
 }
