@@ -149,6 +149,8 @@ std::vector<LauncherDef> build()
           "Saídas de estoque."),
         L("BtnAtualizaPrecos", "Atualiza Preços", kEst, est, "TFormAtuPreco", open, "money",
           "Atualiza preços de venda ou custos por percentual."),
+        L("BtnEtiquetasSimples", "Etiquetas Simples", kEst, est, "TFormEtiqsimples", open, "barcode",
+          "Etiquetas simples com preço e código de barras."),
         leave("BtnSairEstoque", "Sair Sistema", kEst, kSair),
 
         // C. Pagar
@@ -213,7 +215,6 @@ std::vector<LauncherDef> build()
         L("ActAtuPreco", "Atualiza Preços", "", "", "TFormAtuPreco", open, "", ""),
         L("ActAjuda", "Ajuda", "", "", "TFormAjuda", open, "", ""),
         L("ActAjuda2", "Ajuda", "", "", "TFormAjuda", open, "", ""),
-        L("ActEtiqSimples", "Etiquetas Simples", "", "", "TFormEtiqsimples", open, "", ""),
         L("ActContChe", "Controle de Cheques", "", "", "TFormContChe", open, "", ""),
         L("ActBalcao", "Vendas Balcão", "", "", "TFormBalcao", open, "", "", A::CounterSale),
         L("ActBalcao2", "Vendas Balcão", "", "", "TFormBalcao", open, "", "", A::CounterSale),

@@ -5,6 +5,8 @@
 #include "stock/UnitAtuPreco.h"
 #include "stock/UnitCadDupX.h"
 #include "stock/UnitFicMovX.h"
+#include "stock/UnitEtiqSimples.h"
+#include "stock/UnitEtiqueta.h"
 #include "stock/UnitProd.h"
 #include "stock/UnitTipos.h"
 #include "stock/UnitVenda.h"
@@ -27,4 +29,6 @@ void RegisterStockWindows()
     RegisterWindow("TFormRelEmiX", [](QWidget* p) { TFormRelEmiX f(p); f.exec(); });
     RegisterWindow("TFormRelPeriodoX", [](QWidget* p) { TFormRelPeriodoX f(p); f.exec(); });
     RegisterWindow("TFormRelPorCliX", [](QWidget* p) { TFormRelPorCliX f(p); f.exec(); });
+    RegisterWindow("TFormEtiqueta", [](QWidget* p) { TFormEtiqueta f(p); f.exec(); });
+    RegisterWindow("TFormEtiqsimples", [](QWidget* p) { TFormEtiqsimples f(p); f.exec(); });
 }

@@ -73,8 +73,8 @@ TEST_F(LauncherTest, NineTabsWithTheirGroupsAndALeaveButtonLast)
         EXPECT_TRUE(b->toolTip().contains(d.screenTip.toHtmlEscaped())) << d.objectName.toStdString();
         EXPECT_FALSE(d.screenTip.isEmpty());
     }
-    // The original ribbon's 66 and the price update's place on the stock tab.
-    EXPECT_EQ(buttons, 67);
+    // The original ribbon's 66, the price update's and the simple labels' places on the stock tab.
+    EXPECT_EQ(buttons, 68);
 }
 
 TEST_F(LauncherTest, EveryWindowOfTheMainWindowHasALauncher)

@@ -1,0 +1,78 @@
+#pragma once
+// Product labels: which products a label run prints and how they fill the rows of a sheet.
+// Nothing here writes to the database.
+#include "core/report/LabelSheet.h"
+#include "core/report/RowSource.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace labels {
+
+// The texts of one label.
+struct LabelProduct {
+    QString code;   // CODIGO
+    QString name;   // first 25 characters of NOME
+    QString price;  // the price text of the run
+};
+
+// One printed row of labels: column k (1..5) takes labels[k-1]; an empty code is an
+// empty label.
+struct LabelRow {
+    std::array<LabelProduct, 5> labels;
+};
+
+// A range field's text when it is left: a whole number gets at least six digits
+// ("12" -> "000012", "2000000" stays), anything else is only trimmed.
+QString SixDigitCode(const QString& text);
+
+// The lowest and the highest product code in text order ("" when there are none).
+struct CodeRange {
+    QString first, last;
+};
+CodeRange ProductCodeRange();
+
+// How the price of a label is written.
+enum class PriceText {
+    Formatted,  // "0.00" with a decimal comma ("15,50")
+    Plain,      // the number as typed in a field ("15,5")
+    None,       // no price
+};
+
+// The products whose code lies between first and last (text comparison, both bound), in
+// code order. Throws DatabaseError.
+std::vector<LabelProduct> ProductsInRange(const QString& first, const QString& last, PriceText price);
+
+// The product whose code equals the text (already put through SixDigitCode), or false.
+bool FindProduct(const QString& code, PriceText price, LabelProduct* out);
+
+// The company's name as the EMPRESA row holds it ("" without the row).
+QString CompanyNameOnFile();
+
+// The print options of the barcode labels, in the dialog's order: "01 de cada", then
+// "04 de cada" ... "60 de cada".
+QStringList PrintOptions();
+
+// The barcode label rows. Option 0 ("01 de cada"): the products one after the other,
+// `perRow` to a row, the last one filling the rest of its row. Option k (1..15): every
+// product on k + 1 rows of four.
+std::vector<LabelRow> BarcodeLabelRows(const std::vector<LabelProduct>& products, int option, int perRow);
+
+// The page composer: one row per typed line; a line whose code is on file gets four labels
+// of that product, any other line an empty row. Codes go through SixDigitCode.
+std::vector<LabelRow> ComposerRows(const QStringList& lines);
+
+// The simple labels: the products five to a row, the last one filling its row.
+std::vector<LabelRow> SimpleLabelRows(const std::vector<LabelProduct>& products);
+
+// The rows as a sheet reads them: INDEX, then COD1..COD5, NOM1..NOM5, CUS1..CUS5.
+std::shared_ptr<report::TableRows> ToSheetRows(const std::vector<LabelRow>& rows);
+
+// The barcode font's point size for a label of the simple sheet: 20 for codes of up to 9
+// characters, 18 up to 12, 16 for longer ones.
+int SimpleBarcodePoints(const QString& code);
+
+}  // namespace labels
