@@ -6,7 +6,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +13,7 @@
 
 TLabelLayoutForm::TLabelLayoutForm(QWidget* parent, const QString& caption, const QString& header,
                                    std::vector<FieldDef> defs, QString path, QStringList defaults)
-    : QDialog(parent), m_defs(std::move(defs)), m_path(std::move(path)), m_defaults(std::move(defaults))
+    : TSalonDialog(parent), m_defs(std::move(defs)), m_path(std::move(path)), m_defaults(std::move(defaults))
 {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
@@ -102,14 +101,4 @@ void TLabelLayoutForm::Retornar()
 void TLabelLayoutForm::RestaurarPadrao()
 {
     showValues(m_defaults);
-}
-
-void TLabelLayoutForm::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no cancel key: it closes with its buttons.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

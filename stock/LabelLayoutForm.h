@@ -1,5 +1,6 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
+
 #include <QStringList>
 #include <vector>
 
@@ -9,7 +10,7 @@ class QLineEdit;
 // the window's own order; "Confirmar" writes them all, "Retornar" leaves, "Restaurar
 // Padrão" puts the defaults back into the fields (the file is written only on
 // "Confirmar"). The fields are Edit1, Edit2, ... top to bottom.
-class TLabelLayoutForm : public QDialog {
+class TLabelLayoutForm : public TSalonDialog {
     Q_OBJECT
 public:
     struct FieldDef {
@@ -28,7 +29,6 @@ public:
 protected:
     TLabelLayoutForm(QWidget* parent, const QString& caption, const QString& header, std::vector<FieldDef> defs,
                      QString path, QStringList defaults);
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showValues(const QStringList& lineValues);

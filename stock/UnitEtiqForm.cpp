@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFormEtiqForm::TFormEtiqForm(QWidget* parent) : QDialog(parent)
+TFormEtiqForm::TFormEtiqForm(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormEtiqForm");
     setWindowTitle(".: Imprmir Pagina :.");
@@ -64,22 +64,17 @@ bool TFormEtiqForm::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
     }
-    return QDialog::eventFilter(watched, event);
+    return TSalonDialog::eventFilter(watched, event);
 }
 
 void TFormEtiqForm::keyPressEvent(QKeyEvent* event)
 {
-    // The window has no cancel key.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
     // Enter on the focused "Imprimir" presses it.
     if (IsEnterKey(event) && m_print->hasFocus()) {
         BitBtn1Click();
         return;
     }
-    QDialog::keyPressEvent(event);
+    TSalonDialog::keyPressEvent(event);
 }
 
 void TFormEtiqForm::BitBtn1Click()

@@ -1,5 +1,6 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
+
 #include <vector>
 
 class QLineEdit;
@@ -7,7 +8,7 @@ class QPushButton;
 
 // ".: Imprmir Pagina :.": up to fifteen typed product codes, each printed as a row of four
 // labels on TFormEtiqBar3.
-class TFormEtiqForm : public QDialog {
+class TFormEtiqForm : public TSalonDialog {
     Q_OBJECT
 public:
     static constexpr int kLines = 15;

@@ -9,14 +9,13 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TFormEtiqsimples::TFormEtiqsimples(QWidget* parent) : QDialog(parent)
+TFormEtiqsimples::TFormEtiqsimples(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormEtiqsimples");
     setWindowTitle(".: Etiquetas Simples");
@@ -127,14 +126,4 @@ void TFormEtiqsimples::BitBtn3Click()
 {
     TFormAjuEti2 f(this);
     f.exec();
-}
-
-void TFormEtiqsimples::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no cancel key: "Retornar" closes it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

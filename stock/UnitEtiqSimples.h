@@ -1,5 +1,6 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
+
 
 class QLineEdit;
 class QPushButton;
@@ -7,7 +8,7 @@ class QRadioButton;
 
 // ".: Etiquetas Simples": small labels, five to a row, for every product whose code lies in
 // a range, previewed on TFormEtiqSimpQui.
-class TFormEtiqsimples : public QDialog {
+class TFormEtiqsimples : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormEtiqsimples(QWidget* parent = nullptr);
@@ -18,9 +19,6 @@ public:
     void BitBtn2Click();  // "Confirmar"
     void BitBtn1Click();  // "Retornar"
     void BitBtn3Click();  // "Ajustar Etiqueta na folha"
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLineEdit* m_first = nullptr;      // Edit1

@@ -50,7 +50,12 @@
 #include "sales/UnitRecDin.h"
 #include "sales/UnitRelPag.h"
 #include "sales/UnitSetCom.h"
+#include "stock/UnitAjuEti1.h"
+#include "stock/UnitAjuEti2.h"
 #include "stock/UnitAtuPreco.h"
+#include "stock/UnitEtiqForm.h"
+#include "stock/UnitEtiqSimples.h"
+#include "stock/UnitEtiqueta.h"
 #include "stock/UnitProd.h"
 #include "stock/UnitTipos.h"
 #include "stock/UnitVenda.h"
@@ -128,6 +133,11 @@ const std::vector<WindowCase>& Windows()
         {"TFormTipos", plain<TFormTipos>()},
         {"TFormVenda", plain<TFormVenda>()},
         {"TFormAtuPreco", plain<TFormAtuPreco>()},
+        {"TFormEtiqueta", plain<TFormEtiqueta>()},
+        {"TFormEtiqForm", plain<TFormEtiqForm>()},
+        {"TFormAjuEti1", plain<TFormAjuEti1>()},
+        {"TFormEtiqsimples", plain<TFormEtiqsimples>()},
+        {"TFormAjuEti2", plain<TFormAjuEti2>()},
     };
     return windows;
 }
