@@ -59,6 +59,14 @@
 #include "stock/UnitProd.h"
 #include "stock/UnitTipos.h"
 #include "stock/UnitVenda.h"
+#include "stock/UnitBusDupX.h"
+#include "stock/UnitCadDupX.h"
+#include "stock/UnitFicMovX.h"
+#include "stock/UnitRelBaixaX.h"
+#include "stock/UnitRelEmiX.h"
+#include "stock/UnitRelPeriodoX.h"
+#include "stock/UnitRelPorCliX.h"
+#include "stock/Unitforne.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -138,6 +146,15 @@ const std::vector<WindowCase>& Windows()
         {"TFormAjuEti1", plain<TFormAjuEti1>()},
         {"TFormEtiqsimples", plain<TFormEtiqsimples>()},
         {"TFormAjuEti2", plain<TFormAjuEti2>()},
+        // suppliers and payables
+        {"TFormForne", plain<TFormForne>()},
+        {"TFormCadDupX", plain<TFormCadDupX>()},
+        {"TFormBusDupX", [] { return std::make_unique<TFormBusDupX>(Tabela->TabPagArq); }},
+        {"TFormRelBaixaX", plain<TFormRelBaixaX>()},
+        {"TFormRelEmiX", plain<TFormRelEmiX>()},
+        {"TFormRelPeriodoX", plain<TFormRelPeriodoX>()},
+        {"TFormRelPorCliX", plain<TFormRelPorCliX>()},
+        {"TFormFicMovX", plain<TFormFicMovX>()},
     };
     return windows;
 }
