@@ -304,10 +304,11 @@ AddLineResult AddLine(const LineEntry& entry, QSqlDatabase db)
             r.item = *item;
 
             double quantity = 0;
-            if (!TryParseNumber(entry.quantity, &quantity) || !std::isfinite(quantity) || quantity <= 0)
+            // Returns and corrections are typed as negative or zero lines: any number stands.
+            if (!TryParseNumber(entry.quantity, &quantity) || !std::isfinite(quantity))
                 return refuse(AddLineResult::Outcome::BadQuantity, kMsgBadQuantity);
             Money price;
-            if (!Money::parse(entry.price, &price) || price.cents() < 0)
+            if (!Money::parse(entry.price, &price))
                 return refuse(AddLineResult::Outcome::BadPrice, kMsgBadPrice);
             int professional = 1;
             if (!entry.professional.trimmed().isEmpty() && !parseWhole(entry.professional, &professional))

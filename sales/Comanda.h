@@ -153,8 +153,8 @@ struct AddLineResult {
     bool added() const { return outcome == Outcome::Added; }
 };
 
-// Checks the whole line — register open, comanda open, code on file, quantity above zero,
-// price a non-negative amount, professional a whole number — and only then writes it, in
+// Checks the whole line — register open, comanda open, code on file, quantity a number,
+// price an amount (zero or negative ones too), professional a whole number — and only then writes it, in
 // one transaction that holds the comanda's row, so a line never reaches a comanda that the
 // checkout is closing. The line keeps the item's own name (24 characters) and its price
 // rounded to the cent; RETORNO is "S" when a return was asked for, else empty.

@@ -446,7 +446,7 @@ void TFormBalcao::setCash(const comanda::CashState& cash)
 
 void TFormBalcao::openDatasets()
 {
-    Tabela->TabCabMesa.setOrderBy("MESA, ID");
+    Tabela->TabCabMesa.setOrderBy(comandaOrder());
     Tabela->TabMesa.setOrderBy("MESA, ID");
     for (Dataset* d : {&Tabela->TabVendedor, &Tabela->TabEmpresa, &Tabela->TabMesa, &Tabela->TabCabMesa})
         d->refresh(); // opens a closed one; an open one reads what other windows wrote
@@ -455,8 +455,14 @@ void TFormBalcao::openDatasets()
 void TFormBalcao::reloadComandas()
 {
     Dataset& cab = Tabela->TabCabMesa;
-    cab.setOrderBy("MESA, ID");
+    cab.setOrderBy(comandaOrder());
     cab.refresh();
+}
+
+QString TFormBalcao::comandaOrder() const
+{
+    // The list stays in the order the comandas were written until "N" sorts it by number.
+    return m_sortedByNumber ? QStringLiteral("MESA, ID") : QStringLiteral("ID");
 }
 
 int TFormBalcao::currentNumber() const
@@ -620,6 +626,13 @@ void TFormBalcao::Edit1Exit()
     clearHistory();
     m_autoNumber = comanda::IsAutoNumber(Edit1->text());
     if (m_autoNumber) {
+        if (!m_sortedByNumber) {
+            m_sortedByNumber = true;
+            const int id = Tabela->TabCabMesa.recNo() >= 0 ? Tabela->TabCabMesa.asInt("ID") : 0;
+            reloadComandas();
+            if (id != 0)
+                Tabela->TabCabMesa.locate("ID", id);
+        }
         try {
             Edit1->setText(QString::number(comanda::NextComandaNumber()));
         } catch (const DatabaseError&) {

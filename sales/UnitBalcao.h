@@ -135,6 +135,7 @@ private:
     void openDatasets();
     void closeDatasets();
     void reloadComandas();
+    QString comandaOrder() const;
     void filterLines(int number);
     void showTotal();
     void showTitle(TitleForm form);
@@ -158,6 +159,7 @@ private:
     QPointer<QWidget> m_focused;   // the field whose enter handler ran last
     QString m_settledCode;         // the code last found (typed or chosen in a search)
     bool m_autoNumber = false;     // the number field was "N"
+    bool m_sortedByNumber = false; // "N" has sorted the comanda list by number
     bool m_syncing = false;
     bool m_closing = false;
     QWidget* m_card = nullptr;

@@ -191,6 +191,32 @@ TEST_F(BalcaoWindowTest, AutomaticNumberingOpensTheNextNumberTakenWhenWritten)
     EXPECT_EQ(w->Edit1->text(), "1");
 }
 
+TEST_F(BalcaoWindowTest, TheComandaListKeepsTableOrderUntilNSortsIt)
+{
+    AddComanda(12);
+    AddComanda(3);
+    AddComanda(7);
+    open();
+    auto numbers = [this] {
+        QStringList n;
+        for (int r = 0; r < w->DBGrid2->model()->rowCount(); ++r)
+            n << w->DBGrid2->model()->index(r, 0).data().toString().trimmed();
+        return n;
+    };
+    EXPECT_EQ(w->Edit1->text(), "12"); // the first comanda written
+    EXPECT_EQ(numbers(), QStringList({"12", "3", "7"}));
+    type(w->Edit1, "3");
+    EXPECT_EQ(numbers(), QStringList({"12", "3", "7"}));
+
+    ScopedMessageAnswerer answers({"N"});
+    type(w->Edit1, "N");
+    EXPECT_EQ(w->Edit1->text(), "13");
+    EXPECT_EQ(numbers(), QStringList({"3", "7", "12"}));
+    AddComanda(5);
+    w->SpeedButton4->click(); // reload: the sorted order stays
+    EXPECT_EQ(numbers(), QStringList({"3", "5", "7", "12"}));
+}
+
 TEST_F(BalcaoWindowTest, TypedNumbersFindOpenComandasAndNeverOpenOneTwice)
 {
     AddComanda(7, 5, 2);

@@ -162,11 +162,8 @@ TEST_F(ComandaTest, ALineIsWrittenOnlyWhenEveryFieldIsValid)
         {entry("4", "11"), Outcome::UnknownCode, comanda::kMsgProductNotFound},
         {entry("4", "*8"), Outcome::UnknownCode, comanda::kMsgProductNotFound},
         {entry("4", "10", "A"), Outcome::BadQuantity, comanda::kMsgBadQuantity},
-        {entry("4", "10", "0"), Outcome::BadQuantity, comanda::kMsgBadQuantity},
-        {entry("4", "10", "-1"), Outcome::BadQuantity, comanda::kMsgBadQuantity},
         {entry("4", "10", "1", ""), Outcome::BadPrice, comanda::kMsgBadPrice},
         {entry("4", "10", "1", "12.50"), Outcome::BadPrice, comanda::kMsgBadPrice},
-        {entry("4", "10", "1", "-5"), Outcome::BadPrice, comanda::kMsgBadPrice},
         {entry("4", "10", "1", "5", "JOAO"), Outcome::BadProfessional, comanda::kMsgBadProfessional},
         {entry("4", "10", "1", "5", "1,5"), Outcome::BadProfessional, comanda::kMsgBadProfessional},
     };
@@ -204,6 +201,34 @@ TEST_F(ComandaTest, ALineIsWrittenOnlyWhenEveryFieldIsValid)
     EXPECT_EQ(r.outcome, Outcome::CashClosed);
     EXPECT_EQ(r.message, comanda::kMsgCashClosed);
     EXPECT_EQ(CountRows("SELECT COUNT(*) FROM MESA"), 2);
+}
+
+TEST_F(ComandaTest, ReturnsAndCorrectionsStoreAnyNumberThatConverts)
+{
+    SetCash(3);
+    AddProduct("10", "CORTE", 45.5);
+    AddComanda(4);
+    struct Case {
+        QString quantity, price;
+        double storedQuantity, storedPrice;
+    };
+    const std::vector<Case> cases = {
+        {"0", "45,50", 0, 45.5},
+        {"-1", "45,50", -1, 45.5},
+        {"1", "-5", 1, -5},
+        {"-2", "0", -2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quantity.toStdString() + " x " + c.price.toStdString());
+        const auto r = comanda::AddLine({"4", "1", "10", c.quantity, c.price, false});
+        ASSERT_TRUE(r.added()) << r.message.toStdString();
+        QSqlQuery q = ExecSql("SELECT QUANT, VALOR FROM MESA WHERE ID = ?", {r.lineId});
+        ASSERT_TRUE(q.next());
+        EXPECT_DOUBLE_EQ(q.value(0).toDouble(), c.storedQuantity);
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), c.storedPrice);
+    }
+    // 45,50 x 0 - 45,50 + 1 x -5 + 0 = -50,50
+    EXPECT_EQ(comanda::ComandaTotal(4).toDouble(), -50.5);
 }
 
 TEST_F(ComandaTest, TotalsAndTitles)
