@@ -44,8 +44,12 @@ SaleReceipt BuildCloseReceipt(const CloseResult& sale, const QStringList& settin
 QString PrintCloseReceipt(const CloseResult& sale, QWidget* parent)
 {
     try {
-        const QStringList settings =
-            SettingsFile::readLines(MorlestPath(QStringLiteral("c:\\Morlest\\varar\\setup.INI")));
+        SettingsFile file(MorlestPath(QStringLiteral("c:\\Morlest\\varar\\setup.INI")));
+        // Without the file nothing says where the receipt goes: the salon is told, not left
+        // wondering why nothing came out.
+        if (!file.load())
+            return kNoReceiptSettings;
+        const QStringList settings = file.lines();
         const SaleReceipt receipt = BuildCloseReceipt(sale, settings);
         if (!receipt.send)
             return {};

@@ -20,6 +20,11 @@ SaleReceipt BuildCloseReceipt(const CloseResult& sale, const QStringList& settin
 // Runs after the commit: builds the receipt with the settings as they are now and, when
 // line 6 asks for it, sends it to the output named by line 15. Returns what went wrong
 // (empty when nothing did); the sale stays written either way.
+// Why a close printed nothing when this workstation has no receipt settings.
+inline const QString kNoReceiptSettings =
+    QStringLiteral("este computador não tem a configuração do cupom. Configure-a em \"Configuração do Cupom\" "
+                   "(Vendas) e reimprima o cupom em \"Reimprimir Cupom\".");
+
 QString PrintCloseReceipt(const CloseResult& sale, QWidget* parent = nullptr);
 
 } // namespace checkout

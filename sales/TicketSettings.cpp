@@ -93,8 +93,10 @@ bool TicketSettings::load(const QString& path)
     SettingsFile f(path);
     if (!f.load())
         return false;
+    // The defaults are for a missing file only: a line that an existing file lacks reads as
+    // empty, so a reader's own fallback applies (the font size 7 of receipts and reports).
     for (int i = 0; i < kLineCount; ++i)
-        m_lines[i] = f.line(i, kDefaults[i]);
+        m_lines[i] = f.line(i, QString());
     return true;
 }
 

@@ -55,7 +55,7 @@ public:
     // Every line at its default.
     TicketSettings();
 
-    // Reads the file; a missing file keeps the defaults (false), a missing line its default.
+    // Reads the file; a missing file keeps the defaults (false), a line the file lacks is empty.
     bool load(const QString& path = filePath());
     // Applies the saving rules and writes the twenty lines, replacing the file. False with
     // the reason in *error when it cannot be written.

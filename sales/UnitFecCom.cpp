@@ -98,6 +98,7 @@ void TFormFecCom::build()
     label(p1, "LabelVencimento", "Vencimento", 10, 70, 100, 20);
     MaskEdit2 = edit(p1, "MaskEdit2", 10, 92, 90);
     MaskEdit2->setInputMask("99/99/99;_");
+    MaskEdit2->setEnabled(false); // until the client code is left with Enter
 
     // Fee, totals and discount.
     QWidget* right = this;
@@ -277,7 +278,8 @@ void TFormFecCom::message(const QString& text)
     ShowMessageForm(kTitle, text, "1", "", this);
 }
 
-// The client the sale would be booked to: the typed one when on file, else the comanda's.
+// The client the sale is booked to: the typed one when on file, else the one of the last
+// successful lookup, else the comanda's. A code that names no client is never booked.
 int TFormFecCom::saleClientCode()
 {
     try {
@@ -286,7 +288,9 @@ int TFormFecCom::saleClientCode()
             return c.code;
     } catch (const DatabaseError&) {
     }
-    return m_comanda.client;
+    bool ok = false;
+    const int last = Session().SaleClientCode.toInt(&ok);
+    return ok ? last : m_comanda.client;
 }
 
 bool TFormFecCom::eventFilter(QObject* watched, QEvent* event)
@@ -352,21 +356,14 @@ void TFormFecCom::Edit12Exit()
         return;
     }
     if (!c.found) {
+        // The typed code stays for correcting; the sale keeps the client of the last
+        // successful lookup (SaleClientCode is left as it is).
         message(kClientNotFound);
-        // A code that names no client is not booked: the comanda's client stays, as shown.
-        ClientFound own;
-        try {
-            own = FindClient(QString::number(m_comanda.client));
-        } catch (const DatabaseError&) {
-        }
-        own.code = m_comanda.client;
-        Edit12->setText(QString::number(m_comanda.client));
-        showClient(own, 15);
+        Label34->setText(QStringLiteral("Consumidor"));
         Edit12->setFocus(Qt::OtherFocusReason);
         return;
     }
     showClient(c, 15);
-    MaskEdit2->setEnabled(true);
     MaskEdit2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -394,7 +391,6 @@ void TFormFecCom::SpeedButton1Click()
     showClient(c, 15);
     Edit12->setText(Session().SaleClientCode);
     Label34->setText(Session().SaleClientName);
-    MaskEdit2->setEnabled(true);
     MaskEdit2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -451,7 +447,7 @@ void TFormFecCom::BitBtn1Click()
 
     CloseRequest req;
     req.comanda = m_number;
-    req.clientCodeText = Edit12->text();
+    req.clientCodeText = QString::number(saleClientCode());
     for (int i = 0; i < 3; ++i) {
         const int index = combo(i)->currentIndex();
         req.payments[i] = {index >= 0 && index < static_cast<int>(m_methods.size()) ? m_methods[index].cd : -1,

@@ -35,8 +35,10 @@ TFormReCupom::~TFormReCupom() = default;
 void TFormReCupom::SpeedButtonColor14Click()
 {
     const reprint::InvoiceLookup::Invoice inv = m_lookup.current();
-    if (!inv.valid)
+    if (!inv.valid) {
+        ShowMessageForm("ATENÇÃO", "Nenhuma venda selecionada: escolha na lista o cupom a reimprimir.", "1", "", this);
         return;
+    }
     try {
         TFormReImpCupom form;
         form.setCaixa(inv.caixa);

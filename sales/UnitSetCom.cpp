@@ -1,5 +1,6 @@
 #include "sales/UnitSetCom.h"
 
+#include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/TransparentPanel.h"
 #include "core/ui/UiFonts.h"
@@ -70,6 +71,7 @@ TFormSetCom::TFormSetCom(QWidget* parent) : TThemedForm(parent)
     setTabOrder(EditImprimir, EditMensagem1);
     setTabOrder(EditMensagem1, EditMensagem2);
     enableEnterAsTab();
+    SetEnterPresses(EditMensagem2, SpeedButtonColor14);
     EditImprimir->installEventFilter(this);
 
     // A missing file leaves the defaults; the printer list starts empty then.

@@ -42,10 +42,9 @@ QPrinterInfo FindPrinterByName(const QString& name)
     throw PrintError(QStringLiteral("A impressora \"%1\" não está instalada neste computador.").arg(wanted));
 }
 
-namespace {
 // The pitch codes of the old dot-matrix and ink-jet printers (chr(18), chr(15), ESC "(s10h")
 // would print as stray characters on a page drawn with a font.
-QString withoutPrinterCodes(QString line)
+QString WithoutPrinterCodes(QString line)
 {
     static const QRegularExpression esc(QStringLiteral("\\x1B\\(s\\d+[hH]|\\x1B."));
     line.remove(esc);
@@ -56,7 +55,6 @@ QString withoutPrinterCodes(QString line)
             out += c;
     return out;
 }
-}  // namespace
 
 void PrintTextLines(const QStringList& lines, const QFont& font, QPrinter& printer)
 {
@@ -76,7 +74,7 @@ void PrintTextLines(const QStringList& lines, const QFont& font, QPrinter& print
             }
             y = 0;
         }
-        p.drawText(QPointF(0, y + fm.ascent()), withoutPrinterCodes(raw));
+        p.drawText(QPointF(0, y + fm.ascent()), WithoutPrinterCodes(raw));
         y += lineHeight;
     }
     if (!p.end())

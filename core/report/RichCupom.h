@@ -55,6 +55,9 @@ QPrinterInfo FindPrinterByName(const QString& name);
 // from the top left of the printable area, a new page when the page is full. Throws
 // PrintError when the job cannot start.
 void PrintTextLines(const QStringList& lines, const QFont& font, QPrinter& printer);
+// A line as it reads: the printer's pitch codes (escape sequences, control characters) taken
+// out, for paper and screen alike.
+QString WithoutPrinterCodes(QString line);
 // The same on the printer of that name (FindPrinterByName), job named jobName.
 void PrintTextLines(const QStringList& lines, const QFont& font, const QString& printerName,
                     const QString& jobName = QStringLiteral("Morlest"));

@@ -19,6 +19,30 @@ bool IsEnterPress(const QEvent* event)
 
 namespace {
 
+constexpr const char* kEnterButton = "_salonEnterPresses";
+
+// Presses the button a field's Enter is bound to; false when the field has none.
+bool PressEnterButton(QObject* field)
+{
+    auto* button = qobject_cast<QAbstractButton*>(field->property(kEnterButton).value<QObject*>());
+    if (!button)
+        return false;
+    if (button->isEnabled())
+        button->click();
+    return true;
+}
+
+class EnterPressesFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return IsEnterPress(event) && PressEnterButton(watched);
+    }
+};
+
 // One per window, watching the application's key presses for widgets of that window:
 // key events reach the focused field first, so a filter on the window alone would come too
 // late for fields that take Enter themselves.
@@ -48,6 +72,8 @@ protected:
         if (auto* pe = qobject_cast<QPlainTextEdit*>(focus); pe && !pe->isReadOnly())
             return false;
         key->accept();
+        if (PressEnterButton(focus))
+            return true;
         if (auto* button = qobject_cast<QAbstractButton*>(focus); button && focus->hasFocus()) {
             if (button->isEnabled())
                 button->click();
@@ -128,6 +154,16 @@ void InstallEnterAsTab(QWidget* window)
 {
     if (window && Mark(window, "_salonEnterAsTab"))
         new EnterAsTabFilter(window);
+}
+
+void SetEnterPresses(QWidget* field, QAbstractButton* button)
+{
+    if (!field || !button)
+        return;
+    field->setProperty(kEnterButton, QVariant::fromValue<QObject*>(button));
+    // Windows without Enter-as-Tab: the field's own filter.
+    if (Mark(field, "_salonEnterPressesFilter"))
+        field->installEventFilter(new EnterPressesFilter(field));
 }
 
 void InstallAmountFilter(QLineEdit* edit)

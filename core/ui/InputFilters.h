@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractButton;
 class QEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -19,6 +20,10 @@ bool IsEnterPress(const QEvent* event);
 // order, and the field never sees the Enter. Multi-line text fields that can be edited
 // keep their Enter (new line).
 void InstallEnterAsTab(QWidget* window);
+
+// A field whose Enter presses a button (a window's last field pressing "Confirme "), on
+// Enter-as-Tab windows too. The button is pressed only while enabled.
+void SetEnterPresses(QWidget* field, QAbstractButton* button);
 
 // Amount and quantity fields: a typed "." is turned into "," at once (the field sees a
 // typed ",", so validators and textEdited behave as for a typed comma).

@@ -74,7 +74,11 @@ TFormVisao::TFormVisao(QWidget* parent) : TThemedForm(parent)
 
 void TFormVisao::setText(const QString& text)
 {
-    m_text->setPlainText(text);
+    // The pitch codes at the head of reports steer the printer; on screen they would be boxes.
+    QStringList lines = text.split('\n');
+    for (QString& l : lines)
+        l = WithoutPrinterCodes(l);
+    m_text->setPlainText(lines.join('\n'));
 }
 
 QString TFormVisao::text() const

@@ -10,6 +10,7 @@
 #include "core/ui/UnitCalender.h"
 #include "core/ui/uMensagem.h"
 #include "sales/ComandaClose.h"
+#include "sales/CloseReceipt.h"
 #include "sales/UnitFecCom.h"
 
 #include <QApplication>
@@ -203,18 +204,61 @@ TEST_F(CheckoutWindowTest, APrintingFailureKeepsTheSale)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM FATURA"), RowList({"1"}));
 }
 
+TEST_F(CheckoutWindowTest, AReceiptNotPutOutIsExplainedUnlessTheSalonTurnedItOff)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> settings;
+        QString messageStart; // empty: no message
+        size_t outputs;
+    };
+    const QString notPrinted = "A venda foi gravada (Controle 124), mas o cupom não foi impresso:\r\n";
+    const std::vector<Case> cases = {
+        {"no settings file", [] { QFile::remove(MorlestPath("c:\\Morlest\\varar\\setup.INI")); },
+         notPrinted + checkout::kNoReceiptSettings, 0},
+        {"printing turned off", [] {
+             QStringList lines(20, QString());
+             lines[6] = "N";
+             lines[15] = "Visualizar";
+             SettingsFile::writeLines(MorlestPath("c:\\Morlest\\varar\\setup.INI"), lines);
+         }, QString(), 0},
+        {"viewer", [] { WriteReceiptSettings("Visualizar"); }, QString(), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.settings();
+        ScopedMessageAnswerer answers;
+        TextOutputCapture printed;
+        auto w = open();
+        type(w->Edit3, "60");
+        w->BitBtn1->click();
+        EXPECT_TRUE(w->saleClosed());
+        if (c.messageStart.isEmpty())
+            EXPECT_TRUE(answers.calls().isEmpty()) << answers.texts().join("|").toStdString();
+        else
+            EXPECT_EQ(answers.texts(), QStringList{c.messageStart});
+        EXPECT_EQ(printed.outputs.size(), c.outputs);
+    }
+}
+
 TEST_F(CheckoutWindowTest, ClientFeeAndDueDateFields)
 {
     ScopedMessageAnswerer answers;
     {
         auto w = open();
-        // A code that names no client gives the comanda's client back.
+        // The due date waits for the client code to be left with Enter.
+        EXPECT_FALSE(w->MaskEdit2->isEnabled());
+        // A code that names no client: "Consumidor", the typed code stays, the sale's client
+        // is still the last one found.
         type(w->Edit12, "99");
         enter(w->Edit12);
         EXPECT_EQ(answers.texts(), QStringList({"    Cliente Não Localizado..       |"}));
-        EXPECT_EQ(w->Edit12->text(), "7");
-        EXPECT_EQ(Text(w->Label34), "ANA SOUZA");
+        EXPECT_EQ(w->Edit12->text(), "99");
+        EXPECT_EQ(Text(w->Label34), "Consumidor");
+        EXPECT_EQ(Session().SaleClientCode, "7");
         EXPECT_TRUE(w->Edit12->hasFocus());
+        EXPECT_TRUE(w->MaskEdit2->isEnabled());
 
         type(w->Edit12, "8");
         enter(w->Edit12);
@@ -256,6 +300,21 @@ TEST_F(CheckoutWindowTest, ClientFeeAndDueDateFields)
     ExecSql("DELETE FROM FORMAPAGA WHERE CD = 3");
     auto two = open();
     EXPECT_EQ(two->ComboBox3->currentIndex(), -1);
+}
+
+TEST_F(CheckoutWindowTest, AnUnknownCodeBooksTheLastClientFound)
+{
+    ScopedMessageAnswerer answers;
+    auto w = open();
+    type(w->Edit12, "8");
+    enter(w->Edit12);
+    type(w->Edit12, "99");
+    enter(w->Edit12);
+    EXPECT_EQ(Text(w->Label34), "Consumidor");
+    w->Edit3->setText("60");
+    w->BitBtn1->click();
+    ASSERT_TRUE(w->saleClosed());
+    EXPECT_EQ(Rows("SELECT CLIENTE FROM FATURA"), RowList({"BRUNO D'ÁVILA"}));
 }
 
 TEST_F(CheckoutWindowTest, ClientSearchChangesTheComandasClient)

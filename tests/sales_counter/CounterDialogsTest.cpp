@@ -29,6 +29,22 @@ void activate(QWidget* w)
 }
 }
 
+TEST(TicketSettingsWindow, EnterMovesThroughTheFieldsAndTheSecondMessageLineConfirms)
+{
+    QFile::remove(TicketSettings::filePath());
+    TFormSetCom f;
+    activate(&f);
+    f.EditMensagem1->setFocus();
+    QTest::keyClick(f.EditMensagem1, Qt::Key_Return);
+    EXPECT_TRUE(f.EditMensagem2->hasFocus());
+    EXPECT_TRUE(f.isVisible());
+    QTest::keyClicks(f.EditMensagem2, "ATE LOGO");
+    QTest::keyClick(f.EditMensagem2, Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(SettingsFile::readLines(TicketSettings::filePath()).value(11), QString("ATE LOGO"));
+}
+
 TEST(TicketSettingsWindow, ShowsTheDefaultsAndSavesWhatWasTypedWithTheRules)
 {
     QFile::remove(TicketSettings::filePath());

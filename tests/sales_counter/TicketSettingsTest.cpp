@@ -55,13 +55,20 @@ TEST_F(TicketSettingsTest, SavingAppliesTheFieldRulesAndReadsBackTheSame)
     EXPECT_EQ(r.fontSize(), 7); // the readers' fallback
     EXPECT_EQ(r.lines(), s.lines());
 
-    // A short file: the missing lines take their defaults.
+    // A short file: the missing lines read as empty, so the font size is the readers' 7
+    // (as the receipt prints), and they are saved empty (the printer kinds as "0").
     ASSERT_TRUE(SettingsFile::writeLines(TicketSettings::filePath(), {"A", "1", "2", "N"}));
     TicketSettings shortFile;
     ASSERT_TRUE(shortFile.load());
     EXPECT_EQ(shortFile.line(3), "N");
-    EXPECT_EQ(shortFile.line(TicketSettings::Message1), "    OBRIGADO");
-    EXPECT_EQ(shortFile.line(TicketSettings::FontSize), "8");
+    EXPECT_EQ(shortFile.line(TicketSettings::Message1), "");
+    EXPECT_EQ(shortFile.line(TicketSettings::FontSize), "");
+    EXPECT_EQ(shortFile.fontSize(), 7);
+    ASSERT_TRUE(shortFile.save());
+    const QStringList saved = SettingsFile::readLines(TicketSettings::filePath());
+    ASSERT_EQ(saved.size(), 20);
+    EXPECT_EQ(saved[TicketSettings::Message1], "");
+    EXPECT_EQ(saved[TicketSettings::PrinterKind1], "0");
 }
 
 TEST_F(TicketSettingsTest, FieldRules)
