@@ -32,7 +32,7 @@ TitlesLayout::TitlesLayout(const TitlesLayoutSpec& spec, std::shared_ptr<const R
     setRows(std::move(rows));
     const double w = bodyWidth();
     // Columns: title, code, name, the three dates, value, interest, type.
-    const double xTit = 0, xCod = 30, xCli = 43, xEmi = 93, xVen = 110, xBai = 129, xVal = 146, xJur = 168,
+    const double xTit = 0, xCod = 30, xCli = 43, xEmi = 93, xVen = 110, xBai = 129, xVal = 146, xJur = 165,
                  xTip = 186;
 
     auto& ph = pageHeader(26);
