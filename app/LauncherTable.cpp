@@ -92,6 +92,9 @@ std::vector<LauncherDef> build()
           "Clientes que deixaram de vir."),
         L("BtnProgramarRetorno", "Programar retorno Cliente", kRel1, relatorios1, "TFormVisHisto", open, "agenda",
           "Retornos programados dos clientes."),
+        // Launch operations the original ribbon did not carry get a place on their area's tab.
+        L("BtnApuracaoClasse", "Apuração por Classe", kRel1, relatorios1, "TFormApura", manager, "chart",
+          "Resultado das vendas por classe de produto."),
         leave("BtnSairRelatorios1", "Sair do Sistema", kRel1, kSair),
 
         // Relatórios 2
@@ -103,6 +106,12 @@ std::vector<LauncherDef> build()
           "Lista de endereços de e-mail dos clientes."),
         L("BtnEtiquetaCodBarra", "Etiqueta Cod Barra", kRel2, relatorios2, "TFormEtiqueta", open, "barcode",
           "Etiquetas com código de barras."),
+        L("BtnMalaDireta", "Mala Direta (Etiquetas)", kRel2, relatorios2, "TFormMalaDir", open, "mail",
+          "Etiquetas de endereço dos clientes."),
+        L("BtnEtiquetasRetorno", "Etiquetas de Retorno", kRel2, relatorios2, "TFormHistEtiq", open, "barcode",
+          "Etiquetas dos clientes com retorno programado."),
+        L("BtnEmailsRetorno", "E-mails de Retorno", kRel2, relatorios2, "TFormHistemail", open, "mail",
+          "E-mails dos clientes com retorno programado."),
         leave("BtnSairRelatorios2", "Sair Sistema", kRel2, QString()),
 
         // Funcionarios
@@ -112,6 +121,8 @@ std::vector<LauncherDef> build()
           "Débitos e créditos dos profissionais."),
         L("BtnFichaMovimentoFunc", "Ficha de movimento", kFunc, func, "TFormValeFic", managerOrReauth, "report",
           "Ficha de movimento dos profissionais."),
+        L("BtnCodigosServico", "Códigos de Serviço", kFunc, func, "TFormCouver", reauth, "list",
+          "Códigos de serviço das comissões."),
         leave("BtnSairFuncionarios", "Sair Sistema", kFunc, kSair),
 
         // Cadastros
@@ -151,6 +162,8 @@ std::vector<LauncherDef> build()
           "Atualiza preços de venda ou custos por percentual."),
         L("BtnEtiquetasSimples", "Etiquetas Simples", kEst, est, "TFormEtiqsimples", open, "barcode",
           "Etiquetas simples com preço e código de barras."),
+        L("BtnEstoqueMinimo", "Estoque Mínimo", kEst, est, "TFormEstMin", manager, "stock",
+          "Produtos abaixo do estoque mínimo."),
         leave("BtnSairEstoque", "Sair Sistema", kEst, kSair),
 
         // C. Pagar
@@ -177,6 +190,16 @@ std::vector<LauncherDef> build()
           "Extrato da conta corrente do cliente."),
         L("BtnTipoPagamento", "Listagem por tipo pagamento", kReceber, receber, "TFormRelPag", open, "report",
           "Contas a receber por forma de pagamento."),
+        L("BtnControleCheques", "Controle de Cheques", kReceber, receber, "TFormContChe", open, "money",
+          "Cheques recebidos: consulta e impressão."),
+        L("BtnTiposBaixa", "Tipos de Baixa", kReceber, receber, "TFormTipBaixa", reauth, "list",
+          "Tipos de baixa dos títulos a receber."),
+        L("BtnFichaMovimentoCliente", "Ficha de Movimento Cliente", kReceber, receber, "TFormFicMovRec", reauth,
+          "report", "Ficha de movimento do cliente."),
+        L("BtnTitulosPeriodoReceber", "Titulos por Periodo", kReceber, receber, "TFormRelPeriodo", reauth, "report",
+          "Títulos a receber por período de vencimento."),
+        L("BtnTitulosCliente", "Titulos por Cliente", kReceber, receber, "TFormRelPorCli", reauth, "client",
+          "Títulos a receber por cliente."),
         leave("BtnSairReceber", "Sair Sistema", kReceber, kSair),
 
         // Configuração
@@ -192,6 +215,13 @@ std::vector<LauncherDef> build()
           "Cópia de segurança e restauração da base de dados.", A::BackupNotice),
         L("BtnConfiguracaoDesign", "Configuração design", kConfig, config, "TFormDesign", open, "design",
           "Cores e imagens do sistema."),
+        L("BtnTrocarUsuario", "Trocar Usuário (Logon)", kConfig, config, "", open, "key",
+          "Entra com outro usuário.", A::Relogin),
+        L("BtnConfiguraImpressora", "Configura Impressora", kConfig, config, "TFormSetupImp", open, "print",
+          "Impressora dos relatórios e cupons."),
+        L("BtnLocalBanco", "Local do Banco de Dados", kConfig, config, "TFormRede", manager, "network",
+          "Onde fica o banco de dados do programa."),
+        L("BtnAjuda", "Ajuda", kConfig, config, "TFormAjuda", open, "list", "Ajuda do programa."),
         leave("BtnSairConfiguracao", "Sair do Sistema", kConfig, kSair),
 
         // Operations no ribbon control carries.

@@ -73,8 +73,12 @@ TEST_F(LauncherTest, NineTabsWithTheirGroupsAndALeaveButtonLast)
         EXPECT_TRUE(b->toolTip().contains(d.screenTip.toHtmlEscaped())) << d.objectName.toStdString();
         EXPECT_FALSE(d.screenTip.isEmpty());
     }
-    // The original ribbon's 66, the price update's and the simple labels' places on the stock tab.
-    EXPECT_EQ(buttons, 68);
+    // The original ribbon's 66 and a place for each operation it did not carry: the price
+    // update, simple labels and minimum stock (stock), result by product class (reports 1), the
+    // mail-merge and return labels and e-mails (reports 2), service codes (staff), cheques and
+    // four receivables reports (receivables), re-login, printer setup, database location and
+    // help (setup).
+    EXPECT_EQ(buttons, 83);
 }
 
 TEST_F(LauncherTest, EveryWindowOfTheMainWindowHasALauncher)
@@ -103,6 +107,19 @@ TEST_F(LauncherTest, EveryWindowOfTheMainWindowHasALauncher)
     EXPECT_EQ(names.size(), int(Launchers().size())); // object names are unique
 }
 
+TEST_F(LauncherTest, EveryLaunchOperationHasARibbonPlace)
+{
+    // What only the main window's operations could open is reachable from the ribbon too.
+    for (const LauncherDef& op : Launchers()) {
+        if (!op.tab.isEmpty() || op.action == LaunchAction::Leave)
+            continue;
+        bool placed = false;
+        for (const LauncherDef& b : Launchers())
+            placed = placed || (!b.tab.isEmpty() && b.action == op.action && b.windowClass == op.windowClass);
+        EXPECT_TRUE(placed) << op.objectName.toStdString();
+    }
+}
+
 TEST_F(LauncherTest, RestrictedLaunchersCarryTheirRule)
 {
     using K = AccessKind;
@@ -128,6 +145,14 @@ TEST_F(LauncherTest, RestrictedLaunchersCarryTheirRule)
         {"BtnMovEstoque", {K::ManagerOrBit, 32}},
         {"BtnFichaMovimentoEst", {K::ManagerOrBit, 32}},
         {"BtnRelatorioEntrada", {K::ManagerOrBit, 32}},
+        {"BtnApuracaoClasse", {K::ManagerOnly, 0}},
+        {"BtnLocalBanco", {K::ManagerOnly, 0}},
+        {"BtnEstoqueMinimo", {K::ManagerOnly, 0}},
+        {"BtnTiposBaixa", {K::AlwaysReauthManager, 0}},
+        {"BtnFichaMovimentoCliente", {K::AlwaysReauthManager, 0}},
+        {"BtnTitulosPeriodoReceber", {K::AlwaysReauthManager, 0}},
+        {"BtnTitulosCliente", {K::AlwaysReauthManager, 0}},
+        {"BtnCodigosServico", {K::AlwaysReauthManager, 0}},
         {"BtnRelatorioSaida", {K::ManagerOrBit, 32}},
         {"BtnCadastroTitulos", {K::ManagerOrBit, 16}},
         {"BtnControleReceber", {K::ManagerOrBit, 8}},
