@@ -21,7 +21,7 @@ ConnectionSettings ConnectionSettings::load()
         s.password = defaultPassword();
     s.serverDatabasePath = f.line(2).trimmed();
     if (s.serverDatabasePath.isEmpty())
-        s.serverDatabasePath = LocalDatabasePath();
+        s.serverDatabasePath = defaultServerDatabase();
     return s;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <QString>
 
-// Database credentials and the server's path of the database, kept in the line-list file
-// "varar/conexao.INI" (line 0 user, line 1 password, line 2 the database path on the server).
-// Missing lines give the built-in defaults the system always used.
+// Database credentials and the server's name of the database, kept in the line-list file
+// "varar/conexao.INI" (line 0 user, line 1 password, line 2 the database on the server: an
+// alias, or a full path as older settings files have it). Missing lines give the defaults.
 struct ConnectionSettings {
     QString user;
     QString password; // never printed or logged
@@ -13,6 +13,10 @@ struct ConnectionSettings {
     static QString filePath();
     static QString defaultUser() { return QStringLiteral("SYSDBA"); }
     static QString defaultPassword() { return QStringLiteral("tulipwand"); }
+    // The alias that scripts/local-server declares in the server's databases.conf for the
+    // database in the server's data folder: the same name on every workstation, whatever
+    // its own folders.
+    static QString defaultServerDatabase() { return QStringLiteral("MORLESTSALAOF26"); }
 };
 
 // The server address rules of the start-up: the first line of "SetupRede.Ini" when not blank,

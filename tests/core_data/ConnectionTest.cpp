@@ -1,11 +1,14 @@
 #include "core/data/ConnectionSettings.h"
 #include "core/data/Paths.h"
 #include "core/data/SettingsFile.h"
+#include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,7 +58,7 @@ TEST(ConnectionSettingsFile, DefaultsAndOverrides)
     ConnectionSettings s = ConnectionSettings::load();
     EXPECT_EQ(s.user, "SYSDBA");
     EXPECT_EQ(s.password, "tulipwand");
-    EXPECT_EQ(s.serverDatabasePath, LocalDatabasePath());
+    EXPECT_EQ(s.serverDatabasePath, "MORLESTSALAOF26"); // the server's alias, not this workstation's folder
     ASSERT_TRUE(SettingsFile::writeLines(ConnectionSettings::filePath(), {"", "", "/srv/salon.fdb"}));
     s = ConnectionSettings::load();
     EXPECT_EQ(s.user, "SYSDBA");
@@ -92,4 +95,88 @@ TEST(Connection, FailureWithAddressAsksAndRetriesLocally)
     // Leave the shared module and connection as the other tests expect them.
     LOGON = shared;
     ASSERT_TRUE(LOGON->ConnectTo(testdb::DatabasePath()).connected);
+}
+
+namespace {
+// A workstation of its own root folder while it lives (its settings files under that folder).
+struct Workstation {
+    explicit Workstation(const QString& name)
+        : saved(qgetenv("MORLEST_ROOT")), root(testdb::RootFolder() + "/" + name)
+    {
+        QDir(root).removeRecursively();
+        QDir().mkpath(root + "/varar");
+        qputenv("MORLEST_ROOT", root.toUtf8());
+    }
+    ~Workstation() { qputenv("MORLEST_ROOT", saved); }
+    // The name the start-up connects to, from this workstation's settings files.
+    QString databaseName() const
+    {
+        return BuildDatabaseName(ResolveServerAddress(MorlestPath("c:\\Morlest\\varar\\SetupRede.Ini")),
+                                 ConnectionSettings::load().serverDatabasePath, LocalDatabasePath());
+    }
+    // Opens a connection of its own to that name, with this workstation's credentials.
+    QSqlDatabase connect(const QString& connectionName) const
+    {
+        const ConnectionSettings s = ConnectionSettings::load();
+        QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", connectionName);
+        db.setDatabaseName(databaseName());
+        db.setUserName(s.user);
+        db.setPassword(s.password);
+        db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
+        EXPECT_TRUE(db.open()) << connectionName.toStdString() << ": " << db.lastError().text().toStdString();
+        return db;
+    }
+    QByteArray saved;
+    QString root;
+};
+
+// The file the server has open behind a connection.
+QString serverFile(QSqlDatabase db)
+{
+    return ScalarSql("SELECT MON$DATABASE_NAME FROM MON$DATABASE", {}, db).toString().trimmed();
+}
+}
+
+// Workstations whose own folders differ name the one database of the server by its alias, and
+// the server's address alone tells them apart from a local database.
+TEST(ServerDatabase, WorkstationsWithDifferentFoldersReachOneDatabaseByTheAlias)
+{
+    QString fileA, fileB;
+    {
+        Workstation a("station-a");
+        EXPECT_EQ(a.databaseName(), "127.0.0.1:MORLESTSALAOF26");
+        fileA = serverFile(a.connect("station-a"));
+    }
+    {
+        Workstation b("station-b");
+        EXPECT_EQ(b.databaseName(), "127.0.0.1:MORLESTSALAOF26");
+        fileB = serverFile(b.connect("station-b"));
+    }
+    QSqlDatabase::removeDatabase("station-a");
+    QSqlDatabase::removeDatabase("station-b");
+    EXPECT_FALSE(fileA.isEmpty()) << "the server declares no alias MORLESTSALAOF26: run scripts/local-server";
+    EXPECT_EQ(fileA, fileB);
+}
+
+// An older settings file that names the database by its full path on the server keeps working:
+// a row written through one workstation is read through the other.
+TEST(ServerDatabase, OldSettingsWithAFullPathKeepWorking)
+{
+    const QString shared = testdb::CreateExtraDatabase("shared-by-path.fdb");
+    {
+        Workstation a("path-a");
+        ASSERT_TRUE(SettingsFile::writeLines(ConnectionSettings::filePath(), {"SYSDBA", "", shared}));
+        EXPECT_EQ(a.databaseName(), "127.0.0.1:" + shared);
+        QSqlDatabase db = a.connect("path-a");
+        ExecSql("UPDATE EMPRESA SET EMPRESA = ?", {QStringLiteral("SALAO DA ESTACAO A")}, db);
+    }
+    {
+        Workstation b("path-b");
+        ASSERT_TRUE(SettingsFile::writeLines(ConnectionSettings::filePath(), {"", "", shared}));
+        QSqlDatabase db = b.connect("path-b");
+        EXPECT_EQ(ScalarSql("SELECT EMPRESA FROM EMPRESA", {}, db).toString(), "SALAO DA ESTACAO A");
+        EXPECT_EQ(serverFile(db), shared);
+    }
+    QSqlDatabase::removeDatabase("path-a");
+    QSqlDatabase::removeDatabase("path-b");
 }

@@ -5,10 +5,15 @@
 #include "core/data/Sql.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QStringList>
+#include <pwd.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testdb {
 
@@ -22,12 +27,29 @@ QString RootFolder() { return rootRef(); }
 
 QString DatabasePath() { return rootRef() + "/varar/MORLESTSALAOF26.FDB"; }
 
+void ShareWithServer(const QString& path)
+{
+    // The loopback server runs as Debian's "firebird" user: it must reach the folders and
+    // read and write the file.
+    for (QString dir = QFileInfo(path).absolutePath(); dir.startsWith(rootRef()); dir = QFileInfo(dir).absolutePath()) {
+        ::chmod(QFile::encodeName(dir).constData(), 0711);
+        if (dir == rootRef())
+            break;
+    }
+    const QByteArray file = QFile::encodeName(path);
+    const passwd* fb = ::getpwnam("firebird");
+    if (fb && ::geteuid() == 0 && ::chown(file.constData(), fb->pw_uid, fb->pw_gid) == 0)
+        return;
+    ::chmod(file.constData(), 0666);
+}
+
 QString CreateExtraDatabase(const QString& fileName)
 {
     const QString path = rootRef() + "/extra/" + fileName;
     QDir().mkpath(rootRef() + "/extra");
     QFile::remove(path);
     CreateSuppliedDatabase(path, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword());
+    ShareWithServer(path);
     return path;
 }
 

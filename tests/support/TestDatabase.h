@@ -10,8 +10,12 @@ namespace testdb {
 QString RootFolder();
 QString DatabasePath();
 
-// Creates another database file (for tests that need a pristine or a special one).
+// Creates another database file (for tests that need a pristine or a special one); the
+// loopback server can open it too ("127.0.0.1:" and the path).
 QString CreateExtraDatabase(const QString& fileName);
+
+// Lets the loopback server, which runs as its own user, open a database file of this test.
+void ShareWithServer(const QString& path);
 
 // Empties the given tables (test set-up); the one-row tables and first rows are kept
 // unless named.
