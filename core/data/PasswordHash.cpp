@@ -39,7 +39,9 @@ bool VerifyPassword(const QString& stored, const QString& typed, bool* needsReha
     if (needsRehash)
         *needsRehash = false;
     if (!IsPasswordHash(stored)) {
-        const bool match = NormalizeLoginText(stored) == NormalizeLoginText(typed);
+        // An empty stored password matches nothing: no one signs in without a password.
+        const bool match = !NormalizeLoginText(stored).isEmpty() &&
+                           NormalizeLoginText(stored) == NormalizeLoginText(typed);
         if (match && needsRehash)
             *needsRehash = true;
         return match;

@@ -15,7 +15,9 @@ std::optional<UserRecord> AuthenticateUser(const QString& typedName, const QStri
     // No user name is this long (NOME holds 15 letters); the bound value is cast to this size.
     constexpr int longestName = 255;
     const QString name = NormalizeLoginText(typedName);
-    if (name.size() > longestName)
+    // A blank name or password never signs in, whatever rows older databases carry (a NULL
+    // or empty password, a row with neither name nor password).
+    if (name.isEmpty() || name.size() > longestName || NormalizeLoginText(typedPassword).isEmpty())
         return std::nullopt;
     std::vector<Candidate> candidates;
     {

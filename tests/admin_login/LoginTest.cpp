@@ -80,11 +80,44 @@ TEST_F(Login, AClearPasswordSignsInOnceAndIsRewrittenAsAHash)
     EXPECT_TRUE(AuthenticateUser("JOAO", "senha7"));
     EXPECT_FALSE(AuthenticateUser("JOAO", "SENHA8"));
 
-    // An old row with no password at all matches an empty password field, and is hashed too.
-    const int empty = addUser("CAIXA", QString(), "N", 1);
-    EXPECT_TRUE(AuthenticateUser("CAIXA", ""));
-    EXPECT_TRUE(IsPasswordHash(storedPassword(empty)));
-    EXPECT_FALSE(AuthenticateUser("CAIXA", "X"));
+}
+
+// Rows carried over from older databases without a password, or with neither name nor
+// password, never let anyone in: a blank name or a blank password is always refused, and a
+// refused attempt writes nothing.
+TEST_F(Login, ABlankNameOrPasswordNeverSignsIn)
+{
+    const int nullPassword = addUser("CAIXA", QString(), "S", 63);
+    const int emptyPassword = addUser("PEDRO", "", "S", 63);
+    const int blankPassword = addUser("BIA", "   ", "S", 63);
+    const int nothing = NextGeneratorId("MORLEST");
+    ExecSql("INSERT INTO MORLEST (ID, NOME, SENHA, MASTER, CHAVE) VALUES (?, NULL, NULL, 'S', 63)", {nothing});
+    const int emptyRow = addUser("", "", "S", 63);
+    addUser("ANA", HashPassword("1"), "N", 0);
+
+    const struct {
+        const char* name;
+        const char* password;
+    } attempts[] = {
+        {"CAIXA", ""}, {"CAIXA", "   "}, {"caixa", " "}, {"PEDRO", ""}, {"BIA", ""}, {"BIA", "   "},
+        {"", ""},      {"  ", "  "},     {"", "X"},      {"", "1"},     {"ANA", ""}, {" ", "1"},
+    };
+    SalonSession s;
+    for (const auto& a : attempts) {
+        EXPECT_FALSE(AuthenticateUser(a.name, a.password)) << a.name << "|" << a.password;
+        EXPECT_FALSE(ConfirmRestrictedSignIn(a.name, a.password, s)) << a.name << "|" << a.password;
+        EXPECT_EQ(s.AccessGranted, "N");
+    }
+    BeginLogin(s);
+    EXPECT_EQ(ConfirmLogin("", "", s).outcome, LoginOutcome::Refused);
+    EXPECT_EQ(s.LoginAttemptCount, 1);
+
+    EXPECT_TRUE(ScalarSql("SELECT SENHA FROM MORLEST WHERE ID = ?", {nullPassword}).isNull());
+    EXPECT_EQ(storedPassword(emptyPassword), "");
+    EXPECT_EQ(storedPassword(blankPassword), "   ");
+    EXPECT_TRUE(ScalarSql("SELECT SENHA FROM MORLEST WHERE ID = ?", {nothing}).isNull());
+    EXPECT_EQ(storedPassword(emptyRow), "");
+    EXPECT_TRUE(AuthenticateUser("ana", "1")); // a real user still signs in
 }
 
 TEST_F(Login, TheFourthFailureEndsTheLoginAndASuccessRecordsTheRights)
