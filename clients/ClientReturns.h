@@ -1,0 +1,42 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <vector>
+
+// Client returns: the day a client should come back after a service, one HISTORICO row
+// each, scheduled at the counter and listed by return date.
+namespace returns {
+
+inline const QString kMsgFill = QStringLiteral("   Houve erro no preenchimento....   ");
+inline const QString kMsgBadDate = QStringLiteral("Data inválida. Por favor, digite uma data correta.");
+constexpr int kTextLength = 30;  // SERVICO, FUNCIONARIO, OBS1
+
+// What the scheduling window shows and what was typed in it.
+struct Request {
+    QString serviceDate;   // "dd/mm/yy"
+    QString service;
+    QString professional;
+    QString clientCode;
+    QString returnDate;    // may be left blank: the return is kept without a date
+    QString observation;
+};
+
+// Writes the return. False when the service date or the client code does not convert
+// (nothing written). Texts longer than their columns are kept to the column's size.
+// Throws DatabaseError (nothing written).
+bool Schedule(const Request& r);
+
+// One return as the list prints it; the client's data are blank when the client is no
+// longer on file.
+struct Row {
+    QDate date, returnDate;
+    QString service, professional, observation;
+    int clientCode = 0;
+    QString clientName, phone, email;
+};
+
+// The returns whose return date lies in the period, both ends included, by return date.
+// Throws DatabaseError.
+std::vector<Row> List(const QDate& first, const QDate& last);
+
+}  // namespace returns
