@@ -108,7 +108,8 @@ QString CalculatorCommand(const std::function<QString(const QString&)>& findExec
     const QString configured = f.line(0).trimmed();
     if (!configured.isEmpty())
         return configured;
-    for (const char* name : {"gnome-calculator", "kcalc", "galculator", "xcalc"}) {
+    // speedcrunch comes with the install script, so F2 works on a fresh workstation.
+    for (const char* name : {"speedcrunch", "gnome-calculator", "kcalc", "galculator", "xcalc"}) {
         const QString found = findExecutable(QString::fromLatin1(name));
         if (!found.isEmpty())
             return found;

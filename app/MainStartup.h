@@ -50,7 +50,7 @@ bool ShowsBackupReminder(AfterLogin outcome);
 QString StatusBarText(const QString& companyName, const QString& userName);
 
 // The calculator started by F2: the command of "calculadora.INI" line 0, or else the first
-// of gnome-calculator, kcalc, galculator and xcalc found. Empty when there is none.
+// of speedcrunch, gnome-calculator, kcalc, galculator and xcalc found. Empty when there is none.
 QString CalculatorSettingsPath();
 QString CalculatorCommand(const std::function<QString(const QString&)>& findExecutable);
 QString CalculatorCommand();

@@ -6,6 +6,7 @@
 #include "core/data/Paths.h"
 #include "core/data/UnitLogon.h"
 #include "core/data/UnitTabela.h"
+#include "core/ui/Portuguese.h"
 #include "core/ui/UnitErro.h"
 #include "core/ui/uMensagem.h"
 
@@ -29,6 +30,7 @@ QString instanceLockPath()
 int RunProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    UsePortuguese();
     QLockFile guard(instanceLockPath());
     guard.setStaleLockTime(0);
     if (!guard.tryLock(0)) {

@@ -242,7 +242,7 @@ void TFormPrincipal::AppMessageKeys(const QKeyEvent& key)
         if (command.isEmpty())
             ShowMessageForm(kTitle,
                             "Nenhuma calculadora encontrada.\r\n"
-                            "Instale gnome-calculator, kcalc, galculator ou xcalc.",
+                            "Instale speedcrunch (scripts/install) ou outra calculadora.",
                             "1", "");
         else if (!m_hooks.startCalculator || !m_hooks.startCalculator(command))
             ShowMessageForm(kTitle, "Não foi possível abrir a calculadora:\r\n" + command, "1", "");

@@ -1,6 +1,7 @@
 #include "core/ui/UnitCalender.h"
 
 #include "core/data/Session.h"
+#include "core/ui/Portuguese.h"
 #include "core/ui/UiFonts.h"
 
 #include <QCalendarWidget>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 TFormCalender::TFormCalender(QWidget* parent) : TSalonDialog(parent)
@@ -37,6 +39,10 @@ TFormCalender::TFormCalender(QWidget* parent) : TSalonDialog(parent)
     MonthCalendar1->setNavigationBarVisible(false);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthCalendar1->setSelectedDate(QDate::currentDate());
+    MonthCalendar1->setLocale(SalonLocale());
+    // The weekday header in the salon's words ("Dom Seg Ter ..."), whatever the locale data says.
+    if (auto* grid = MonthCalendar1->findChild<QTableView*>())
+        grid->setItemDelegate(new CalendarHeaderDelegate(MonthCalendar1, grid));
 
     BtnOk = new QPushButton("&OK", this);
     BtnOk->setObjectName("BtnOk");
@@ -69,8 +75,24 @@ TFormCalender::TFormCalender(QWidget* parent) : TSalonDialog(parent)
 
 QString TFormCalender::MonthTitle(const QDate& date)
 {
-    return QLocale().standaloneMonthName(date.month(), QLocale::LongFormat) + ", " +
-           QString::number(date.year()).rightJustified(4, '0');
+    return MonthYearTitle(date.month(), date.year());
+}
+
+QString CalendarHeaderDelegate::displayedText(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    initStyleOption(&option, index);
+    return option.text;
+}
+
+void CalendarHeaderDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // Row 0 is the weekday header (the week-number column is hidden).
+    if (index.row() == 0 && m_calendar) {
+        const int first = int(m_calendar->firstDayOfWeek());
+        option->text = ShortWeekdayName((first - 1 + index.column()) % 7 + 1);
+    }
 }
 
 void TFormCalender::showSelectedMonth()

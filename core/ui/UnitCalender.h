@@ -1,9 +1,28 @@
 #pragma once
 #include "core/ui/SalonDialog.h"
 
+#include <QStyledItemDelegate>
+
 class QCalendarWidget;
 class QLabel;
 class QPushButton;
+
+// Paints the calendar's weekday header with the salon's short names.
+class CalendarHeaderDelegate : public QStyledItemDelegate {
+public:
+    CalendarHeaderDelegate(const QCalendarWidget* calendar, QObject* parent)
+        : QStyledItemDelegate(parent), m_calendar(calendar)
+    {
+    }
+    // The text a cell shows.
+    QString displayedText(const QModelIndex& index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    const QCalendarWidget* m_calendar;
+};
 
 // "Calendario Morlest": a month grid starting on Sunday with today selected, the month and
 // year as title, buttons for the previous and next month and "&OK". Hands nothing back.
@@ -12,7 +31,7 @@ class TFormCalender : public TSalonDialog {
 public:
     explicit TFormCalender(QWidget* parent = nullptr);
 
-    // "<month name>, <year>" of a date, the month named as the workstation's settings say.
+    // "<Month name>, <year>" of a date, in Portuguese ("Dezembro, 2026").
     static QString MonthTitle(const QDate& date);
 
     QCalendarWidget* MonthCalendar1 = nullptr;

@@ -1,4 +1,5 @@
 #include "core/ui/AppKeyHandler.h"
+#include "core/ui/Portuguese.h"
 #include "core/ui/UnitCalender.h"
 
 #include <QCalendarWidget>
@@ -15,7 +16,7 @@ TEST(Calendar, OpensOnTodayStartsOnSundayAndMovesByMonths)
     const QDate today = QDate::currentDate();
     EXPECT_EQ(c.MonthCalendar1->selectedDate(), today);
     EXPECT_EQ(c.MonthCalendar1->firstDayOfWeek(), Qt::Sunday);
-    EXPECT_EQ(c.LabelMes->text(), QLocale().standaloneMonthName(today.month()) + ", " + QString::number(today.year()));
+    EXPECT_EQ(c.LabelMes->text(), MonthYearTitle(today.month(), today.year()));
     EXPECT_TRUE(c.BtnOk->isDefault());
     EXPECT_TRUE(c.windowFlags() & Qt::WindowStaysOnTopHint);
     c.BtnProximo->click();
@@ -23,7 +24,7 @@ TEST(Calendar, OpensOnTodayStartsOnSundayAndMovesByMonths)
     c.BtnAnterior->click();
     EXPECT_EQ(c.MonthCalendar1->selectedDate(), today.addMonths(1));
     EXPECT_EQ(c.LabelMes->text(), TFormCalender::MonthTitle(today.addMonths(1)));
-    EXPECT_EQ(TFormCalender::MonthTitle(QDate(2026, 3, 9)), QLocale().standaloneMonthName(3) + ", 2026");
+    EXPECT_EQ(TFormCalender::MonthTitle(QDate(2026, 3, 9)), "Março, 2026");
 }
 
 TEST(AppKeys, OneHandlerInForceAndThePreviousBackWhenAWindowGoes)

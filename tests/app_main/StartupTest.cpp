@@ -100,8 +100,10 @@ TEST_F(StartupFilesTest, CalculatorFromSettingsOrFirstFound)
             return present.contains(name) ? "/usr/bin/" + name : QString();
         };
     };
+    EXPECT_EQ(CalculatorCommand(only({"xcalc", "galculator", "speedcrunch"})), "/usr/bin/speedcrunch");
+    asked.clear();
     EXPECT_EQ(CalculatorCommand(only({"xcalc", "galculator"})), "/usr/bin/galculator");
-    EXPECT_EQ(asked, QStringList({"gnome-calculator", "kcalc", "galculator"}));
+    EXPECT_EQ(asked, QStringList({"speedcrunch", "gnome-calculator", "kcalc", "galculator"}));
     EXPECT_EQ(CalculatorCommand(only({})), "");
     ASSERT_TRUE(SettingsFile::writeLines(CalculatorSettingsPath(), {"  qalculate-gtk --new-window "}));
     EXPECT_EQ(CalculatorCommand(only({"xcalc"})), "qalculate-gtk --new-window");

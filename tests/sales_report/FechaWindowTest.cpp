@@ -3,6 +3,7 @@
 #include "ReportSeed.h"
 
 #include "core/data/Session.h"
+#include "core/data/SettingsFile.h"
 #include "core/data/Sql.h"
 #include "core/report/ReportOutput.h"
 #include "core/report/TextOutput.h"
@@ -100,6 +101,20 @@ TEST_F(FechaWindowTest, TextReportGoesToTheViewerOrToLine15)
     EXPECT_EQ(cap.outputs[1].target.kind, TextOutputKind::Nothing);
     EXPECT_EQ(cap.outputs[1].lines, lines);
     EXPECT_TRUE(answers.calls().isEmpty());
+}
+
+TEST_F(FechaWindowTest, WithoutAFontLineTheTextReportIsInSizeSeven)
+{
+    // An older setup.INI that ends before line 19, as the receipt reads it too.
+    QStringList lines(16, QString());
+    lines[15] = "Visualizar";
+    ASSERT_TRUE(SettingsFile::writeLines(TicketSettings::filePath(), lines));
+    TextOutputCapture cap;
+    TFormFecha w;
+    w.show();
+    QTest::keyClick(child<QLineEdit>(&w, "Edit1"), Qt::Key_Return);
+    ASSERT_EQ(cap.outputs.size(), 1u);
+    EXPECT_EQ(cap.outputs[0].fontSize, 7);
 }
 
 TEST_F(FechaWindowTest, CompleteReportIsPreviewedAndUnaddableTitlesAreReported)

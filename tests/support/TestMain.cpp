@@ -7,6 +7,7 @@
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/UnitLogon.h"
 #include "core/data/UnitTabela.h"
+#include "core/ui/Portuguese.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     testdb::rootRef() = tmp.path();
     qputenv("MORLEST_ROOT", tmp.path().toUtf8());
     QApplication app(argc, argv);
+    UsePortuguese(); // as the program does: windows are tried in Portuguese
     ::testing::InitGoogleTest(&argc, argv);
 
     QDir().mkpath(tmp.path() + "/varar");

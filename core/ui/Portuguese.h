@@ -1,0 +1,21 @@
+#pragma once
+#include <QLocale>
+#include <QString>
+
+// The program speaks Portuguese (Brazil) whatever the machine's language: the default
+// locale (month and weekday names, the toolkit's own number and date formats) and Qt's own
+// translations, so file and print dialogs and the buttons of message boxes are Portuguese.
+
+QLocale SalonLocale();
+
+// Sets the default locale and installs Qt's Portuguese translations on the application
+// (once; the application object must exist). False when the translation files are missing
+// (the install script puts them in place): the program then runs with the toolkit's own
+// English texts in its dialogs.
+bool UsePortuguese();
+
+// "Dezembro, 2026": a month and its year, the month's name capitalised.
+QString MonthYearTitle(int month, int year);
+
+// The calendar's short weekday names, "Dom", "Seg" ... "Sáb"; day 1 is Monday, 7 Sunday.
+QString ShortWeekdayName(int dayOfWeek);
