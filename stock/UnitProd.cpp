@@ -152,6 +152,13 @@ TFormProd::TFormProd(QWidget* parent) : TThemedForm(parent)
 
 TFormProd::~TFormProd()
 {
+    // The grid's model listens to a dataset of m_cat: it goes first, while that dataset lives.
+    if (m_grid) {
+        QObject::disconnect(m_grid->selectionModel(), nullptr, this, nullptr);
+        m_grid->setModel(nullptr);
+    }
+    delete m_model;
+    m_model = nullptr;
     m_cat.close();
 }
 
