@@ -40,8 +40,8 @@ int RunProgram(int argc, char** argv)
     app.setApplicationName("Velkia 26 Plus");
 
     TLOGON logon;
-    const TLOGON::ConnectResult r = logon.Connect([](const QString& addressLine, const QString&) {
-        TFormErro erro(addressLine);
+    const TLOGON::ConnectResult r = logon.Connect([](const QString& addressLine, const QString& reason) {
+        TFormErro erro(addressLine, reason);
         erro.exec();
         return erro.connectChosen() ? TLOGON::FailureChoice::ConnectLocal : TLOGON::FailureChoice::Abort;
     });
@@ -50,7 +50,8 @@ int RunProgram(int argc, char** argv)
     if (!r.connected) {
         // Without the database nothing of the program can work: say which and why, and end.
         QMessageBox::critical(nullptr, "ATENÇÃO",
-                              "Não foi possível abrir o banco de dados\n" + r.databaseName + "\n\n" + r.error);
+                              "Não foi possível abrir o banco de dados\n" + r.databaseName + "\n\n" +
+                                  ConnectionFailureText(r.failure));
         return 1;
     }
     TTabela tabela;

@@ -29,6 +29,38 @@ const QHash<QString, QString>& queryNames()
 }
 }
 
+ConnectionFailure ClassifyConnectionError(const QString& databaseError)
+{
+    const auto has = [&](const char* text) { return databaseError.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    if (databaseError.trimmed().isEmpty())
+        return ConnectionFailure::None;
+    if (has("user name and password are not defined"))
+        return ConnectionFailure::WrongPassword;
+    if (has("Unable to complete network request") || has("Failed to establish a connection") ||
+        has("Connection refused") || has("connection shutdown") || has("connection lost"))
+        return ConnectionFailure::Unreachable;
+    if (has("I/O error during \"open\"") || has("Error while trying to open file"))
+        return ConnectionFailure::MissingDatabase;
+    return ConnectionFailure::Other;
+}
+
+QString ConnectionFailureText(ConnectionFailure failure)
+{
+    switch (failure) {
+    case ConnectionFailure::None:
+        return {};
+    case ConnectionFailure::MissingDatabase:
+        return QStringLiteral("Arquivo do banco de dados não encontrado");
+    case ConnectionFailure::WrongPassword:
+        return QStringLiteral("Usuário ou senha do banco recusados");
+    case ConnectionFailure::Unreachable:
+        return QStringLiteral("O servidor não respondeu");
+    case ConnectionFailure::Other:
+        break;
+    }
+    return QStringLiteral("O banco de dados não pôde ser aberto");
+}
+
 TLOGON::TLOGON()
 {
     LOGON = this;
@@ -62,8 +94,12 @@ TLOGON::ConnectResult TLOGON::ConnectTo(const QString& databaseName)
     db.setPassword(s.password);
     db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
     r.connected = db.open();
-    if (!r.connected)
+    if (!r.connected) {
         r.error = db.lastError().text();
+        r.failure = ClassifyConnectionError(db.lastError().databaseText() + ' ' + r.error);
+        if (r.failure == ConnectionFailure::None)
+            r.failure = ConnectionFailure::Other;
+    }
     return r;
 }
 
@@ -74,7 +110,8 @@ TLOGON::ConnectResult TLOGON::Connect(const FailureHandler& onServerFailure)
     ConnectResult r = ConnectTo(BuildDatabaseName(ServerAddress, s.serverDatabasePath, LocalDatabasePath()));
     if (r.connected || ServerAddress.isEmpty())
         return r;
-    const FailureChoice choice = onServerFailure ? onServerFailure("IP do servidor : " + ServerAddress, r.error)
+    const FailureChoice choice = onServerFailure ? onServerFailure("IP do servidor : " + ServerAddress,
+                                                                   ConnectionFailureText(r.failure))
                                                  : FailureChoice::Abort;
     if (choice == FailureChoice::Abort) {
         r.aborted = true;

@@ -7,18 +7,29 @@
 #include <functional>
 #include <memory>
 
+// Why a connection failed, as the user is told beside "Erro ao Conectar com o servidor".
+enum class ConnectionFailure { None, MissingDatabase, WrongPassword, Unreachable, Other };
+
+// Reads the case from the database client's message (its text is the only place that tells).
+ConnectionFailure ClassifyConnectionError(const QString& databaseError);
+
+// The case in the user's words, in Portuguese; empty for None.
+QString ConnectionFailureText(ConnectionFailure failure);
+
 // The connection data module: the one connection of the program and its shared queries.
 class TLOGON {
 public:
     enum class FailureChoice { Abort, ConnectLocal };
-    // Asked when the server cannot be reached; gets the address line to show.
-    using FailureHandler = std::function<FailureChoice(const QString& addressLine, const QString& error)>;
+    // Asked when the server cannot be reached; gets the address line and why, in the user's
+    // words (ConnectionFailureText), to show.
+    using FailureHandler = std::function<FailureChoice(const QString& addressLine, const QString& reason)>;
 
     struct ConnectResult {
         bool connected = false;
         bool aborted = false;     // the user chose "Abortar"
         QString databaseName;     // the name last tried
-        QString error;            // why it failed
+        QString error;            // why it failed, as the database client said it (for logs)
+        ConnectionFailure failure = ConnectionFailure::None;
     };
 
     TLOGON();

@@ -16,13 +16,21 @@ QLabel* line(const QString& text, int pixelSize, QWidget* parent)
 }
 }
 
-TFormErro::TFormErro(const QString& addressLine, QWidget* parent) : TSalonDialog(parent)
+TFormErro::TFormErro(const QString& addressLine, const QString& reason, QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormErro");
     setWindowTitle(".: Problema da Conexão :.");
     setFixedSize(373, 194);
     auto* v = new QVBoxLayout(this);
+    v->setSpacing(2);
     v->addWidget(line("Erro ao Conectar com o servidor", 19, this));
+    auto* why = line(reason, 13, this);
+    why->setObjectName("LabelMotivo");
+    QFont bold = why->font();
+    bold.setBold(true);
+    why->setFont(bold);
+    why->setVisible(!reason.isEmpty());
+    v->addWidget(why);
     auto* address = line(addressLine, 19, this);
     address->setObjectName("LabelIP");
     v->addWidget(address);

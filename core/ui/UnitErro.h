@@ -8,7 +8,8 @@ class QLabel;
 class TFormErro : public TSalonDialog {
     Q_OBJECT
 public:
-    explicit TFormErro(const QString& addressLine, QWidget* parent = nullptr);
+    // reason: which failure it was, in the user's words, shown under the first line.
+    explicit TFormErro(const QString& addressLine, const QString& reason = QString(), QWidget* parent = nullptr);
     bool connectChosen() const { return m_connect; }
 
 private:

@@ -74,14 +74,16 @@ TEST(Connection, FailureWithAddressAsksAndRetriesLocally)
     TLOGON* const shared = LOGON;
     {
     TLOGON other; // a second module object on the same default connection
-    QString shown;
-    auto r = other.Connect([&](const QString& line, const QString&) {
+    QString shown, reason;
+    auto r = other.Connect([&](const QString& line, const QString& why) {
         shown = line;
+        reason = why;
         return TLOGON::FailureChoice::Abort;
     });
     EXPECT_FALSE(r.connected);
     EXPECT_TRUE(r.aborted);
     EXPECT_EQ(shown, "IP do servidor : 127.0.0.254");
+    EXPECT_EQ(reason, "O servidor não respondeu");
     EXPECT_EQ(other.ServerAddress, "127.0.0.254");
 
     // "Conectar" tries the local path: here the test database itself.
@@ -94,6 +96,40 @@ TEST(Connection, FailureWithAddressAsksAndRetriesLocally)
     }
     // Leave the shared module and connection as the other tests expect them.
     LOGON = shared;
+    ASSERT_TRUE(LOGON->ConnectTo(testdb::DatabasePath()).connected);
+}
+
+// The connection error tells the three cases apart, in Portuguese.
+TEST(Connection, SaysWhichFailureItWas)
+{
+    const QString shared = testdb::CreateExtraDatabase("wrong-password.fdb");
+    const QString missing = testdb::RootFolder() + "/nao-existe.fdb";
+    const struct {
+        QString database;
+        QString password; // line 2 of the settings file
+        ConnectionFailure expected;
+        const char* text;
+    } cases[] = {
+        {"127.0.0.254:" + shared, "", ConnectionFailure::Unreachable, "O servidor não respondeu"},
+        {"127.0.0.1:" + missing, "", ConnectionFailure::MissingDatabase, "Arquivo do banco de dados não encontrado"},
+        {missing, "", ConnectionFailure::MissingDatabase, "Arquivo do banco de dados não encontrado"},
+        {"127.0.0.1:NAO_DECLARADO", "", ConnectionFailure::MissingDatabase, "Arquivo do banco de dados não encontrado"},
+        {"127.0.0.1:" + shared, "ERRADA", ConnectionFailure::WrongPassword, "Usuário ou senha do banco recusados"},
+    };
+    TLOGON* const shared_module = LOGON;
+    {
+        TLOGON other;
+        for (const auto& c : cases) {
+            ASSERT_TRUE(SettingsFile::writeLines(ConnectionSettings::filePath(), {"", c.password}));
+            const TLOGON::ConnectResult r = other.ConnectTo(c.database);
+            EXPECT_FALSE(r.connected) << c.database.toStdString();
+            EXPECT_EQ(r.failure, c.expected) << c.database.toStdString() << ": " << r.error.toStdString();
+            EXPECT_EQ(ConnectionFailureText(r.failure), QString::fromUtf8(c.text));
+        }
+        QFile::remove(ConnectionSettings::filePath());
+    }
+    EXPECT_TRUE(QFile::exists(shared));
+    LOGON = shared_module;
     ASSERT_TRUE(LOGON->ConnectTo(testdb::DatabasePath()).connected);
 }
 

@@ -29,6 +29,7 @@
 #include "core/ui/UnitBuscaFor.h"
 #include "core/ui/UnitBuscaVerd.h"
 #include "core/ui/UnitCalender.h"
+#include "core/data/UnitLogon.h"
 #include "core/ui/UnitErro.h"
 #include "core/ui/UnitLcProd.h"
 #include "core/ui/UnitVerCaixa.h"
@@ -98,7 +99,10 @@ const std::vector<WindowCase>& Windows()
         // core
         {"TFormMensagem", [] { return std::make_unique<TFormMensagem>("ATENÇÃO", "Deseja Excluir Este Registro ?", "2", ""); }},
         {"TFormCalender", plain<TFormCalender>(), true},
-        {"TFormErro", [] { return std::make_unique<TFormErro>("IP do servidor : 192.168.0.10"); }},
+        {"TFormErro", [] {
+             return std::make_unique<TFormErro>("IP do servidor : 192.168.0.10",
+                                                ConnectionFailureText(ConnectionFailure::MissingDatabase));
+         }},
         {"TFormAcessos", plain<TFormAcessos>()},
         {"TFormBusca", plain<TFormBusca>()},
         {"TFormBuscaFor", plain<TFormBuscaFor>()},
