@@ -36,17 +36,6 @@ TypedCode ParseCode(const QString& typed)
     return t;
 }
 
-QString ShortReason(const DatabaseError& e)
-{
-    QString line = e.text().section('\n', 0, 0).trimmed();
-    // Our own prefixes and the driver's closing words say nothing to the user.
-    static const QRegularExpression prefix("^Erro (no banco de dados|no comando SQL|ao ler do banco de dados): ");
-    static const QRegularExpression driver("\\s*(Unable to|Could not) [^.]*$");
-    line.remove(prefix);
-    line.remove(driver);
-    return line.trimmed();
-}
-
 void CodeRegistry::open()
 {
     m_ds.close();

@@ -97,7 +97,4 @@ private:
     Dataset& m_ds;
 };
 
-// The database's short reason in a refusal, without the statement.
-QString ShortReason(const DatabaseError& e);
-
 }

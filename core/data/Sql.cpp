@@ -151,3 +151,14 @@ void RunInTransaction(const std::function<void()>& work, QSqlDatabase db, int at
         }
     }
 }
+
+QString ShortReason(const DatabaseError& e)
+{
+    QString line = e.text().section('\n', 0, 0).trimmed();
+    // Our own prefixes and the driver's closing words say nothing to the user.
+    static const QRegularExpression prefix("^Erro (no banco de dados|no comando SQL|ao ler do banco de dados): ");
+    static const QRegularExpression driver("\\s*(Unable to|Could not) [^.]*$");
+    line.remove(prefix);
+    line.remove(driver);
+    return line.trimmed();
+}

@@ -18,6 +18,10 @@ struct DatabaseError : std::runtime_error {
     bool lockConflict; // another workstation changed the same row at the same moment
 };
 
+// The database's short reason in a refusal, for the user: without the statement and
+// without the driver's closing words.
+QString ShortReason(const DatabaseError& e);
+
 // The program's connection (Qt's default connection once TLOGON has connected).
 QSqlDatabase AppDatabase();
 

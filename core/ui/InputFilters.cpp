@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 bool IsEnterKey(const QKeyEvent* key)
@@ -108,36 +109,67 @@ protected:
     }
 };
 
-class UpperCaseFilter : public QObject {
+// Keeps a field in one letter case, whether typed, pasted or set from code.
+class CaseFilter : public QObject {
 public:
-    explicit UpperCaseFilter(QLineEdit* edit) : QObject(edit)
+    CaseFilter(QLineEdit* edit, bool upper) : QObject(edit), m_upper(upper)
     {
         // Pasted text and text set from code.
-        QObject::connect(edit, &QLineEdit::textChanged, this, [edit](const QString& text) {
-            const QString upper = text.toUpper();
-            if (upper == text)
+        QObject::connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
+            const QString cased = convert(text);
+            if (cased == text)
                 return;
             const int pos = edit->cursorPosition();
-            edit->setText(upper);
-            edit->setCursorPosition(std::min(pos, static_cast<int>(upper.size())));
+            edit->setText(cased);
+            edit->setCursorPosition(std::min(pos, static_cast<int>(cased.size())));
         });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Typed letters arrive already upper case, so textEdited never sees lower case.
+        // Typed letters arrive already in the field's case, so textEdited never sees the other.
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        if (text.isEmpty() || text.toUpper() == text || (key->modifiers() & Qt::ControlModifier))
+        if (text.isEmpty() || convert(text) == text || (key->modifiers() & Qt::ControlModifier))
             return false;
-        QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers(), text.toUpper(), key->isAutoRepeat(),
+        QKeyEvent cased(QEvent::KeyPress, key->key(), key->modifiers(), convert(text), key->isAutoRepeat(),
                         static_cast<ushort>(key->count()));
-        QCoreApplication::sendEvent(watched, &upper);
+        QCoreApplication::sendEvent(watched, &cased);
         return true;
     }
+
+private:
+    QString convert(const QString& text) const { return m_upper ? text.toUpper() : text.toLower(); }
+    bool m_upper;
+};
+
+// Enter in one field of a fixed order moves to the next one, or presses the last button.
+class EnterOrderFilter : public QObject {
+public:
+    EnterOrderFilter(QWidget* field, QWidget* next, QAbstractButton* press)
+        : QObject(field), m_next(next), m_press(press)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!IsEnterPress(event))
+            return false;
+        event->accept();
+        if (m_next)
+            m_next->setFocus(Qt::TabFocusReason);
+        else if (m_press && m_press->isEnabled())
+            m_press->click();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_next;
+    QPointer<QAbstractButton> m_press;
 };
 
 bool Mark(QObject* o, const char* name)
@@ -176,7 +208,24 @@ void InstallUpperCaseFilter(QLineEdit* edit)
 {
     if (!edit || !Mark(edit, "_salonUpper"))
         return;
-    edit->installEventFilter(new UpperCaseFilter(edit));
+    edit->installEventFilter(new CaseFilter(edit, true));
     if (edit->text() != edit->text().toUpper())
         edit->setText(edit->text().toUpper());
+}
+
+void InstallLowerCaseFilter(QLineEdit* edit)
+{
+    if (!edit || !Mark(edit, "_salonLower"))
+        return;
+    edit->installEventFilter(new CaseFilter(edit, false));
+    if (edit->text() != edit->text().toLower())
+        edit->setText(edit->text().toLower());
+}
+
+void InstallEnterOrder(const QList<QWidget*>& order, QAbstractButton* last)
+{
+    for (int i = 0; i < order.size(); ++i) {
+        QWidget* next = i + 1 < order.size() ? order[i + 1] : nullptr;
+        order[i]->installEventFilter(new EnterOrderFilter(order[i], next, next ? nullptr : last));
+    }
 }

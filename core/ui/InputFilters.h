@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 
 class QAbstractButton;
 class QEvent;
@@ -32,3 +33,11 @@ void InstallAmountFilter(QLineEdit* edit);
 // Code, name and flag fields: the text is kept in upper case, typed, pasted or set from
 // code ("joão" becomes "JOÃO").
 void InstallUpperCaseFilter(QLineEdit* edit);
+
+// E-mail fields: the text is kept in lower case, typed, pasted or set from code.
+void InstallLowerCaseFilter(QLineEdit* edit);
+
+// Windows without Enter as Tab whose fields move the focus themselves: Enter in each widget
+// of `order` moves the focus to the next one, and Enter in the last presses `last` (when
+// given). A field's own Enter (a memo's new line) gives way to the order.
+void InstallEnterOrder(const QList<QWidget*>& order, QAbstractButton* last = nullptr);
