@@ -24,6 +24,8 @@
 #include "admin/UnitRede.h"
 #include "admin/UnitSetupImp.h"
 #include "admin/UnitSetuprede.h"
+#include "clients/UnitCliente.h"
+#include "clients/UnitVendedor.h"
 #include "core/ui/UnitAcessos.h"
 #include "core/ui/UnitBusca.h"
 #include "core/ui/UnitBuscaFor.h"
@@ -159,6 +161,9 @@ const std::vector<WindowCase>& Windows()
         {"TFormRelPeriodoX", plain<TFormRelPeriodoX>()},
         {"TFormRelPorCliX", plain<TFormRelPorCliX>()},
         {"TFormFicMovX", plain<TFormFicMovX>()},
+        // clients
+        {"TFormCliente", plain<TFormCliente>()},
+        {"TFormVendedor", plain<TFormVendedor>()},
     };
     return windows;
 }
