@@ -49,9 +49,35 @@ QStringList UpgradeSchema()
         }
     }
     LOGON->Query("Atualiza").finish();
+    UpgradeSchemaIndexes();
     UpgradeUserPasswordColumn();
     HashClearUserPasswords();
     return added;
+}
+
+const std::vector<SchemaIndex>& UpgradeIndexes()
+{
+    static const std::vector<SchemaIndex> indexes = {
+        {"IX_AGENDAMENTO_DIA", "AGENDAMENTO", "DATA, FUNCIONARIO_ID, HORA_INICIO"},
+    };
+    return indexes;
+}
+
+QStringList UpgradeSchemaIndexes()
+{
+    QStringList created;
+    for (const SchemaIndex& ix : UpgradeIndexes()) {
+        try {
+            if (ScalarSql("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?", {ix.name}).isValid())
+                continue;
+            ExecSql("CREATE INDEX " + ix.name + " ON " + ix.table + " (" + ix.columns + ")");
+            created << ix.name;
+        } catch (const DatabaseError& e) {
+            // Only speed depends on it: the reads work without it.
+            qWarning() << "index" << ix.name << "could not be created:" << e.text();
+        }
+    }
+    return created;
 }
 
 bool UpgradeUserPasswordColumn()

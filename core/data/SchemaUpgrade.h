@@ -14,6 +14,17 @@ const std::vector<SchemaColumn>& UpgradeColumns();
 // Returns the "TABLE.COLUMN" of every column it added.
 QStringList UpgradeSchema();
 
+struct SchemaIndex {
+    QString name, table, columns;
+};
+
+// Indexes later versions added (the supplied database has them from the start).
+const std::vector<SchemaIndex>& UpgradeIndexes();
+
+// Creates each missing index of UpgradeIndexes; one's failure does not stop the next. Run
+// by UpgradeSchema after the columns. Returns the names of the indexes it created.
+QStringList UpgradeSchemaIndexes();
+
 // Width of MORLEST.SENHA, enough for a password hash.
 inline constexpr int kUserPasswordColumnLength = 128;
 

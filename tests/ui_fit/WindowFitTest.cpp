@@ -26,6 +26,8 @@
 #include "admin/UnitSetuprede.h"
 #include "clients/UnitCliente.h"
 #include "clients/UnitVendedor.h"
+#include "clients/uAgenda.h"
+#include "clients/uEditAgendamento.h"
 #include "core/ui/UnitAcessos.h"
 #include "core/ui/UnitBusca.h"
 #include "core/ui/UnitBuscaFor.h"
@@ -164,6 +166,8 @@ const std::vector<WindowCase>& Windows()
         // clients
         {"TFormCliente", plain<TFormCliente>()},
         {"TFormVendedor", plain<TFormVendedor>()},
+        {"TfrmAgenda", plain<TfrmAgenda>()},
+        {"TfrmEditAgendamento", [] { return std::make_unique<TfrmEditAgendamento>(AppDatabase(), 0); }},
     };
     return windows;
 }
