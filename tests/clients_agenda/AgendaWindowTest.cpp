@@ -310,6 +310,7 @@ TEST_F(AgendaWindow, GerarSavesTheHoursAndAnEmptyRangeStillBooksAtNine)
 
 TEST_F(AgendaWindow, TheRibbonAndTheCounterSaleOpenIt)
 {
+    const QStringList before = RegisteredWindows();
     RegisterClientsWindows();
     EXPECT_TRUE(IsWindowRegistered("TfrmAgenda"));
     ASSERT_TRUE(CounterWindowLinks().agenda);
@@ -327,7 +328,9 @@ TEST_F(AgendaWindow, TheRibbonAndTheCounterSaleOpenIt)
     counter->close();
     counter.reset();
     CounterWindowLinks().agenda = nullptr;
-    UnregisterWindow("TfrmAgenda");
+    for (const QString& c : RegisteredWindows())
+        if (!before.contains(c))
+            UnregisterWindow(c);
 }
 
 }  // namespace
