@@ -1,5 +1,6 @@
 #include "app/ProgramStart.h"
 
+#include "app/TerminationSignals.h"
 #include "app/UnitPrincipal.h"
 #include "app/WindowRegistry.h"
 
@@ -38,13 +39,16 @@ int RunProgram(int argc, char** argv)
         return 1;
     }
     app.setApplicationName("Velkia 26 Plus");
+    InstallTerminationSignals([&guard] { guard.unlock(); });
 
     TLOGON logon;
     const TLOGON::ConnectResult r = logon.Connect([](const QString& addressLine, const QString& reason) {
+        InstallTerminationSignals();
         TFormErro erro(addressLine, reason);
         erro.exec();
         return erro.connectChosen() ? TLOGON::FailureChoice::ConnectLocal : TLOGON::FailureChoice::Abort;
     });
+    InstallTerminationSignals();
     if (r.aborted)
         return 1;
     if (!r.connected) {
