@@ -62,8 +62,10 @@ TFormProtecao::TFormProtecao(QWidget* parent) : TSalonDialog(parent)
     Image1->setGeometry(1, 1, kWidth, kHeight);
     m_picture = LoginPictureResource(loginPictureChoice());
 
-    caption("USÚARIO", this, 316)->setObjectName("Label1");
-    caption("SENHA", this, 370)->setObjectName("Label2");
+    QLabel* nameCaption = caption("USÚARIO", this, 316);
+    nameCaption->setObjectName("Label1");
+    QLabel* passwordCaption = caption("SENHA", this, 370);
+    passwordCaption->setObjectName("Label2");
     EditNome = new QLineEdit(this);
     EditNome->setObjectName("EditNome");
     EditNome->setGeometry(20, 337, kWidth - 40, 28);
@@ -75,6 +77,9 @@ TFormProtecao::TFormProtecao(QWidget* parent) : TSalonDialog(parent)
         e->setFont(ArialFont(17, true));
         InstallUpperCaseFilter(e);
     }
+    // Each caption sits right on its field: the font the system gives for Arial decides its height.
+    nameCaption->move(nameCaption->x(), EditNome->y() - nameCaption->height());
+    passwordCaption->move(passwordCaption->x(), EditSenha->y() - passwordCaption->height());
 
     SpeedButtonColor1 = new TSpeedButtonColor1("Sair", this);
     SpeedButtonColor1->setObjectName("SpeedButtonColor1");

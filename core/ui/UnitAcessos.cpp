@@ -37,8 +37,10 @@ TFormAcessos::TFormAcessos(QWidget* parent) : TThemedForm(parent)
     setRoundedWindow(false);
 
     QWidget* c = card();
-    label("USÚARIO", c, 132, 4, 17, true)->setObjectName("Label1");
-    label("SENHA", c, 132, 60, 17, true)->setObjectName("Label2");
+    QLabel* nameCaption = label("USÚARIO", c, 132, 4, 17, true);
+    nameCaption->setObjectName("Label1");
+    QLabel* passwordCaption = label("SENHA", c, 132, 60, 17, true);
+    passwordCaption->setObjectName("Label2");
 
     EditNome = new QLineEdit(c);
     EditNome->setObjectName("EditNome");
@@ -51,6 +53,9 @@ TFormAcessos::TFormAcessos(QWidget* parent) : TThemedForm(parent)
         e->setFont(ArialFont(17, true));
         installUpperCaseFilter(e);
     }
+    // Each caption sits right on its field: the font the system gives for Arial decides its height.
+    nameCaption->move(nameCaption->x(), EditNome->y() - nameCaption->height());
+    passwordCaption->move(passwordCaption->x(), EditSenha->y() - passwordCaption->height());
 
     label("Informe um usúario com permissão para esse procedimento", c, 50, 117, 15, false)->setObjectName("Label3");
 

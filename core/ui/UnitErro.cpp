@@ -22,7 +22,9 @@ TFormErro::TFormErro(const QString& addressLine, const QString& reason, QWidget*
     setWindowTitle(".: Problema da Conexão :.");
     setFixedSize(373, 194);
     auto* v = new QVBoxLayout(this);
-    v->setSpacing(2);
+    // Eight lines and the buttons share 194 pixels: no room to spare between them.
+    v->setContentsMargins(8, 4, 8, 4);
+    v->setSpacing(0);
     v->addWidget(line("Erro ao Conectar com o servidor", 19, this));
     auto* why = line(reason, 13, this);
     why->setObjectName("LabelMotivo");
