@@ -3,8 +3,13 @@
 #include "app/WindowRegistry.h"
 
 #include "clients/UnitCliente.h"
+#include "clients/UnitFicCli.h"
+#include "clients/UnitInsHisto.h"
+#include "clients/UnitRelEmi.h"
+#include "clients/UnitRetornam.h"
 #include "clients/UnitVendedor.h"
 #include "clients/uAgenda.h"
+#include "clients/UnitVisHisto.h"
 #include "sales/UnitBalcao.h"
 
 void RegisterClientsWindows()
@@ -14,4 +19,14 @@ void RegisterClientsWindows()
     RegisterWindow("TfrmAgenda", [](QWidget* p) { OpenfrmAgenda(p); });
     // The counter sale's "Agenda de Serviços" opens the same window.
     CounterWindowLinks().agenda = [](QWidget* p) { OpenfrmAgenda(p); };
+    RegisterWindow("TFormRelEmi", [](QWidget* p) { OpenFormRelEmi(p); });
+    RegisterWindow("TFormVisHisto", [](QWidget* p) { OpenFormVisHisto(p); });
+    RegisterWindow("TFormRetornam", [](QWidget* p) { OpenFormRetornam(p); });
+    RegisterWindow("TFormFicCli", [](QWidget* p) { OpenFormFicCli(p); });
+    // The counter sale's "Cliente p/periodo" and the return asked for on a sale line.
+    CounterWindowLinks().clientPeriod = [](QWidget* p) { OpenFormFicCli(p); };
+    CounterWindowLinks().scheduleReturn = [](QWidget* p, const ReturnRequest& r) {
+        OpenFormInsHisto(p, {r.date, r.service, r.professional, QString::number(r.clientCode), QString(), QString()},
+                         r.clientName);
+    };
 }

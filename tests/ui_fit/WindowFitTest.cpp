@@ -72,6 +72,11 @@
 #include "stock/UnitRelPeriodoX.h"
 #include "stock/UnitRelPorCliX.h"
 #include "stock/Unitforne.h"
+#include "clients/UnitFicCli.h"
+#include "clients/UnitInsHisto.h"
+#include "clients/UnitRelEmi.h"
+#include "clients/UnitRetornam.h"
+#include "clients/UnitVisHisto.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -168,6 +173,15 @@ const std::vector<WindowCase>& Windows()
         {"TFormVendedor", plain<TFormVendedor>()},
         {"TfrmAgenda", plain<TfrmAgenda>()},
         {"TfrmEditAgendamento", [] { return std::make_unique<TfrmEditAgendamento>(AppDatabase(), 0); }},
+        // client history
+        {"TFormRelEmi", plain<TFormRelEmi>()},
+        {"TFormInsHisto", [] {
+             return std::make_unique<TFormInsHisto>(
+                 returns::Request{"10/03/26", "CORTE FEMININO COM ESCOVA", "BIA", "5", {}, {}}, "MARIA DAS GRAÇAS");
+         }},
+        {"TFormVisHisto", plain<TFormVisHisto>()},
+        {"TFormRetornam", plain<TFormRetornam>()},
+        {"TFormFicCli", plain<TFormFicCli>()},
     };
     return windows;
 }
