@@ -66,7 +66,7 @@ TFormFicCli::TFormFicCli(QWidget* parent, Lookups lookups) : TThemedForm(parent)
     setObjectName("FormFicCli");
     setCaption("Relatório produto por Cliente");
     setWindowTitle(".: Movimento de Produto por clientes :.");
-    setFormSize(700, 560);
+    setFormSize(700, 500);
 
     auto* content = new QWidget(card());
     auto* layout = new QVBoxLayout(content);

@@ -32,7 +32,7 @@ TFormRelEmi::TFormRelEmi(QWidget* parent, ClientSearch search)
     setObjectName("FormRelEmi");
     setCaption("Relatório por Cliente");
     setWindowTitle(".: Relatório por cliente :.");
-    setFormSize(600, 470);
+    setFormSize(600, 420);
 
     auto* content = new QWidget(card());
     auto* layout = new QVBoxLayout(content);
