@@ -1,5 +1,6 @@
 #include "admin/UnitManSen.h"
 
+#include "core/ui/GridColumns.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
@@ -84,6 +85,7 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
     m_model = new QStandardItemModel(0, 3, this);
     m_model->setHorizontalHeaderLabels({"NOME", "MASTER", "CHAVE"});
     DBGrid1 = new QTableView(c);
+    KeepGridTitlesPlain(DBGrid1);
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setModel(m_model);
     DBGrid1->setGeometry(385, 5, 224, 267);

@@ -1,6 +1,7 @@
 #include "sales/UnitCancel.h"
 
 #include "core/data/QueryRowsModel.h"
+#include "core/ui/GridColumns.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
@@ -84,6 +85,7 @@ TFormCancel::TFormCancel(QWidget* parent) : TThemedForm(parent)
     heading->setObjectName("Label6");
     pl->addWidget(heading);
     m_grid = new QTableView(m_panel);
+    KeepGridTitlesPlain(m_grid);
     m_grid->setObjectName("DBGrid1");
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);

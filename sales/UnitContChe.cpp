@@ -62,6 +62,7 @@ TFormContChe::TFormContChe(QWidget* parent) : TSalonDialog(parent), m_control(Ta
     layout->addWidget(bevel);
 
     m_grid = new QTableView(this);
+    KeepGridTitlesPlain(m_grid);
     m_grid->setObjectName("DBGrid1");
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);

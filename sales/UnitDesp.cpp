@@ -56,6 +56,7 @@ TFormDesp::TFormDesp(QWidget* parent) : TThemedForm(parent), m_book(Tabela->TabD
     layout->addLayout(commands);
 
     m_grid = new QTableView(content);
+    KeepGridTitlesPlain(m_grid);
     m_grid->setObjectName("DBGrid1");
     m_grid->setToolTip("Tabela demonstrado as despesas do dia");
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

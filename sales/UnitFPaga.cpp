@@ -67,6 +67,8 @@ TFormFPaga::TFormFPaga(QWidget* parent) : TThemedForm(parent), m_editor(Tabela->
     fields->addWidget(new QLabel("Codigo", content), 0, 0);
     m_code = new QLineEdit(content);
     m_code->setObjectName("Edit1");
+    // Two digits and one letter: the name takes the rest of the row.
+    m_code->setFixedWidth(56);
     fields->addWidget(m_code, 1, 0);
     fields->addWidget(new QLabel("Nome", content), 0, 1);
     m_name = new QLineEdit(content);
@@ -77,6 +79,7 @@ TFormFPaga::TFormFPaga(QWidget* parent) : TThemedForm(parent), m_editor(Tabela->
     m_flag = new QLineEdit(content);
     m_flag->setObjectName("Edit3");
     m_flag->setMaxLength(1);
+    m_flag->setFixedWidth(40);
     fields->addWidget(m_flag, 1, 2);
     fields->setColumnStretch(1, 1);
     left->addLayout(fields);

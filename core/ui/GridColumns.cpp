@@ -1,8 +1,16 @@
 #include "core/ui/GridColumns.h"
 
 #include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyle>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTableView>
+
+namespace {
+constexpr int kMeasuredRows = 50;
+constexpr int kCellPadding = 10;
+}
 
 QList<int> DistributeColumnWidths(QList<int> widths, const QList<int>& weights, int spare,
                                   int gridWidth, int reserve)
@@ -36,9 +44,18 @@ void FitGridColumns(QTableView* grid, const QList<int>& fieldSizes)
     QList<int> widths;
     QList<int> weights;
     int sumWidths = 0;
+    // The rows at hand count too: an amount, number or date wider than its title is never
+    // cut (names may be; the spare width goes to them).
+    static const QRegularExpression figure(QStringLiteral("^[-+0-9.,/:() ]+$"));
+    const int rows = std::min(grid->model()->rowCount(), kMeasuredRows);
     for (int c = 0; c < count; ++c) {
         const QString title = grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int w = fm.horizontalAdvance(title + "A");
+        int w = fm.horizontalAdvance(title + "A");
+        for (int r = 0; r < rows; ++r) {
+            const QString cell = grid->model()->index(r, c).data().toString().trimmed();
+            if (figure.match(cell).hasMatch())
+                w = std::max(w, fm.horizontalAdvance(cell) + kCellPadding);
+        }
         widths << w;
         sumWidths += w;
         const int size = c < fieldSizes.size() ? fieldSizes[c] : kNoFieldSize;
@@ -48,11 +65,22 @@ void FitGridColumns(QTableView* grid, const QList<int>& fieldSizes)
         sumWidths += count;
     if (grid->verticalHeader()->isVisible())
         sumWidths += 11;
-    const int gridWidth = grid->viewport()->width();
+    // Room for the vertical scroll bar even before the rows need it, so that the last column
+    // is not pushed out of sight when they do.
+    int gridWidth = grid->viewport()->width();
+    if (!grid->verticalScrollBar()->isVisible() && grid->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        gridWidth -= grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
     const int spare = gridWidth - sumWidths;
     widths = DistributeColumnWidths(widths, weights, spare, gridWidth, fm.horizontalAdvance("AAAAAA"));
     for (int c = 0; c < count; ++c)
         grid->setColumnWidth(c, std::max(0, widths[c]));
+}
+
+void KeepGridTitlesPlain(QTableView* grid)
+{
+    // The toolkit draws the titles of selected columns bold; a row picked in a grid selects
+    // every column, and the titles, sized for the plain font, would be cut.
+    grid->horizontalHeader()->setHighlightSections(false);
 }
 
 QTableView* NewReadOnlyGrid(const QString& name, QWidget* parent)
@@ -64,5 +92,6 @@ QTableView* NewReadOnlyGrid(const QString& name, QWidget* parent)
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setTabKeyNavigation(false);
     g->verticalHeader()->hide();
+    KeepGridTitlesPlain(g);
     return g;
 }

@@ -5,6 +5,10 @@ class QString;
 class QTableView;
 class QWidget;
 
+// Column titles stay in the plain font when a row is selected (the toolkit would draw them
+// bold and cut them). NewReadOnlyGrid does it; grids made otherwise call it.
+void KeepGridTitlesPlain(QTableView* grid);
+
 // A grid of rows to look at and pick from: not editable, whole rows selected one at a
 // time, Tab leaves it, no row header.
 QTableView* NewReadOnlyGrid(const QString& name, QWidget* parent);

@@ -8,7 +8,9 @@ TFormBusca::TFormBusca(QWidget* parent) : TLookupForm(m_lookup, "Busca", "PESQUI
 {
     setObjectName("FormBusca");
     setFormSize(700, 516);
-    buildCard("Digite", ClientLookup::GridColumns(), {0, 40, 18, 50, 20, 18, 50});
+    // The name is what is looked for: it takes most of the width; codes, documents and
+    // phones keep the width of what they show.
+    buildCard("Digite", ClientLookup::GridColumns(), {0, 60, 0, 30, 10, 0, 0});
     m_edit->setText(" ");
     m_edit->setToolTip("Digite o nome ou somente parte dele");
     acceptOnEnter();

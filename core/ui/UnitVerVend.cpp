@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TFormVerVend::TFormVerVend(QWidget* parent) : TSalonDialog(parent)
@@ -38,7 +39,16 @@ TFormVerVend::TFormVerVend(QWidget* parent) : TSalonDialog(parent)
     connect(m_grid, &QTableView::doubleClicked, this, [this] { accept(); });
     m_grid->installEventFilter(this);
     m_grid->setFocus();
-    FitGridColumns(m_grid, {0, 30});
+}
+
+void TFormVerVend::showEvent(QShowEvent* event)
+{
+    TSalonDialog::showEvent(event);
+    // Fitted once the grid has its size.
+    if (!event->spontaneous()) {
+        layout()->activate();
+        FitGridColumns(m_grid, {0, 30});
+    }
 }
 
 TFormVerVend::~TFormVerVend() = default;

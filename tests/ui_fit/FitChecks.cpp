@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QScrollArea>
 #include <QSet>
@@ -204,8 +205,8 @@ void checkTabs(const QTabBar* bar, QStringList& out)
     }
 }
 
-// The horizontal header of a grid: each visible column's title fits its column, and no
-// column runs past the grid's right edge.
+// The horizontal header of a grid: each visible column's title fits its column, no column
+// runs past the grid's right edge, and no number, amount or date shown in a row is cut.
 void checkHeader(const QAbstractItemView* view, QStringList& out)
 {
     const QHeaderView* h = nullptr;
@@ -225,6 +226,9 @@ void checkHeader(const QAbstractItemView* view, QStringList& out)
         const QVariant f = view->model()->headerData(logical, Qt::Horizontal, Qt::FontRole);
         if (f.canConvert<QFont>())
             font = f.value<QFont>().resolve(font);
+        // A header that highlights the selected columns draws them bold: the title must fit then too.
+        if (h->highlightSections())
+            font.setBold(true);
         const int need = QFontMetrics(font).horizontalAdvance(text) + margin;
         const int size = h->sectionSize(logical);
         const int right = h->sectionViewportPosition(logical) + size;
@@ -235,6 +239,20 @@ void checkHeader(const QAbstractItemView* view, QStringList& out)
                        .arg(name(view), text)
                        .arg(right)
                        .arg(viewportWidth);
+        static const QRegularExpression figure(QStringLiteral("^[-+0-9.,/:() ]+$"));
+        const QFontMetrics cellMetrics(view->font());
+        const int rows = std::min(view->model()->rowCount(), 30);
+        for (int r = 0; r < rows; ++r) {
+            const QString cell = view->model()->index(r, logical).data().toString().trimmed();
+            if (!cell.isEmpty() && figure.match(cell).hasMatch() &&
+                cellMetrics.horizontalAdvance(cell) + 2 * margin > size) {
+                out << QString("grid %1 column \"%2\" cuts \"%3\" (needs %4, has %5)")
+                           .arg(name(view), text, cell)
+                           .arg(cellMetrics.horizontalAdvance(cell) + 2 * margin)
+                           .arg(size);
+                break;
+            }
+        }
     }
 }
 

@@ -79,6 +79,8 @@
 #include "clients/UnitVisHisto.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -208,6 +210,17 @@ protected:
         ExecSql("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR, STATUS) VALUES (NEXT VALUE FOR CABMESA, 12, 5, 7, 0)");
         ExecSql("INSERT INTO MESA (ID, MESA, CODIGO, NOMEP, QUANT, VALOR, FUNC) "
                 "VALUES (NEXT VALUE FOR MESA, 12, 'P1', 'CORTE FEMININO', 2, 25, 7)");
+        // Lists full enough to scroll, with long names and large amounts.
+        testdb::ClearTables({"FATURA"});
+        for (int i = 1; i <= 40; ++i) {
+            ExecSql("INSERT INTO CLIENTES (ID, CODIGO, NOME, ENDERECO, CIDADE, FONE) VALUES (NEXT VALUE FOR CLIENTES, ?, ?, "
+                    "'AVENIDA DOS BANDEIRANTES, 12345 - APTO 101', 'SAO JOSE DOS CAMPOS', '(12) 99876-5432')",
+                    {100 + i, QString("MARIA APARECIDA DOS SANTOS OLIVEIRA %1").arg(i)});
+            ExecSql("INSERT INTO FATURA (ID, NOTA, DATA, CLIENTE, VALOR, CODCLIENTE, CAIXA, TERMINAL) "
+                    "VALUES (?, ?, ?, ?, ?, ?, 12, 1)",
+                    {i, 1000 + i, QDate(2026, 3, 5), QString("MARIA APARECIDA DOS SANTOS OLIVEIRA %1").arg(i),
+                     123456.78, 100 + i});
+        }
         Session().SelectedCode = "12";
         Session().OpenCashDate = "10/03/26";
     }
@@ -266,6 +279,31 @@ TEST_F(WindowFit, EscapeClosesOnlyAWindowWithACancelKey)
         w.reset();
         Tabela->closeAll();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Not a check: writes each window of the table as a picture into $SALON_SHOTS, to look at.
+//   SALON_SHOTS=/tmp/shots ./tests/test_ui_fit --gtest_also_run_disabled_tests --gtest_filter='*Pictures*'
+TEST_F(WindowFit, DISABLED_PicturesOfEveryWindow)
+{
+    const QString folder = qEnvironmentVariable("SALON_SHOTS", QDir::tempPath() + "/salon-shots");
+    QDir().mkpath(folder);
+    for (const WindowCase& c : Windows()) {
+        ScopedMessageAnswerer messages;
+        std::unique_ptr<QWidget> w = c.make();
+        w->show();
+        QApplication::processEvents();
+        w->grab().save(folder + "/" + c.name + ".png");
+        w->close();
+        w.reset();
+        Tabela->closeAll();
+    }
+    s_rig->window->ShowMain();
+    QApplication::processEvents();
+    s_rig->window->grab().save(folder + "/TFormPrincipal.png");
 }
 
 } // namespace
