@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -37,7 +38,9 @@ TEST(GridColumns, FitsTitlesAndSpreadsTheRestOfTheGrid)
     grid.resize(600, 200);
     grid.show();
     const QFontMetrics fm(grid.font());
-    const int viewport = grid.viewport()->width();
+    // Room is kept for the vertical scroll bar before the rows need it.
+    const int bar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    const int viewport = grid.viewport()->width() - bar;
     const int t0 = fm.horizontalAdvance("CódigoA"), t1 = fm.horizontalAdvance("DescriçãoA"),
               t2 = fm.horizontalAdvance("ValorA");
 
@@ -51,7 +54,7 @@ TEST(GridColumns, FitsTitlesAndSpreadsTheRestOfTheGrid)
     // No grid lines, no row header, no field sizes: each column weighs 1.
     grid.setShowGrid(false);
     grid.verticalHeader()->hide();
-    const int viewport2 = grid.viewport()->width();
+    const int viewport2 = grid.viewport()->width() - bar;
     FitGridColumns(&grid);
     const int spare2 = viewport2 - (t0 + t1 + t2);
     EXPECT_EQ(grid.columnWidth(0), t0 + spare2 / 3);
@@ -60,6 +63,13 @@ TEST(GridColumns, FitsTitlesAndSpreadsTheRestOfTheGrid)
     // Only numbers and dates: the columns share the grid evenly.
     FitGridColumns(&grid, {0, 0, 0});
     EXPECT_EQ(grid.columnWidth(1), (viewport2 - fm.horizontalAdvance("AAAAAA")) / 3);
+
+    // An amount wider than its title is measured; a name is not (it takes the spare width).
+    model.setItem(0, 2, new QStandardItem("1.234.567,89"));
+    model.setItem(0, 1, new QStandardItem(QString(80, 'X')));
+    FitGridColumns(&grid, {6, 40, 0});
+    EXPECT_GE(grid.columnWidth(2), fm.horizontalAdvance("1.234.567,89") + 8);
+    EXPECT_LT(grid.columnWidth(1), fm.horizontalAdvance(QString(80, 'X')));
 }
 
 }
