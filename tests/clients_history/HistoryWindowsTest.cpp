@@ -79,8 +79,9 @@ TEST_F(HistoryWindows, StatementFindsTheClientAndPrintsEitherPage)
         TFormRelEmi w(nullptr, [](QWidget*) { return QString(); });
         wintest::showActive(&w);
         typeInto(&w, "Edit1", "99");
+        w.Edit1Exit();
         wintest::click(&w, "SpeedButtonColor14");
-        EXPECT_EQ(answers.texts(), QStringList{statement::kMsgNoClient});
+        EXPECT_EQ(answers.texts(), (QStringList{statement::kMsgNotFound, statement::kMsgNoClient}));
         EXPECT_EQ(cap.shown.size(), 1u);
         EXPECT_TRUE(w.isVisible());
 
@@ -94,6 +95,17 @@ TEST_F(HistoryWindows, StatementFindsTheClientAndPrintsEitherPage)
         EXPECT_EQ(cap.shown[1].choice, report::OutputChoice::Printer);
         EXPECT_TRUE(cap.shown[1].text.contains("Relatório de C/C - Cliente"));
         EXPECT_TRUE(cap.shown[1].text.contains("S Devedor"));
+    }
+    {
+        // A client without titles: the headings only.
+        addClient(8, "JOANA");
+        TFormRelEmi w(nullptr, [](QWidget*) { return QString(); });
+        wintest::showActive(&w);
+        typeInto(&w, "Edit1", "8");
+        wintest::click(&w, "SpeedButtonColor14");
+        ASSERT_EQ(cap.shown.size(), 3u);
+        EXPECT_TRUE(cap.shown[2].text.contains("8 - JOANA"));
+        EXPECT_FALSE(cap.shown[2].text.contains("Titulo"));
     }
 }
 
