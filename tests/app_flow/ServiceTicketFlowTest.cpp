@@ -1,10 +1,13 @@
 // One service ticket from the login to the register's closing, through the real windows
-// and the main window's launchers: the register opened with a float, a comanda opened with
+// and the main window's launchers: the salon's products, professionals and clients
+// registered in their windows, the register opened with a float, a comanda opened with
 // "N" and its client and professional chosen in the searches, a product line and a
 // composition line, the checkout paid in cash and by card with change, every row the close
 // writes, the cash closing report of the register and its closing.
 #include "app/UnitPrincipal.h"
 #include "app/WindowRegistry.h"
+#include "clients/UnitCliente.h"
+#include "clients/UnitVendedor.h"
 #include "admin/UnSenha.h"
 #include "core/data/PasswordHash.h"
 #include "core/data/Session.h"
@@ -129,10 +132,6 @@ protected:
         const QString method = "INSERT INTO FORMAPAGA (ID, NOME, VALOR, BX, CD) VALUES (GEN_ID(FORMAPAGA,1), ?, 0, ?, ?)";
         ExecSql(method, {"DINHEIRO", "S", 1});
         ExecSql(method, {"CARTAO", "C", 2});
-        ExecSql("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (GEN_ID(CLIENTES,1), 3, 'BEATRIZ LIMA')");
-        ExecSql("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (GEN_ID(CLIENTES,1), 7, 'ANA SOUZA')");
-        ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME) VALUES (GEN_ID(VENDEDOR,1), 2, 'BIA')");
-        ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME) VALUES (GEN_ID(VENDEDOR,1), 5, 'CARLA')");
         ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (GEN_ID(TIPOS,1), 1, 'CABELO')");
         ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (GEN_ID(TIPOS,1), 2, 'SERVICOS')");
         ExecSql("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT, COMISSAO) "
@@ -223,6 +222,43 @@ TEST_F(ServiceTicketFlowTest, OneComandaFromTheOpeningToTheClosingOfTheRegister)
     EXPECT_EQ(Rows("SELECT CODIGO, CLASSE, NOME, UNIDADE, VALOR, PESO, TIPOPROD, ESTGERAL FROM PRODUTOS ORDER BY CODIGO"),
               RowList({"20|1|SHAMPOO|UN|30.00|10.00|Vendas|0.00", "21|1|MASCARA CAPILAR|UN|25.00|8.00|Vendas|0.00",
                        "30|2|CORTE FEMININO|UN|50.00|40.00|Vendas|0.00"}));
+
+    // The salon's professionals and clients, registered in their windows: each code typed is
+    // not on file yet, so the window asks and creates it, and "Confirme" saves the name.
+    struct NewPerson {
+        const char* code;
+        const char* name;
+        const char* professional;
+    };
+    WhenModal<TFormVendedor>([](TFormVendedor* w) {
+        activate(w);
+        for (const NewPerson& p : {NewPerson{"2", "bia", ""}, NewPerson{"5", "carla", ""}}) {
+            type(w->Edit1, p.code);
+            EXPECT_TRUE(w->DBEdits[0]->hasFocus());
+            QTest::keyClicks(w->DBEdits[0], p.name);
+            click(w, "SpeedButtonColor14");
+        }
+        w->close();
+    });
+    main.RunLauncher("BtnCadastroProfissionais");
+    WhenModal<TFormCliente>([](TFormCliente* w) {
+        activate(w);
+        for (const NewPerson& p : {NewPerson{"3", "beatriz lima", ""}, NewPerson{"7", "ana souza", "5"}}) {
+            type(w->Edit1, p.code);
+            EXPECT_TRUE(w->DBEdits[0]->hasFocus());
+            QTest::keyClicks(w->DBEdits[0], p.name);
+            QTest::keyClicks(w->DBEdits[10], p.professional);
+            click(w, "SpeedButtonColor14");
+        }
+        w->close();
+    });
+    main.RunLauncher("BtnCadastroClientes");
+    EXPECT_EQ(answers.texts(), QStringList({"Não cadastrado - Deseja cadastrar ?", "Não cadastrado - Deseja cadastrar ?",
+                                            "Cliente Nao Cadastrado", "Cliente Nao Cadastrado"}));
+    EXPECT_EQ(Rows("SELECT CODIGO, NOME FROM VENDEDOR ORDER BY CODIGO"), RowList({"2|BIA", "5|CARLA"}));
+    EXPECT_EQ(Rows("SELECT CODIGO, NOME, OPERADOR, VEDEDOR FROM CLIENTES ORDER BY CODIGO"),
+              RowList({"3|BEATRIZ LIMA|GERENTE|null", "7|ANA SOUZA|GERENTE|5"}));
+    answers.clear();
 
     // The register opened with its float.
     WhenModal<TFormAbrFec>([&](TFormAbrFec* w) {
