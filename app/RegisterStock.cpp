@@ -2,7 +2,14 @@
 //     RegisterWindow("TFormXxx", [](QWidget* p) { OpenFormXxx(p); });
 #include "app/WindowRegistry.h"
 
+#include "stock/UnitAltLan.h"
 #include "stock/UnitAtuPreco.h"
+#include "stock/UnitEntrada.h"
+#include "stock/UnitEstMin.h"
+#include "stock/UnitFicMov2.h"
+#include "stock/UnitImpRap.h"
+#include "stock/UnitMovEst.h"
+#include "stock/UnitRelSai.h"
 #include "stock/UnitCadDupX.h"
 #include "stock/UnitFicMovX.h"
 #include "stock/UnitEtiqSimples.h"
@@ -31,4 +38,11 @@ void RegisterStockWindows()
     RegisterWindow("TFormRelPorCliX", [](QWidget* p) { TFormRelPorCliX f(p); f.exec(); });
     RegisterWindow("TFormEtiqueta", [](QWidget* p) { TFormEtiqueta f(p); f.exec(); });
     RegisterWindow("TFormEtiqsimples", [](QWidget* p) { TFormEtiqsimples f(p); f.exec(); });
+    RegisterWindow("TFormMovEst", [](QWidget* p) { TFormMovEst f(p); f.exec(); });
+    RegisterWindow("TFormAltLan", [](QWidget* p) { TFormAltLan f(p); f.exec(); });
+    RegisterWindow("TFormEstMin", [](QWidget* p) { TFormEstMin f(p); f.exec(); });
+    RegisterWindow("TFormEntrada", [](QWidget* p) { TFormEntrada f(p); f.exec(); });
+    RegisterWindow("TFormRelSai", [](QWidget* p) { TFormRelSai f(p); f.exec(); });
+    RegisterWindow("TFormFicMov2", [](QWidget* p) { TFormFicMov2 f(p); f.exec(); });
+    RegisterWindow("TFormImpRap", [](QWidget* p) { TFormImpRap f(p); f.exec(); });
 }

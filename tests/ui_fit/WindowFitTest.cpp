@@ -57,10 +57,18 @@
 #include "sales/UnitSetCom.h"
 #include "stock/UnitAjuEti1.h"
 #include "stock/UnitAjuEti2.h"
-#include "stock/UnitAtuPreco.h"
 #include "stock/UnitEtiqForm.h"
 #include "stock/UnitEtiqSimples.h"
 #include "stock/UnitEtiqueta.h"
+#include "stock/UnitAltLan.h"
+#include "stock/UnitAltLan2.h"
+#include "stock/UnitAtuPreco.h"
+#include "stock/UnitEntrada.h"
+#include "stock/UnitEstMin.h"
+#include "stock/UnitFicMov2.h"
+#include "stock/UnitImpRap.h"
+#include "stock/UnitMovEst.h"
+#include "stock/UnitRelSai.h"
 #include "stock/UnitProd.h"
 #include "stock/UnitTipos.h"
 #include "stock/UnitVenda.h"
@@ -170,6 +178,14 @@ const std::vector<WindowCase>& Windows()
         {"TFormRelPeriodoX", plain<TFormRelPeriodoX>()},
         {"TFormRelPorCliX", plain<TFormRelPorCliX>()},
         {"TFormFicMovX", plain<TFormFicMovX>()},
+        {"TFormMovEst", plain<TFormMovEst>()},
+        {"TFormAltLan", plain<TFormAltLan>()},
+        {"TFormAltLan2", [] { return std::make_unique<TFormAltLan2>("A1"); }},
+        {"TFormEstMin", plain<TFormEstMin>()},
+        {"TFormEntrada", plain<TFormEntrada>()},
+        {"TFormRelSai", plain<TFormRelSai>()},
+        {"TFormFicMov2", plain<TFormFicMov2>()},
+        {"TFormImpRap", plain<TFormImpRap>()},
         // clients
         {"TFormCliente", plain<TFormCliente>()},
         {"TFormVendedor", plain<TFormVendedor>()},

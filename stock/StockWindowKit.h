@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+// Small pieces the stock windows share: a labelled field in a grid row, a date field with
+// the "dd/mm/yy" mask and the search button beside a code.
+QLineEdit* AddField(QGridLayout* grid, int row, const QString& caption, const QString& name, QWidget* parent,
+                    int column = 0);
+QLineEdit* NewDateField(const QString& name, QWidget* parent);
+QToolButton* NewSearchButton(const QString& name, QWidget* parent);
+// "" for an empty date mask, else the text as typed.
+QString DateText(const QLineEdit* edit);

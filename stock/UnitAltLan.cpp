@@ -1,0 +1,93 @@
+#include "stock/UnitAltLan.h"
+
+#include "core/ui/InputFilters.h"
+#include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UnitLcProd.h"
+#include "core/ui/uMensagem.h"
+#include "stock/StockMovement.h"
+#include "stock/StockWindowKit.h"
+#include "stock/UnitAltLan2.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFormAltLan::TFormAltLan(QWidget* parent) : TThemedForm(parent)
+{
+    setObjectName("FormAltLan");
+    setCaption("ALTERA LANÇAMENTO");
+    setFormSize(620, 330);
+    auto* content = new QWidget(card());
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(30, 20, 30, 16);
+    auto* grid = new QGridLayout;
+    m_code = AddField(grid, 0, "Codigo Produto", "Edit1", content);
+    InstallUpperCaseFilter(m_code);
+    auto* search = NewSearchButton("SpeedButton1", content);
+    grid->addWidget(search, 0, 2);
+    m_name = AddField(grid, 1, "Nome", "Edit2", content);
+    m_name->setReadOnly(true);
+    grid->addWidget(m_name, 1, 1, 1, 2);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    auto* confirm = NewColorButton("Confirme ", "SpeedButtonColor14", content, 150);
+    layout->addWidget(confirm, 0, Qt::AlignHCenter);
+    addCardWidget(content);
+
+    connect(confirm, &QAbstractButton::clicked, this, &TFormAltLan::SpeedButtonColor14Click);
+    connect(search, &QToolButton::clicked, this, [this] {
+        const auto choice = TFormLcPro::Execute(this);
+        try {
+            const stockmove::ProductInfo p = stockmove::FindProduct(choice.code);
+            if (p.found) {
+                m_code->setText(p.code);
+                m_name->setText(p.name);
+            }
+        } catch (const DatabaseError& e) {
+            ShowMessageForm("ATENÇÃO", "Não foi possível ler o produto.\r\n" + e.text(), "1", "", this);
+        }
+        m_code->setFocus();
+    });
+    m_code->installEventFilter(this);
+    m_code->setFocus();
+}
+
+bool TFormAltLan::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_code && event->type() == QEvent::FocusOut)
+        codeLeft();
+    else if (watched == m_code && IsEnterPress(event)) {
+        codeLeft();
+        return true;
+    }
+    return TThemedForm::eventFilter(watched, event);
+}
+
+void TFormAltLan::codeLeft()
+{
+    const QString code = m_code->text().trimmed();
+    m_code->setText(code);
+    if (code.isEmpty())
+        return;
+    try {
+        const stockmove::ProductInfo p = stockmove::FindProduct(code);
+        if (p.found) {
+            m_name->setText(p.name);
+            return;
+        }
+    } catch (const DatabaseError& e) {
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler o produto.\r\n" + e.text(), "1", "", this);
+        return;
+    }
+    m_name->clear();
+    ShowMessageForm("ATENÇÃO", stockmove::kProductNotFound, "1", "", this);
+    m_code->setFocus();
+}
+
+void TFormAltLan::SpeedButtonColor14Click()
+{
+    TFormAltLan2 editor(m_code->text().trimmed(), this);
+    editor.exec();
+}

@@ -1,0 +1,128 @@
+#include "stock/UnitFicMov2.h"
+
+#include "core/report/ReportOutput.h"
+#include "core/ui/InputFilters.h"
+#include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UnitLcProd.h"
+#include "core/ui/uMensagem.h"
+#include "stock/StockMovement.h"
+#include "stock/StockReports.h"
+#include "stock/StockWindowKit.h"
+#include "stock/UnitFicQui.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFormFicMov2::TFormFicMov2(QWidget* parent) : TThemedForm(parent)
+{
+    setObjectName("FormFicMov2");
+    setCaption("Ficha de Movimento");
+    setFormSize(680, 360);
+    auto* content = new QWidget(card());
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(30, 20, 30, 16);
+    auto* grid = new QGridLayout;
+    m_code = AddField(grid, 0, "Codigo Produto", "Edit1", content);
+    InstallUpperCaseFilter(m_code);
+    auto* search = NewSearchButton("SpeedButton1", content);
+    grid->addWidget(search, 0, 2);
+    m_name = AddField(grid, 1, "Nome", "Edit2", content);
+    m_name->setReadOnly(true);
+    m_name->setFocusPolicy(Qt::NoFocus);
+    grid->addWidget(m_name, 1, 1, 1, 4);
+    grid->addWidget(new QLabel("Periodo", content), 2, 0);
+    m_first = NewDateField("MaskEdit1", content);
+    grid->addWidget(m_first, 2, 1, Qt::AlignLeft);
+    grid->addWidget(new QLabel("a", content), 2, 2, Qt::AlignCenter);
+    m_last = NewDateField("MaskEdit2", content);
+    grid->addWidget(m_last, 2, 3, Qt::AlignLeft);
+    grid->setColumnStretch(4, 1);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    auto* print = NewColorButton("Imprimir", "SpeedButtonColor14", content, 150);
+    layout->addWidget(print, 0, Qt::AlignHCenter);
+    addCardWidget(content);
+
+    connect(print, &QAbstractButton::clicked, this, &TFormFicMov2::SpeedButtonColor14Click);
+    connect(search, &QToolButton::clicked, this, [this] {
+        const auto choice = TFormLcPro::Execute(this);
+        try {
+            const stockmove::ProductInfo p = stockmove::FindProduct(choice.code);
+            if (p.found) {
+                m_code->setText(p.code);
+                m_name->setText(p.name);
+            }
+        } catch (const DatabaseError&) {
+        }
+        m_first->setFocus();
+    });
+    for (QLineEdit* e : {m_code, m_first, m_last})
+        e->installEventFilter(this);
+    m_code->setFocus();
+}
+
+bool TFormFicMov2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_code && event->type() == QEvent::FocusOut)
+        codeLeft();
+    if (IsEnterPress(event)) {
+        if (watched == m_code)
+            m_first->setFocus();
+        else if (watched == m_first)
+            m_last->setFocus();
+        else if (watched == m_last)
+            SpeedButtonColor14Click();
+        else
+            return TThemedForm::eventFilter(watched, event);
+        return true;
+    }
+    return TThemedForm::eventFilter(watched, event);
+}
+
+void TFormFicMov2::codeLeft()
+{
+    const QString code = m_code->text().trimmed();
+    m_code->setText(code);
+    if (code.isEmpty())
+        return;
+    try {
+        const stockmove::ProductInfo p = stockmove::FindProduct(code);
+        if (p.found) {
+            m_name->setText(p.name);
+            return;
+        }
+    } catch (const DatabaseError& e) {
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler o produto.\r\n" + e.text(), "1", "", this);
+        return;
+    }
+    m_name->clear();
+    ShowMessageForm("ATENÇÃO", stockmove::kProductNotFound, "1", "", this);
+    m_code->setFocus();
+}
+
+void TFormFicMov2::SpeedButtonColor14Click()
+{
+    const stockreport::Period p = stockreport::ReadPeriod(m_first->text(), m_last->text());
+    if (!p.ok) {
+        ShowMessageForm("ATENÇÃO", p.message, "1", "", this);
+        m_first->setFocus();
+        return;
+    }
+    try {
+        const QString code = m_code->text().trimmed();
+        const stockreport::StockCard card = stockreport::BuildStockCard(code, p);
+        TFormFicQui layout(card.rows, ReadCompanyHeading());
+        layout.openingBalance = layout.runningBalance = card.opening;
+        const stockmove::ProductInfo product = stockmove::FindProduct(code);
+        layout.productLine->setText("PRODUTO  : " + product.name);
+        layout.periodLine->setText("Periodo de " + m_first->text() + " a " + m_last->text());
+        report::Preview(layout, this);
+    } catch (const std::runtime_error& e) {
+        ShowMessageForm("ATENÇÃO", "Não foi possível imprimir o relatório.\r\n" + QString::fromStdString(e.what()),
+                        "1", "", this);
+    }
+}

@@ -1,0 +1,159 @@
+// The stock windows driven offscreen as a salon owner would: typing, Enter and the buttons.
+#include "StockFixture.h"
+
+#include "core/report/ReportOutput.h"
+#include "core/ui/uMensagem.h"
+#include "stock/UnitAltLan2.h"
+#include "stock/UnitEntrada.h"
+#include "stock/UnitFicMov2.h"
+#include "stock/UnitImpRap.h"
+#include "stock/UnitMovEst.h"
+#include "stock/UnitRelSai.h"
+#include "support/WindowTestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace wintest;
+
+namespace {
+
+class StockWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stockfx::Reset();
+        stockfx::AddProduct("A1", "ESMALTE", 5, 0, 2, 9.5);
+    }
+    static void type(QWidget* w, const char* name, const QString& text, bool enter = true)
+    {
+        auto* e = child<QLineEdit>(w, name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        if (enter)
+            QTest::keyClick(e, Qt::Key_Return);
+    }
+};
+
+TEST_F(StockWindowsTest, ManualMovementBooksAnEntryAndClearsTheFields)
+{
+    ExecSql("INSERT INTO FORNECEDOR (ID, CODIGO, NOME) VALUES (GEN_ID(FORNECEDOR,1), 3, 'DISTRIBUIDORA')");
+    ScopedMessageAnswerer answers;
+    TFormMovEst f;
+    showActive(&f);
+    type(&f, "Edit1", "a1");
+    EXPECT_EQ(child<QLabel>(&f, "LabelNome")->text(), "ESMALTE");
+    EXPECT_EQ(child<QLabel>(&f, "LabelEstoque")->text(), "5,000");
+    type(&f, "MaskEdit1", "100326");
+    type(&f, "Edit2", "compra");
+    type(&f, "Edit3", "1");
+    EXPECT_TRUE(child<QLineEdit>(&f, "Edit5")->isVisible());
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit5")->text(), "9,50");
+    type(&f, "Edit4", "10");
+    type(&f, "Edit5", "12.90");
+    click(&f, "SpeedButtonColor14");
+    for (const auto& c : answers.calls())
+        ADD_FAILURE() << c.text.toStdString();
+    EXPECT_EQ(stockfx::Stock("A1"), 15);
+    EXPECT_EQ(ScalarSql("SELECT VALOR FROM PRODUTOS").toDouble(), 12.9);
+    EXPECT_EQ(ScalarSql("SELECT HISTORICO FROM ESTFIC").toString(), "COMPRA");
+    EXPECT_TRUE(child<QLineEdit>(&f, "Edit1")->text().isEmpty());
+    EXPECT_FALSE(child<QLineEdit>(&f, "Edit5")->isVisible());
+
+    // An exit without a date is refused with a message and books nothing.
+    type(&f, "Edit1", "A1");
+    type(&f, "Edit3", "0");
+    type(&f, "Edit4", "2");
+    ASSERT_EQ(answers.calls().size(), 1u);
+    EXPECT_EQ(answers.calls()[0].text, "Data inválida");
+    EXPECT_EQ(stockfx::Stock("A1"), 15);
+}
+
+TEST_F(StockWindowsTest, EntryEditorCountsOnlyAfterAlterarAndTheGridDiscardsAnEdit)
+{
+    stockfx::AddRow("A1", QDate(2026, 3, 1), 10, QVariant());
+    ScopedMessageAnswerer answers({"S"});
+    TFormAltLan2 f("A1");
+    showActive(&f);
+    auto* entry = child<QLineEdit>(&f, "DBEdit4");
+    EXPECT_EQ(entry->text(), "10");
+    EXPECT_FALSE(entry->isEnabled());
+    click(&f, "SpeedButtonColor14"); // "Confirme " without "Alterar"
+    EXPECT_EQ(stockfx::Stock("A1"), 5);
+
+    click(&f, "SpeedButtonColor13");
+    type(&f, "DBEdit4", "7", false);
+    child<QTableView>(&f, "DBGrid1")->setFocus(); // entering the grid discards the edit
+    EXPECT_EQ(entry->text(), "10");
+    EXPECT_FALSE(entry->isEnabled());
+    click(&f, "SpeedButtonColor14");
+    EXPECT_EQ(stockfx::Stock("A1"), 5);
+
+    click(&f, "SpeedButtonColor13");
+    type(&f, "DBEdit4", "8");
+    type(&f, "DBEdit5", ""); // Enter in "Saida" confirms
+    for (const auto& c : answers.calls())
+        ADD_FAILURE() << c.text.toStdString();
+    EXPECT_EQ(stockfx::Stock("A1"), 3);
+    EXPECT_EQ(entry->text(), "8");
+
+    click(&f, "SpeedButtonColor12");
+    ASSERT_EQ(answers.calls().size(), 1u);
+    EXPECT_EQ(answers.calls()[0].text, "Deseja Excluir Este Registro ?");
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC").toInt(), 0);
+    EXPECT_EQ(stockfx::Stock("A1"), 3);
+}
+
+TEST_F(StockWindowsTest, StockCardAndListingsPrintFromTheirWindows)
+{
+    stockfx::AddRow("A1", QDate(2026, 2, 1), 10, QVariant());
+    stockfx::AddRow("A1", QDate(2026, 3, 5), QVariant(), 3, "VENDA", 25);
+    report::ShowCapture cap;
+    ScopedMessageAnswerer answers;
+    {
+        TFormFicMov2 f;
+        showActive(&f);
+        type(&f, "Edit1", "A1");
+        type(&f, "MaskEdit1", "010326");
+        type(&f, "MaskEdit2", "310326");
+        ASSERT_EQ(cap.shown.size(), 1u);
+        EXPECT_TRUE(cap.shown[0].text.contains("PRODUTO  : ESMALTE"));
+        EXPECT_TRUE(cap.shown[0].text.simplified().contains("3,0 7,0"));
+        EXPECT_TRUE(f.isVisible()) << "the card's window stays open for another run";
+    }
+    {
+        TFormRelSai f;
+        showActive(&f);
+        type(&f, "MaskEdit1", "010326");
+        type(&f, "MaskEdit2", "313126");
+        ASSERT_EQ(answers.calls().size(), 1u);
+        EXPECT_TRUE(answers.calls()[0].text.startsWith("Erro em uma das datas"));
+        type(&f, "Edit1", "A1");
+        type(&f, "MaskEdit1", "010326");
+        type(&f, "MaskEdit2", "310326");
+        ASSERT_EQ(cap.shown.size(), 2u);
+        EXPECT_TRUE(cap.shown[1].text.contains("VLR: R$25,00 VENDA"));
+        EXPECT_TRUE(cap.shown[1].text.contains("PERIODO DE 01/03/26 a 31/03/26"));
+    }
+    {
+        TFormEntrada f;
+        showActive(&f);
+        type(&f, "MaskEdit1", "010226");
+        type(&f, "MaskEdit2", "280226");
+        ASSERT_EQ(cap.shown.size(), 3u);
+        EXPECT_TRUE(cap.shown[2].text.contains("Relatorio de Entradas"));
+    }
+    {
+        TFormImpRap f;
+        showActive(&f);
+        click(&f, "SpeedButtonColor14");
+        ASSERT_EQ(cap.shown.size(), 4u);
+        EXPECT_TRUE(cap.shown[3].text.contains("VENDA"));
+        EXPECT_TRUE(cap.shown[3].text.simplified().contains("TOTAL GERAL 47,50")); // 5 x 9,50
+    }
+}
+
+} // namespace
