@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFormEstMin::TFormEstMin(QWidget* parent) : QDialog(parent)
+TFormEstMin::TFormEstMin(QWidget* parent) : TSalonDialog(parent)
 {
     setObjectName("FormEstMin");
     setWindowTitle("Listagem de Estoque Minimo");

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/SalonDialog.h"
 
 class ProductGroupBox;
 class QLineEdit;
@@ -8,7 +8,7 @@ class QPushButton;
 // "Listagem de Estoque Minimo": the products at or below their minimum stock, of every
 // group or of the chosen one, shown in the preview (layout TFormMinQui). The platform's
 // plain look.
-class TFormEstMin : public QDialog {
+class TFormEstMin : public TSalonDialog {
     Q_OBJECT
 public:
     explicit TFormEstMin(QWidget* parent = nullptr);
