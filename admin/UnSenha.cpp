@@ -81,6 +81,13 @@ TFormProtecao::TFormProtecao(QWidget* parent) : TSalonDialog(parent)
     nameCaption->move(nameCaption->x(), EditNome->y() - nameCaption->height());
     passwordCaption->move(passwordCaption->x(), EditSenha->y() - passwordCaption->height());
 
+    // The buttons sit on a plain strip: the foot of the picture does not show between them.
+    auto* strip = new QWidget(this);
+    strip->setObjectName("PanelBotoes");
+    strip->setGeometry(1, kHeight - 55, kWidth, 55);
+    strip->setStyleSheet("QWidget#PanelBotoes { background: white; }");
+    strip->setAttribute(Qt::WA_StyledBackground);
+
     SpeedButtonColor1 = new TSpeedButtonColor1("Sair", this);
     SpeedButtonColor1->setObjectName("SpeedButtonColor1");
     SpeedButtonColor1->setGeometry(8, kHeight - 47, 137, 39);

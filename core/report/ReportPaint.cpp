@@ -11,6 +11,10 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <memory>
+#include <QTimer>
+#include <QScrollBar>
+#include <QGraphicsView>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QToolBar>
@@ -222,6 +226,41 @@ void exportFromPreview(Layout& layout, QWidget* parent)
 }
 }  // namespace
 
+namespace {
+class KeepAtTop : public QObject {
+public:
+    explicit KeepAtTop(QGraphicsView* view) : QObject(view), m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+        connect(view->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_userMoved = true; });
+        connect(view->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { toTop(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel || event->type() == QEvent::KeyPress)
+            m_userMoved = true;
+        else if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            toTop();
+        return false;
+    }
+
+private:
+    void toTop()
+    {
+        if (m_userMoved)
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_userMoved)
+                m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->minimum());
+        });
+    }
+    QGraphicsView* m_view;
+    bool m_userMoved = false;
+};
+}  // namespace
+
 void Preview(Layout& layout, QWidget* parent)
 {
     if (captured(layout, OutputChoice::Preview))
@@ -249,8 +288,14 @@ void Preview(Layout& layout, QWidget* parent)
         QObject::connect(exp, &QAction::triggered, &dlg, [&] { exportFromPreview(layout, &dlg); });
     }
     dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
-    if (auto* w = dlg.findChild<QPrintPreviewWidget*>())
+    if (auto* w = dlg.findChild<QPrintPreviewWidget*>()) {
         w->fitToWidth();
+        // At the page's width the view opens on the middle of the first page, and every
+        // resize fits it again; the title is at its top. Until the user scrolls, the view
+        // is kept there.
+        if (auto* view = w->findChild<QGraphicsView*>())
+            new KeepAtTop(view);
+    }
     dlg.exec();
     if (!failure.isEmpty())
         throw ReportError(failure);

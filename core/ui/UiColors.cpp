@@ -48,6 +48,14 @@ void SetPanelColor(QWidget* panel, const QColor& color)
         p.setColor(QPalette::Base, color);
     panel->setPalette(p);
     panel->setAutoFillBackground(true);
+    // Under a parent's style sheet the viewport keeps the palette it was polished with, so
+    // it is given the colour itself (a message raised over the checkout).
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(panel)) {
+        QPalette vp = area->viewport()->palette();
+        vp.setColor(QPalette::Base, color);
+        vp.setColor(QPalette::Window, color);
+        area->viewport()->setPalette(vp);
+    }
 }
 
 QColor PanelColor(const QWidget* panel)

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
 
@@ -123,7 +124,16 @@ void TFormVisao::save()
 void TFormVisao::showEvent(QShowEvent* event)
 {
     TThemedForm::showEvent(event);
-    if (parentWidget())
-        move(parentWidget()->window()->frameGeometry().center() - rect().center());
+    // Centred on the main window (or the screen when opened without one), and kept whole
+    // on the screen.
+    QScreen* screen = parentWidget() ? parentWidget()->window()->screen() : this->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QPoint centre = parentWidget() ? parentWidget()->window()->frameGeometry().center() : area.center();
+    QRect placed(centre - rect().center(), size());
+    if (area.isValid()) {
+        placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() - width() + 1)));
+        placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - height() + 1)));
+    }
+    move(placed.topLeft());
     RoundCorners(m_text, 25);
 }

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QScreen>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,20 @@ TEST(FreshWorkstation, TheViewerShowsReportsWithoutPrinterCodes)
         TFormVisao viewer;
         viewer.setText(c.given + "\nsegunda linha");
         EXPECT_EQ(viewer.text(), c.shown + "\nsegunda linha");
+    }
+}
+
+TEST(FreshWorkstation, TheViewerOpensWholeOnTheScreen)
+{
+    QWidget owner;
+    owner.setGeometry(0, 0, 1366, 740);
+    owner.show();
+    for (QWidget* parent : {static_cast<QWidget*>(nullptr), &owner}) {
+        TFormVisao viewer(parent);
+        viewer.show();
+        const QRect area = viewer.screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(viewer.geometry())) << viewer.geometry().y();
+        EXPECT_LE(std::abs(viewer.geometry().center().x() - area.center().x()), 4); // the frame
     }
 }
 
