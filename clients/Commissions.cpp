@@ -1,0 +1,171 @@
+#include "clients/Commissions.h"
+
+#include "clients/EmployeeAccount.h"
+#include "core/text/Money.h"
+#include "core/text/NumberFormat.h"
+
+#include <QSqlQuery>
+
+namespace commissions {
+
+PaymentFilter PaymentFilterOf(const QString& choice)
+{
+    if (choice == kPaymentChoices[0])
+        return PaymentFilter::All;
+    if (choice == kPaymentChoices[1])
+        return PaymentFilter::CardOnly;
+    if (choice == kPaymentChoices[2])
+        return PaymentFilter::CashOther;
+    return PaymentFilter::SaleTotals;
+}
+
+QString ReleasedText(int tipo)
+{
+    return tipo == Released ? QStringLiteral("SIM") : QStringLiteral("NAO");
+}
+
+QString PaymentText(int tipo)
+{
+    if (tipo == Released)
+        return QStringLiteral("Din/Ch/Out");
+    if (tipo == Pending)
+        return QStringLiteral("Pend C/C");
+    return QStringLiteral("Cart Deb/Cre");
+}
+
+QStringList ProfessionalItems(QSqlDatabase db)
+{
+    QStringList items;
+    QSqlQuery q = ExecSql("SELECT CODIGO, NOME FROM VENDEDOR ORDER BY CODIGO, ID", {}, db);
+    while (q.next())
+        items << FormatFloat("00000", q.value(0).toInt()) + " " + q.value(1).toString();
+    ThrowIfFetchFailed(q);
+    return items;
+}
+
+int ProfessionalOfItem(const QString& item)
+{
+    return WholeNumberOr(item.left(5), 0);
+}
+
+double NetValue(int tipo, double value, const QString& feeText)
+{
+    const Money whole = Money::fromDouble(value);
+    double fee = 0;
+    if (tipo == Released || !TryParseNumber(feeText, &fee))
+        return whole.toDouble();
+    return RoundMoney(value - value * fee / 100.0);
+}
+
+double CommissionOf(int tipo, double net, double rate)
+{
+    if (tipo == Pending)
+        return 0;
+    return Money::fromDouble(net).percent(rate).toDouble();
+}
+
+namespace {
+
+QString TypeCondition(PaymentFilter f)
+{
+    switch (f) {
+    case PaymentFilter::All:
+        return QStringLiteral("S.CODIGO = ? AND S.TIPO IN (1, 9, 7)");
+    case PaymentFilter::CardOnly:
+        return QStringLiteral("S.CODIGO = ? AND S.TIPO = 9");
+    case PaymentFilter::CashOther:
+        return QStringLiteral("S.CODIGO = ? AND S.TIPO IN (1, 7)");
+    case PaymentFilter::SaleTotals:
+        break;
+    }
+    return QStringLiteral("S.TIPO = 2");
+}
+
+}
+
+Report BuildReport(const ReportRequest& req, QSqlDatabase db)
+{
+    Report rep;
+    QVariantList params{req.firstCash, req.lastCash};
+    if (req.payments != PaymentFilter::SaleTotals)
+        params << req.professional;
+    // The client and the product of a row are looked up by its own codes; a code that
+    // several rows share takes the first of them.
+    QSqlQuery q = ExecSql(
+        "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
+        "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
+        "(SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = S.SERVICO ORDER BY P.ID) "
+        "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND " +
+            TypeCondition(req.payments) + " ORDER BY S.DATA, S.ID",
+        params, db);
+    Money gross, net, commission;
+    while (q.next()) {
+        ReportRow r;
+        r.id = q.value(0).toInt();
+        r.date = q.value(1).toDate();
+        r.control = q.value(2).toInt();
+        r.comanda = q.value(3).toString();
+        r.tipo = q.value(4).toInt();
+        r.value = q.value(5).toDouble();
+        r.clientService = q.value(8).toString().left(15) + "/" + q.value(7).toString().left(15);
+        r.productCost = q.value(9).toDouble();
+        r.net = NetValue(r.tipo, r.value, req.feeText);
+        double rate = 0;
+        if (req.productRate) {
+            r.rateText = q.value(6).isNull() ? QString() : FormatNumberForEdit(q.value(6).toDouble());
+            rate = q.value(6).toDouble();
+        } else {
+            r.rateText = FormatNumberForEdit(req.typedRate);
+            rate = req.typedRate;
+        }
+        r.commission = CommissionOf(r.tipo, r.net, rate);
+        gross += Money::fromDouble(r.value);
+        net += Money::fromDouble(r.net);
+        commission += Money::fromDouble(r.commission);
+        rep.rows.push_back(std::move(r));
+    }
+    ThrowIfFetchFailed(q);
+    rep.gross = gross.toDouble();
+    rep.net = net.toDouble();
+    rep.commission = commission.toDouble();
+    rep.rent = RoundMoney(
+        ScalarSql("SELECT FIRST 1 ALUGUEL FROM VENDEDOR WHERE CODIGO = ? ORDER BY ID", {req.professional}, db)
+            .toDouble());
+    rep.balance = vales::Balance(req.professional, db);
+    return rep;
+}
+
+Condition EditorCondition(int firstCash, int lastCash, int professional)
+{
+    return {QStringLiteral("CAIXA >= ? AND CAIXA <= ? AND CODIGO = ? AND TIPO IN (1, 7)"),
+            {firstCash, lastCash, professional}};
+}
+
+int SwitchRow(int id, QSqlDatabase db)
+{
+    int tipo = 0;
+    RunInTransaction(
+        [&] {
+            QSqlQuery q = ExecSql("UPDATE SERVICO SET TIPO = CASE TIPO WHEN 7 THEN 1 WHEN 1 THEN 7 ELSE TIPO END "
+                                  "WHERE ID = ? RETURNING TIPO",
+                                  {id}, db);
+            tipo = q.next() ? q.value(0).toInt() : 0;
+        },
+        db);
+    return tipo;
+}
+
+int ReleasePendingOfSale(int control, int cashNumber, QSqlDatabase db)
+{
+    int changed = 0;
+    RunInTransaction(
+        [&] {
+            QSqlQuery q = ExecSql("UPDATE SERVICO SET TIPO = 1, CAIXA = ? WHERE CONTROLE = ? AND TIPO = 7",
+                                  {cashNumber, control}, db);
+            changed = q.numRowsAffected();
+        },
+        db);
+    return changed;
+}
+
+}
