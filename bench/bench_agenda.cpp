@@ -10,7 +10,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -77,7 +80,17 @@ int bareQuery()
     return n;
 }
 
-double loadSeconds = 0, bareSeconds = 0;
+// Every iteration's two times; the figure and the floor are their medians, so a moment
+// when another program held the machine does not decide the ratio.
+std::vector<double> loadTimes, bareTimes;
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 // Both are timed in every iteration, taking turns at going first so neither profits from
 // the other's warm cache. The benchmark's time is the load; "bare_ms" the floor.
@@ -104,12 +117,12 @@ void BM_LoadDay(benchmark::State& state)
         state.SetIterationTime(l);
         load += l;
         bare += b;
+        loadTimes.push_back(l);
+        bareTimes.push_back(b);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["bare_ms"] = bare / n * 1000;
     state.counters["load/bare"] = load / bare;
-    loadSeconds = load / n;
-    bareSeconds = bare / n;
 }
 
 }  // namespace
@@ -121,5 +134,7 @@ int main(int argc, char** argv)
         return 3;
     benchmark::RegisterBenchmark("agenda/load_day", BM_LoadDay)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
-    return bench::PrintRatio(loadSeconds, bareSeconds);
+    const double load = median(loadTimes), bare = median(bareTimes);
+    std::printf("median load %.2f ms, bare query %.2f ms\n", load * 1000, bare * 1000);
+    return bench::PrintRatio(load, bare);
 }

@@ -41,7 +41,10 @@ std::vector<QTime> TimeSlots(int firstHour, int lastHour)
 
 QString CellText(const QString& client, const QString& service)
 {
-    return client.left(15) + "/" + service.left(15);
+    QString text;
+    text.reserve(31);
+    text.append(QStringView(client).left(15)).append(QLatin1Char('/')).append(QStringView(service).left(15));
+    return text;
 }
 
 bool IsOnHalfHour(const QTime& time)
@@ -78,6 +81,8 @@ DayGrid LoadDay(const QDate& day, int firstHour, int lastHour, QSqlDatabase db)
 {
     DayGrid g;
     g.day = day;
+    // Both reads in one transaction: one start and one end instead of two of each.
+    Transaction tx(db);
     {
         QSqlQuery q = ExecSql("SELECT ID, NOME FROM VENDEDOR ORDER BY CODIGO", {}, db);
         while (q.next()) {
@@ -88,8 +93,10 @@ DayGrid LoadDay(const QDate& day, int firstHour, int lastHour, QSqlDatabase db)
     }
     g.hours = TimeSlots(firstHour, lastHour);
     g.cells.assign(g.hours.size(), std::vector<Cell>(g.columns.size()));
-    if (g.hours.empty())
+    if (g.hours.empty()) {
+        tx.commit();
         return g;
+    }
 
     // The row of a time and the column of a professional, found without a search per
     // appointment: a busy day has thousands.
@@ -121,6 +128,8 @@ DayGrid LoadDay(const QDate& day, int firstHour, int lastHour, QSqlDatabase db)
         c.appointmentId = q.value(2).toInt();
     }
     ThrowIfFetchFailed(q);
+    q.finish();
+    tx.commit();
     return g;
 }
 
