@@ -23,15 +23,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString shortReason(const std::exception& e)
-{
-    return QString::fromStdString(e.what()).section('\n', 0, 0);
-}
-
-}  // namespace
-
 TPayablesPeriodForm::TPayablesPeriodForm(const Setup& setup, QWidget* parent) : TThemedForm(parent), m_setup(setup)
 {
     setObjectName(setup.objectName);
@@ -139,7 +130,7 @@ TPayablesPeriodForm::TPayablesPeriodForm(const Setup& setup, QWidget* parent) : 
             m_types->addItems(payreports::TypeItems());
         } catch (const DatabaseError& e) {
             m_types->addItem(payreports::kAllTypes);
-            ShowMessageForm("ATENÇÃO", "Não foi possível ler os tipos de baixa.\r\n" + shortReason(e), "1", "",
+            ShowMessageForm("ATENÇÃO", "Não foi possível ler os tipos de baixa.\r\n" + ShortReason(e), "1", "",
                             this);
         }
         m_types->setCurrentIndex(0);
@@ -228,7 +219,7 @@ void TPayablesPeriodForm::SpeedButtonColor14Click()
         report::Show(*layout, m_output->choice(), this);
     } catch (const std::exception& e) {
         m_confirm->setEnabled(true);
-        ShowMessageForm("ATENÇÃO", "Não foi possível emitir o relatório.\r\n" + shortReason(e), "1", "", this);
+        ShowMessageForm("ATENÇÃO", "Não foi possível emitir o relatório.\r\n" + payreports::FailureReason(e), "1", "", this);
         return;
     }
     m_confirm->setEnabled(true);

@@ -132,6 +132,13 @@ void StageTitles(const Request& r, std::vector<BalanceteRow>& rows, QSqlDatabase
     ThrowIfFetchFailed(q);
 }
 
+QString FailureReason(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const DatabaseError*>(&e))
+        return ShortReason(*db);
+    return QString::fromStdString(e.what());
+}
+
 QString PeriodText(const Request& r)
 {
     return r.firstDate + " A " + r.lastDate;

@@ -58,6 +58,10 @@ QString CheckRequest(const Request& r);
 // Throws DatabaseError; the request must have passed CheckRequest.
 void StageTitles(const Request& r, std::vector<BalanceteRow>& rows, QSqlDatabase db = AppDatabase());
 
+// What went wrong in a run, for the user: the database's short reason, or the report
+// layer's own Portuguese text.
+QString FailureReason(const std::exception& e);
+
 // The period line of the layouts: "d1 A d2" as typed.
 QString PeriodText(const Request& r);
 

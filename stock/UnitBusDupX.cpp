@@ -90,7 +90,7 @@ void TFormBusDupX::LocalizarClick()
         if (m_titles.locate("DUPLICATA", m_title->text().trimmed()))
             showCursor();
     } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível localizar o título.\r\n" + e.text().section('\n', 0, 0), "1",
+        ShowMessageForm("ATENÇÃO", "Não foi possível localizar o título.\r\n" + ShortReason(e), "1",
                         "", this);
     }
 }

@@ -169,9 +169,9 @@ TFormCadDupX::~TFormCadDupX()
     m_editor.close();
 }
 
-void TFormCadDupX::showError(const QString& what, const std::exception& e)
+void TFormCadDupX::showError(const QString& what, const DatabaseError& e)
 {
-    ShowMessageForm("ATENÇÃO", what + "\r\n" + QString::fromStdString(e.what()).section('\n', 0, 0), "1", "", this);
+    ShowMessageForm("ATENÇÃO", what + "\r\n" + ShortReason(e), "1", "", this);
 }
 
 payables::Fields TFormCadDupX::fields() const

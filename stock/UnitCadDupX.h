@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/Sql.h"
 #include "core/ui/ThemedForm.h"
 #include "stock/PayableTitles.h"
 
@@ -37,7 +38,7 @@ private:
     void showFields(const payables::Fields& f);
     void clearFields();
     QWidget* widgetOf(payables::Field f) const;
-    void showError(const QString& what, const std::exception& e);
+    void showError(const QString& what, const DatabaseError& e);
 
     payables::TitleEditor m_editor;
     bool m_clearPaid = false;   // " Limpa baixa" pressed for the title shown

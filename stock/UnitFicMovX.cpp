@@ -146,7 +146,7 @@ void TFormFicMovX::SpeedButtonColor14Click()
     } catch (const std::exception& e) {
         m_print->setEnabled(true);
         ShowMessageForm("ATENÇÃO",
-                        "Não foi possível emitir a ficha.\r\n" + QString::fromStdString(e.what()).section('\n', 0, 0),
+                        "Não foi possível emitir a ficha.\r\n" + payreports::FailureReason(e),
                         "1", "", this);
         return;
     }

@@ -14,15 +14,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-QString shortReason(const DatabaseError& e)
-{
-    return e.text().section('\n', 0, 0);
-}
-
-}  // namespace
-
 TFormForne::TFormForne(QWidget* parent) : TThemedForm(parent), m_file(Tabela->TabForne)
 {
     setObjectName("FormForne");
@@ -82,7 +73,7 @@ TFormForne::TFormForne(QWidget* parent) : TThemedForm(parent), m_file(Tabela->Ta
     try {
         Edit1->setText(m_file.open());
     } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível ler os fornecedores.\r\n" + shortReason(e), "1", "", this);
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler os fornecedores.\r\n" + ShortReason(e), "1", "", this);
     }
     showRow();
     Edit1->setFocus();
@@ -134,7 +125,7 @@ void TFormForne::SpeedButtonColor11Click()
     try {
         Edit1->setText(m_file.proposeNew());
     } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível ler os fornecedores.\r\n" + shortReason(e), "1", "", this);
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler os fornecedores.\r\n" + ShortReason(e), "1", "", this);
         return;
     }
     showRow();
@@ -155,7 +146,7 @@ void TFormForne::SpeedButtonColor13Click()
     try {
         Edit1->setText(m_file.afterSearch(chosen));
     } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível ler os fornecedores.\r\n" + shortReason(e), "1", "", this);
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler os fornecedores.\r\n" + ShortReason(e), "1", "", this);
     }
     showRow();
 }
