@@ -22,6 +22,7 @@
 #include "stock/UnitRelPeriodoX.h"
 #include "stock/UnitRelPorCliX.h"
 #include "stock/Unitforne.h"
+#include "stock/uComposicoes.h"
 
 void RegisterStockWindows()
 {
@@ -45,4 +46,5 @@ void RegisterStockWindows()
     RegisterWindow("TFormRelSai", [](QWidget* p) { TFormRelSai f(p); f.exec(); });
     RegisterWindow("TFormFicMov2", [](QWidget* p) { TFormFicMov2 f(p); f.exec(); });
     RegisterWindow("TFormImpRap", [](QWidget* p) { TFormImpRap f(p); f.exec(); });
+    RegisterWindow("TfrmComposicoes", [](QWidget* p) { OpenFrmComposicoes(p); });
 }

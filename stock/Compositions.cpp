@@ -1,0 +1,224 @@
+#include "stock/Compositions.h"
+
+#include "core/data/QueryRows.h"
+#include "core/text/Money.h"
+#include "core/text/NumberFormat.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+namespace compositions {
+
+namespace {
+
+const QString kListSql = QStringLiteral("SELECT ID,CODIGO, NOME, VALOT, COMISSAO FROM KITMASTER ORDER BY NOME");
+const QString kItemsSql = QStringLiteral(
+    "SELECT KITPROD.ID, KITPROD.CODIGO, KITPROD.CODPROD, KITPROD.QUANT, PRODUTOS.NOME  FROM KITPROD LEFT JOIN "
+    "PRODUTOS ON KITPROD.CODPROD = PRODUTOS.CODIGO  WHERE KITPROD.CODIGO = CAST(? AS VARCHAR(40)) ORDER BY "
+    "KITPROD.CODPROD");
+const QString kCostSql = QStringLiteral(
+    "SELECT kp.CODIGO, kp.CODPROD, kp.QUANT, p.CUSTO, CAST(COALESCE(kp.QUANT, 0) * COALESCE(p.CUSTO, 0) AS "
+    "NUMERIC(18,4)) AS VALOR_ITEM FROM KITPROD kp  LEFT JOIN PRODUTOS p ON p.CODIGO = kp.CODPROD WHERE kp.CODIGO = "
+    "CAST(? AS VARCHAR(40))");
+
+// Amount and quantity fields take a comma; a point typed or pasted is the same decimal mark.
+bool readNumber(const QString& text, double* value)
+{
+    QString t = text.trimmed();
+    if (t.contains('.') && !t.contains(','))
+        t.replace('.', ',');
+    return TryParseNumber(t, value);
+}
+
+// The system always wrote numbers with three decimals.
+double threeDecimals(double v)
+{
+    return std::round(v * 1000.0) / 1000.0;
+}
+
+bool isWholeNumber(const QString& text)
+{
+    int ignored = 0;
+    return TryParseWholeNumber(text, &ignored);
+}
+
+}
+
+void OpenList(QueryRows& rows, QSqlDatabase db)
+{
+    rows.setDisplayMask("VALOT", "0.00");
+    rows.open(kListSql, {}, 0, db);
+}
+
+void OpenItems(QueryRows& rows, const QString& code, QSqlDatabase db)
+{
+    rows.open(kItemsSql, {code}, 0, db);
+}
+
+double CostTotal(const QString& code, QSqlDatabase db)
+{
+    QSqlQuery q = ExecSql(kCostSql, {code}, db);
+    double total = 0;
+    while (q.next())
+        total += q.value(4).toDouble();
+    ThrowIfFetchFailed(q);
+    return total;
+}
+
+QString HeaderCaption(const QString& code, const QString& name)
+{
+    return code + " | " + name;
+}
+
+QString CostCaption(double total)
+{
+    return "  Total custo R$ " + FormatFloat("0.00", total);
+}
+
+QString AlterTitle(const QString& code)
+{
+    return kAlterTitlePrefix + code;
+}
+
+bool IsAlterTitle(const QString& title)
+{
+    return title.left(kAlterTitlePrefix.size()) == kAlterTitlePrefix;
+}
+
+QString CodeFromTitle(const QString& title)
+{
+    return title.mid(kAlterTitlePrefix.size(), 20).trimmed();
+}
+
+std::optional<Fields> Load(const QString& code, QSqlDatabase db)
+{
+    QSqlQuery q = ExecSql("SELECT FIRST 1 CODIGO, NOME, VALOT, COMISSAO FROM KITMASTER "
+                          "WHERE CODIGO = CAST(? AS VARCHAR(40)) ORDER BY ID",
+                          {code}, db);
+    if (!q.next()) {
+        ThrowIfFetchFailed(q);
+        return std::nullopt;
+    }
+    Fields f;
+    f.code = q.value(0).toString();
+    f.name = q.value(1).toString();
+    f.price = FormatFloat("0.00", q.value(2).toDouble());
+    f.commission = FormatFloat("0.##", q.value(3).toDouble());
+    return f;
+}
+
+SaveResult Save(bool alter, const Fields& typed, QSqlDatabase db)
+{
+    SaveResult r;
+    double price = 0;
+    double commission = 0;
+    if (!readNumber(typed.price, &price))
+        price = 0;
+    if (!readNumber(typed.commission, &commission))
+        commission = 0;
+    r.stored.code = typed.code.trimmed();
+    r.stored.name = typed.name.left(kNameLength);
+    r.stored.price = FormatNumberForEdit(RoundMoney(price));
+    r.stored.commission = FormatNumberForEdit(threeDecimals(commission));
+
+    const QString& code = r.stored.code;
+    if (code.isEmpty() || code == "0" || code.size() > kCodeLength) {
+        r.message = kMsgInvalidCode;
+        return r;
+    }
+    if (typed.name.isEmpty()) {
+        r.message = kMsgNameRequired;
+        return r;
+    }
+    const QVariantList values = {r.stored.name, RoundMoney(price), threeDecimals(commission), code};
+    if (alter) {
+        ExecSql("UPDATE KITMASTER SET NOME = ?, VALOT = ?, COMISSAO = ? WHERE CODIGO = ?", values, db);
+        r.saved = true;
+        return r;
+    }
+    bool taken = false;
+    RunInTransaction(
+        [&] {
+            // Two workstations creating the same code wait for each other here; the second
+            // then sees the first one's row.
+            ExecSql("UPDATE GERAID SET ID = ID", {}, db);
+            taken = ScalarSql("SELECT FIRST 1 ID FROM KITMASTER WHERE CODIGO = ?", {code}, db).isValid();
+            if (taken)
+                return;
+            ExecSql("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT, COMISSAO) "
+                    "VALUES (GEN_ID(KITMASTER,1), ?, ?, ?, ?)",
+                    {code, r.stored.name, RoundMoney(price), threeDecimals(commission)}, db);
+        },
+        db);
+    if (taken) {
+        r.message = kMsgCodeTaken;
+        return r;
+    }
+    r.saved = true;
+    return r;
+}
+
+void Remove(const QVariant& id, const QString& code, QSqlDatabase db)
+{
+    RunInTransaction(
+        [&] {
+            ExecSql("DELETE FROM KITPROD WHERE CODIGO = ?", {code}, db);
+            ExecSql("DELETE FROM KITMASTER WHERE ID = ?", {id}, db);
+        },
+        db);
+}
+
+void RemoveItem(const QVariant& itemId, QSqlDatabase db)
+{
+    ExecSql("DELETE FROM KITPROD WHERE ID = ?", {itemId}, db);
+}
+
+CodeCheck CheckProductCode(const QString& typed, QSqlDatabase db)
+{
+    CodeCheck c;
+    c.code = isWholeNumber(typed) ? typed : typed.trimmed();
+    c.closeForm = c.code.isEmpty() || c.code == "0";
+    QSqlQuery q = ExecSql("SELECT FIRST 1 NOME FROM PRODUTOS WHERE CODIGO = CAST(? AS VARCHAR(40)) ORDER BY ID",
+                          {c.code}, db);
+    if (q.next()) {
+        c.found = true;
+        c.productName = q.value(0).toString();
+    } else {
+        ThrowIfFetchFailed(q);
+        c.message = kMsgProductNotFound;
+    }
+    return c;
+}
+
+ItemResult AddItem(const QString& compositionCode, const QString& productCode, const QString& productName,
+                   const QString& quantity, QSqlDatabase db)
+{
+    ItemResult r;
+    double quant = 0;
+    if (!readNumber(quantity, &quant)) {
+        quant = 0;
+        r.quantity = "0";
+    } else {
+        r.quantity = quantity;
+    }
+    quant = threeDecimals(quant);
+    const QString code = productCode.trimmed();
+    // A quantity that reads as zero ("0", "0,00") would post an item that consumes nothing.
+    if (code.isEmpty() || code == "0" || productName.isEmpty() || quant == 0) {
+        r.message = kMsgFillError;
+        return r;
+    }
+    ExecSql("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (GEN_ID(KITPROD,1), ?, ?, ?)",
+            {compositionCode, productCode, quant}, db);
+    r.saved = true;
+    return r;
+}
+
+QString FailureReason(const DatabaseError& e)
+{
+    if (e.lockConflict)
+        return QStringLiteral("outra estação está alterando estes dados; tente novamente.");
+    return QStringLiteral("o banco de dados recusou a operação.");
+}
+
+}
