@@ -112,7 +112,6 @@ void TfrmComposicoes::showEvent(QShowEvent* event)
     TThemedForm::showEvent(event);
     m_pages->setCurrentIndex(0);
     FitGridColumns(m_gridKits, {10, 30, 0, 0});
-    FitGridColumns(m_gridItems, {14, 40, 0});
 }
 
 void TfrmComposicoes::report(const QString& what, const DatabaseError& e)
@@ -181,6 +180,8 @@ void TfrmComposicoes::dsKitsDataChange()
 
 void TfrmComposicoes::tsItensEnter()
 {
+    // Sized here: while its sheet is hidden the grid has no width of its own.
+    FitGridColumns(m_gridItems, {14, 40, 0});
     if (m_kits.isEmpty())
         return;
     reopenItems();

@@ -1,0 +1,251 @@
+// The compositions manager and its two forms, driven offscreen.
+#include "core/data/Sql.h"
+#include "core/ui/SGExpBarChart.h"
+#include "core/ui/UnitLcProd.h"
+#include "core/ui/uMensagem.h"
+#include "stock/Compositions.h"
+#include "stock/UnitCompCadItens.h"
+#include "stock/UnitCompCadastra.h"
+#include "stock/uComposicoes.h"
+#include "support/ModalDriver.h"
+#include "support/RowStrings.h"
+#include "support/TestDatabase.h"
+#include "support/WindowTestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace wintest;
+using testdb::RowList;
+using testdb::RowStrings;
+namespace cp = compositions;
+
+namespace {
+
+QString cell(QTableView* grid, int row, int col)
+{
+    return grid->model()->index(row, col).data().toString();
+}
+
+QStringList headers(QTableView* grid)
+{
+    QStringList h;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        h << grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    return h;
+}
+
+void typeInto(QWidget* w, const char* name, const QString& text)
+{
+    auto* e = child<QLineEdit>(w, name);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+class CompositionsWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testdb::ClearTables({"KITMASTER", "KITPROD", "PRODUTOS"});
+        ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CUSTO) VALUES (GEN_ID(PRODUTOS,1), '10', 'SHAMPOO', 2.5)");
+        ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CUSTO) VALUES (GEN_ID(PRODUTOS,1), '20', 'TINTURA', 10)");
+    }
+};
+
+}
+
+TEST_F(CompositionsWindowsTest, ManagerListsCreatesAltersAndDeletes)
+{
+    ASSERT_TRUE(cp::Save(false, {"K2", "MANICURE", "20", "10"}).saved);
+    ASSERT_TRUE(cp::AddItem("K2", "10", "SHAMPOO", "2").saved);
+    ScopedMessageAnswerer answers;
+    TfrmComposicoes w;
+    showActive(&w);
+    EXPECT_EQ(w.caption(), "Gestão de Composições");
+    auto* chart = child<TQRExpBarChart>(&w, "QRExpBarChart1");
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->size(), QSize(10, 10));
+    EXPECT_EQ(chart->NumberOfPoints(), 4);
+    auto* pages = child<QTabWidget>(&w, "PageControl1");
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(pages->tabText(0), "Composições");
+    EXPECT_EQ(pages->tabText(1), "Itens da Composição");
+    auto* kits = child<QTableView>(&w, "GridKits");
+    EXPECT_EQ(headers(kits), QStringList({"CODIGO", "NOME", "VALOR", "COMISSAO"}));
+    EXPECT_EQ(child<QLabel>(&w, "Label2")->text(), "Total R$   0,00");
+    // The first composition's items are read at once.
+    EXPECT_EQ(w.items().rowCount(), 1);
+
+    // "Novo": a price typed with a point.
+    testmodal::WhenModal<TFormCompCadastra>([](TFormCompCadastra* f) {
+        EXPECT_EQ(f->caption(), "CADASTRO DE COMPOSIÇÃO");
+        EXPECT_EQ(child<QLineEdit>(f, "Edit3")->text(), "0");
+        typeInto(f, "Edit1", "a1");
+        typeInto(f, "Edit2", "escova");
+        typeInto(f, "Edit3", "45.5");
+        EXPECT_EQ(child<QLineEdit>(f, "Edit3")->text(), "45,5");
+        click(f, "SpeedButtonColor14");
+    });
+    click(&w, "SpeedButtonColor11");
+    ASSERT_EQ(w.kits().rowCount(), 2);
+    EXPECT_EQ(cell(kits, 0, 0), "A1");
+    EXPECT_EQ(cell(kits, 0, 1), "ESCOVA");
+    EXPECT_EQ(cell(kits, 0, 2), "45,50");
+
+    // "Alterar" the current (first) one.
+    testmodal::WhenModal<TFormCompCadastra>([](TFormCompCadastra* f) {
+        EXPECT_EQ(f->caption(), "ALTERA COMPOSIÇÃO A1");
+        auto* code = child<QLineEdit>(f, "Edit1");
+        EXPECT_EQ(code->text(), "A1");
+        EXPECT_FALSE(code->isEnabled());
+        EXPECT_EQ(child<QLineEdit>(f, "Edit3")->text(), "45,50");
+        EXPECT_EQ(child<QLineEdit>(f, "Edit4")->text(), "0");
+        typeInto(f, "Edit2", "escova longa");
+        typeInto(f, "Edit4", "12,5");
+        click(f, "SpeedButtonColor14");
+    });
+    click(&w, "SpeedButtonColor13");
+    EXPECT_EQ(RowStrings("SELECT CODIGO, NOME, VALOT, COMISSAO FROM KITMASTER ORDER BY CODIGO"),
+              RowList({"A1|ESCOVA LONGA|45.500|12.500", "K2|MANICURE|20.000|10.000"}));
+
+    // "Excluir" the second one, with its items, after the question.
+    kits->setCurrentIndex(kits->model()->index(1, 0));
+    {
+        ScopedMessageAnswerer yes({"S"});
+        click(&w, "SpeedButtonColor12");
+        ASSERT_EQ(yes.calls().size(), 1);
+        EXPECT_EQ(yes.calls()[0].text, "Excluir a composição selecionada?");
+        EXPECT_EQ(yes.calls()[0].mode, "2");
+    }
+    EXPECT_EQ(RowStrings("SELECT CODIGO FROM KITMASTER"), RowList({"A1"}));
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM KITPROD").toInt(), 0);
+    EXPECT_EQ(w.kits().rowCount(), 1);
+}
+
+TEST_F(CompositionsWindowsTest, CreateFormRefusesAndStaysOpen)
+{
+    ASSERT_TRUE(cp::Save(false, {"K1", "ESCOVA", "0", "0"}).saved);
+    TFormCompCadastra f;
+    showActive(&f);
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit1")->maxLength(), 10);
+    struct Case {
+        const char* code;
+        const char* name;
+        QString message;
+    };
+    const Case cases[] = {
+        {"0", "X", cp::kMsgInvalidCode},
+        {"K3", "", cp::kMsgNameRequired},
+        {"k1", "OUTRA", cp::kMsgCodeTaken},
+    };
+    for (const Case& c : cases) {
+        ScopedMessageAnswerer answers;
+        typeInto(&f, "Edit1", c.code);
+        child<QLineEdit>(&f, "Edit2")->clear();
+        typeInto(&f, "Edit2", c.name);
+        click(&f, "SpeedButtonColor14");
+        EXPECT_EQ(answers.texts(), QStringList({c.message})) << c.code;
+        EXPECT_TRUE(f.isVisible());
+    }
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM KITMASTER").toInt(), 1);
+}
+
+TEST_F(CompositionsWindowsTest, ItemsSheetAddsAndDeletesItems)
+{
+    ASSERT_TRUE(cp::Save(false, {"K1", "ESCOVA", "50", "10"}).saved);
+    ASSERT_TRUE(cp::AddItem("K1", "10", "SHAMPOO", "2").saved);
+    ScopedMessageAnswerer answers;
+    TfrmComposicoes w;
+    showActive(&w);
+    auto* kits = child<QTableView>(&w, "GridKits");
+    // A click, then the second click of the double-click.
+    const QPoint at = kits->visualRect(kits->model()->index(0, 1)).center();
+    QTest::mouseClick(kits->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(kits->viewport(), Qt::LeftButton, {}, at);
+    auto* pages = child<QTabWidget>(&w, "PageControl1");
+    ASSERT_EQ(pages->currentIndex(), 1);
+    EXPECT_EQ(child<QLabel>(&w, "Label1")->text(), "K1 | ESCOVA");
+    EXPECT_EQ(child<QLabel>(&w, "Label2")->text(), "  Total custo R$ 5,00");
+    auto* items = child<QTableView>(&w, "GridItens");
+    EXPECT_EQ(headers(items), QStringList({"CODPROD", "NOME", "QUANT"}));
+    EXPECT_EQ(cell(items, 0, 1), "SHAMPOO");
+
+    // The item form: the product is looked up when the code field is left.
+    testmodal::WhenModal<TFormCompCadItens>([](TFormCompCadItens* f) {
+        EXPECT_EQ(f->caption(), "CADASTRO DO PRODUTOS");
+        EXPECT_EQ(child<QLabel>(f, "LabelKit")->text(), "K1");
+        typeInto(f, "Edit1", "20");
+        QTest::keyClick(child<QLineEdit>(f, "Edit1"), Qt::Key_Return);
+        EXPECT_EQ(child<QLabel>(f, "LabelProduto")->text(), "TINTURA");
+        typeInto(f, "Edit2", "1.5");
+        click(f, "SpeedButtonColor14");
+    });
+    click(&w, "SpeedButtonColor16");
+    EXPECT_EQ(w.items().rowCount(), 2);
+    EXPECT_EQ(child<QLabel>(&w, "Label2")->text(), "  Total custo R$ 20,00");
+
+    items->setCurrentIndex(items->model()->index(0, 0));
+    {
+        ScopedMessageAnswerer yes({"S"});
+        click(&w, "SpeedButtonColor17");
+        EXPECT_EQ(yes.texts(), QStringList({"Excluir o item selecionado?"}));
+    }
+    EXPECT_EQ(RowStrings("SELECT CODPROD, QUANT FROM KITPROD"), RowList({"20|1.500"}));
+    EXPECT_EQ(child<QLabel>(&w, "Label2")->text(), "  Total custo R$ 15,00");
+}
+
+TEST_F(CompositionsWindowsTest, ItemFormRefusesACompositionAndAnEmptyList)
+{
+    {
+        ScopedMessageAnswerer answers;
+        TfrmComposicoes w;
+        showActive(&w);
+        click(&w, "SpeedButtonColor16");
+        ASSERT_EQ(answers.calls().size(), 1);
+        EXPECT_EQ(answers.calls()[0].kind, MessageCall::Kind::PlatformWarning);
+        EXPECT_EQ(answers.calls()[0].text, "Selecione uma composição primeiro.");
+    }
+    ASSERT_TRUE(cp::Save(false, {"K1", "ESCOVA", "50", "10"}).saved);
+    ScopedMessageAnswerer answers;
+    TFormCompCadItens f;
+    f.setCompositionCode("K1");
+    showActive(&f);
+    // "Localizar" with a composition chosen: "*" and its code, which no product has.
+    testmodal::WhenModal<TFormLcPro>([](TFormLcPro* s) {
+        s->findChild<QRadioButton*>("RadioGroup1Item1")->click();
+        s->closeButton()->click();
+    });
+    click(&f, "SpeedButtonColor1");
+    auto* code = child<QLineEdit>(&f, "Edit1");
+    EXPECT_EQ(code->text(), "*K1");
+    EXPECT_EQ(f.focusWidget(), code);
+    // Offscreen, the form is not made active again by itself when the search closes.
+    showActive(&f);
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(answers.texts(), QStringList({"Produto não localiado"}));
+    typeInto(&f, "Edit2", "1");
+    click(&f, "SpeedButtonColor14");
+    EXPECT_EQ(answers.texts(), QStringList({"Produto não localiado", "Erro no preenchimento"}));
+    EXPECT_TRUE(f.isVisible());
+
+    // A name found for one code does not vouch for another typed after it.
+    typeInto(&f, "Edit1", "10");
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(child<QLabel>(&f, "LabelProduto")->text(), "SHAMPOO");
+    QTest::keyClicks(code, "9");
+    EXPECT_EQ(child<QLabel>(&f, "LabelProduto")->text(), "");
+    click(&f, "SpeedButtonColor14");
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM KITPROD").toInt(), 0);
+
+    // Leaving an empty code ends the form.
+    code->clear();
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_Return);
+    QTRY_VERIFY(!f.isVisible());
+}
