@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace wintest;
 using testdb::RowList;
 using testdb::RowStrings;
@@ -46,6 +48,22 @@ void typeInto(QWidget* w, const char* name, const QString& text)
     e->setFocus();
     e->selectAll();
     QTest::keyClicks(e, text);
+}
+
+// A form driven inside its own exec(): made active first (keys and focus changes need it,
+// also when other programs share the screen), and closed when the step left it open, so a
+// failing step cannot hang the test.
+template <typename Form>
+void driveForm(std::function<void(Form*)> step)
+{
+    testmodal::WhenModal<Form>([step](Form* f) {
+        showActive(f);
+        step(f);
+        if (f->isVisible()) {
+            ADD_FAILURE() << "the form stayed open";
+            f->reject();
+        }
+    });
 }
 
 class CompositionsWindowsTest : public ::testing::Test {
@@ -83,7 +101,7 @@ TEST_F(CompositionsWindowsTest, ManagerListsCreatesAltersAndDeletes)
     EXPECT_EQ(w.items().rowCount(), 1);
 
     // "Novo": a price typed with a point.
-    testmodal::WhenModal<TFormCompCadastra>([](TFormCompCadastra* f) {
+    driveForm<TFormCompCadastra>([](TFormCompCadastra* f) {
         EXPECT_EQ(f->caption(), "CADASTRO DE COMPOSIÇÃO");
         EXPECT_EQ(child<QLineEdit>(f, "Edit3")->text(), "0");
         typeInto(f, "Edit1", "a1");
@@ -99,7 +117,7 @@ TEST_F(CompositionsWindowsTest, ManagerListsCreatesAltersAndDeletes)
     EXPECT_EQ(cell(kits, 0, 2), "45,50");
 
     // "Alterar" the current (first) one.
-    testmodal::WhenModal<TFormCompCadastra>([](TFormCompCadastra* f) {
+    driveForm<TFormCompCadastra>([](TFormCompCadastra* f) {
         EXPECT_EQ(f->caption(), "ALTERA COMPOSIÇÃO A1");
         auto* code = child<QLineEdit>(f, "Edit1");
         EXPECT_EQ(code->text(), "A1");
@@ -177,7 +195,7 @@ TEST_F(CompositionsWindowsTest, ItemsSheetAddsAndDeletesItems)
     EXPECT_EQ(cell(items, 0, 1), "SHAMPOO");
 
     // The item form: the product is looked up when the code field is left.
-    testmodal::WhenModal<TFormCompCadItens>([](TFormCompCadItens* f) {
+    driveForm<TFormCompCadItens>([](TFormCompCadItens* f) {
         EXPECT_EQ(f->caption(), "CADASTRO DO PRODUTOS");
         EXPECT_EQ(child<QLabel>(f, "LabelKit")->text(), "K1");
         typeInto(f, "Edit1", "20");
@@ -247,5 +265,7 @@ TEST_F(CompositionsWindowsTest, ItemFormRefusesACompositionAndAnEmptyList)
     code->clear();
     code->setFocus();
     QTest::keyClick(code, Qt::Key_Return);
-    QTRY_VERIFY(!f.isVisible());
+    for (int i = 0; i < 200 && f.isVisible(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(f.isVisible());
 }
