@@ -85,6 +85,9 @@
 #include "clients/UnitRelEmi.h"
 #include "clients/UnitRetornam.h"
 #include "clients/UnitVisHisto.h"
+#include "stock/UnitCompCadItens.h"
+#include "stock/UnitCompCadastra.h"
+#include "stock/uComposicoes.h"
 
 #include <QApplication>
 #include <QDate>
@@ -169,6 +172,9 @@ const std::vector<WindowCase>& Windows()
         {"TFormAjuEti1", plain<TFormAjuEti1>()},
         {"TFormEtiqsimples", plain<TFormEtiqsimples>()},
         {"TFormAjuEti2", plain<TFormAjuEti2>()},
+        {"TfrmComposicoes", plain<TfrmComposicoes>()},
+        {"TFormCompCadastra", plain<TFormCompCadastra>()},
+        {"TFormCompCadItens", plain<TFormCompCadItens>()},
         // suppliers and payables
         {"TFormForne", plain<TFormForne>()},
         {"TFormCadDupX", plain<TFormCadDupX>()},
