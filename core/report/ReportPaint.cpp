@@ -1,5 +1,6 @@
 #include "core/report/ReportDocument.h"
 #include "core/report/ReportOutput.h"
+#include "core/report/PrintQueue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -305,11 +306,12 @@ void PrintDirect(Layout& layout)
 {
     if (captured(layout, OutputChoice::Printer))
         return;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw ReportError(QStringLiteral("Nenhuma impressora padrão está instalada."));
-    QPrinter printer(info, QPrinter::HighResolution);
-    Print(layout, printer);
+    try {
+        SubmitPrintJob(QString(), layout.reportTitle().isEmpty() ? QStringLiteral("Morlest") : layout.reportTitle(),
+                       QStringLiteral("o relatório"), [&](QPrinter& printer) { Print(layout, printer); });
+    } catch (const PrintError& e) {
+        throw ReportError(e.text());
+    }
 }
 
 void Show(Layout& layout, OutputChoice choice, QWidget* parent)

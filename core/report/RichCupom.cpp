@@ -1,5 +1,7 @@
 #include "core/report/RichCupom.h"
 
+#include "core/report/PrintQueue.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -83,8 +85,6 @@ void PrintTextLines(const QStringList& lines, const QFont& font, QPrinter& print
 
 void PrintTextLines(const QStringList& lines, const QFont& font, const QString& printerName, const QString& jobName)
 {
-    const QPrinterInfo info = FindPrinterByName(printerName);
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(jobName);
-    PrintTextLines(lines, font, printer);
+    SubmitPrintJob(printerName, jobName, QStringLiteral("o cupom"),
+                   [&](QPrinter& printer) { PrintTextLines(lines, font, printer); });
 }

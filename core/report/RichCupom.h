@@ -58,6 +58,7 @@ void PrintTextLines(const QStringList& lines, const QFont& font, QPrinter& print
 // A line as it reads: the printer's pitch codes (escape sequences, control characters) taken
 // out, for paper and screen alike.
 QString WithoutPrinterCodes(QString line);
-// The same on the printer of that name (FindPrinterByName), job named jobName.
+// The same on the printer of that name, job named jobName, through SubmitPrintJob
+// (core/report/PrintQueue.h): a refused job throws PrintError, a held one PrintHeld.
 void PrintTextLines(const QStringList& lines, const QFont& font, const QString& printerName,
                     const QString& jobName = QStringLiteral("Morlest"));

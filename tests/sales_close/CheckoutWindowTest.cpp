@@ -3,6 +3,7 @@
 #include "core/data/Paths.h"
 #include "core/data/Session.h"
 #include "core/data/SettingsFile.h"
+#include "core/report/PrintQueue.h"
 #include "core/report/ReportOutput.h"
 #include "core/report/TextOutput.h"
 #include "core/ui/AppKeyHandler.h"
@@ -202,6 +203,33 @@ TEST_F(CheckoutWindowTest, APrintingFailureKeepsTheSale)
     ASSERT_EQ(answers.texts().size(), 1);
     EXPECT_TRUE(answers.texts()[0].startsWith("A venda foi gravada (Controle 124), mas o cupom não foi impresso"));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM FATURA"), RowList({"1"}));
+}
+
+TEST_F(CheckoutWindowTest, AQueueThatRefusesOrHoldsTheReceiptIsToldAndTheSaleStays)
+{
+    struct Case { const char* name; PrintQueueState state; QString told; int jobs; };
+    const QString head = "A venda foi gravada (Controle 124), mas o cupom não foi impresso:\r\n";
+    const std::vector<Case> cases = {
+        {"refusing", {false, false}, head + "A impressora \"Caixa\" está recusando trabalhos: o cupom não foi impresso.", 0},
+        {"paused", {true, true}, head + "O cupom ficou na fila da impressora \"Caixa\", que está pausada: sai quando a impressora for liberada.", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        WriteReceiptSettings("Caixa");
+        int jobs = 0;
+        PrintSystemOverride fake({[] { return QStringList{"Caixa"}; }, [] { return QString("Caixa"); },
+                                  [&](const QString&) { return c.state; },
+                                  [&](const QString&, const QString&, const QString&) { return ++jobs; }});
+        ScopedMessageAnswerer answers;
+        auto w = open();
+        type(w->Edit3, "60");
+        w->BitBtn1->click();
+        EXPECT_TRUE(w->saleClosed());
+        EXPECT_EQ(answers.texts(), QStringList{c.told});
+        EXPECT_EQ(jobs, c.jobs);
+        EXPECT_EQ(Rows("SELECT NOTA, VALOR FROM FATURA"), RowList({"124|60.000"}));
+    }
 }
 
 TEST_F(CheckoutWindowTest, AReceiptNotPutOutIsExplainedUnlessTheSalonTurnedItOff)
