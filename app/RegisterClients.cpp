@@ -3,6 +3,10 @@
 #include "app/WindowRegistry.h"
 
 #include "clients/UnitCliente.h"
+#include "clients/UnitComissao.h"
+#include "clients/UnitCouver.h"
+#include "clients/UnitDebCreFunc.h"
+#include "clients/UnitValeFic.h"
 #include "clients/UnitFicCli.h"
 #include "clients/UnitInsHisto.h"
 #include "clients/UnitRelEmi.h"
@@ -16,6 +20,10 @@ void RegisterClientsWindows()
 {
     RegisterWindow("TFormCliente", [](QWidget* p) { OpenFormCliente(p); });
     RegisterWindow("TFormVendedor", [](QWidget* p) { OpenFormVendedor(p); });
+    RegisterWindow("TFormDebCreFunc", [](QWidget* p) { OpenFormDebCreFunc(p); });
+    RegisterWindow("TFormValeFic", [](QWidget* p) { OpenFormValeFic(p); });
+    RegisterWindow("TFormComissao", [](QWidget* p) { OpenFormComissao(p); });
+    RegisterWindow("TFormCouver", [](QWidget* p) { OpenFormCouver(p); });
     RegisterWindow("TfrmAgenda", [](QWidget* p) { OpenfrmAgenda(p); });
     // The counter sale's "Agenda de Serviços" opens the same window.
     CounterWindowLinks().agenda = [](QWidget* p) { OpenfrmAgenda(p); };

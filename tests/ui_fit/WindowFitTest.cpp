@@ -24,7 +24,12 @@
 #include "admin/UnitRede.h"
 #include "admin/UnitSetupImp.h"
 #include "admin/UnitSetuprede.h"
+#include "clients/UnitAltCom.h"
 #include "clients/UnitCliente.h"
+#include "clients/UnitComissao.h"
+#include "clients/UnitCouver.h"
+#include "clients/UnitDebCreFunc.h"
+#include "clients/UnitValeFic.h"
 #include "clients/UnitVendedor.h"
 #include "clients/uAgenda.h"
 #include "clients/uEditAgendamento.h"
@@ -195,6 +200,11 @@ const std::vector<WindowCase>& Windows()
         // clients
         {"TFormCliente", plain<TFormCliente>()},
         {"TFormVendedor", plain<TFormVendedor>()},
+        {"TFormDebCreFunc", plain<TFormDebCreFunc>()},
+        {"TFormValeFic", plain<TFormValeFic>()},
+        {"TFormComissao", plain<TFormComissao>()},
+        {"TFormAltCom", plain<TFormAltCom>()},
+        {"TFormCouver", plain<TFormCouver>()},
         {"TfrmAgenda", plain<TfrmAgenda>()},
         {"TfrmEditAgendamento", [] { return std::make_unique<TfrmEditAgendamento>(AppDatabase(), 0); }},
         // client history

@@ -1,0 +1,225 @@
+#include "clients/UnitDebCreFunc.h"
+
+#include "clients/EmployeeAccount.h"
+#include "clients/UnitImpRec.h"
+#include "core/data/Session.h"
+#include "core/report/CompanyHeading.h"
+#include "core/report/ReportOutput.h"
+#include "core/text/NumberFormat.h"
+#include "core/ui/InputFilters.h"
+#include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UnitBuscaVerd.h"
+#include "core/ui/uMensagem.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* NewField(const QString& name, QWidget* parent, int width)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setFixedWidth(width);
+    return e;
+}
+
+}
+
+TFormDebCreFunc::TFormDebCreFunc(QWidget* parent) : TThemedForm(parent)
+{
+    setObjectName("FormDebCreFunc");
+    setCaption("Controle de débito Funcionário");
+    setWindowTitle(".: Controle de débito de funcionário :.");
+    setFormSize(700, 470);
+
+    auto* content = new QWidget(card());
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(24, 16, 24, 16);
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(10);
+    g->setVerticalSpacing(8);
+
+    Edit1 = NewField("Edit1", content, 110);
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d*"), Edit1));
+    SpeedButton1 = new QToolButton(content);
+    SpeedButton1->setObjectName("SpeedButton1");
+    SpeedButton1->setText("...");
+    SpeedButton1->setToolTip("Localizar Garçon / Cadastro");
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(Edit1);
+    codeRow->addWidget(SpeedButton1);
+    codeRow->addStretch(1);
+    g->addWidget(new QLabel("Codigo do Funcionario", content), 0, 0);
+    g->addLayout(codeRow, 0, 1);
+
+    EditNome = NewField("EditNome", content, 330);
+    EditNome->setReadOnly(true);
+    EditNome->setFocusPolicy(Qt::NoFocus);
+    g->addWidget(new QLabel("Nome do Funcionario", content), 1, 0);
+    g->addWidget(EditNome, 1, 1, Qt::AlignLeft);
+    EditSaldo = NewField("EditSaldo", content, 140);
+    EditSaldo->setReadOnly(true);
+    EditSaldo->setFocusPolicy(Qt::NoFocus);
+    EditSaldo->setAlignment(Qt::AlignRight);
+    g->addWidget(new QLabel("Saldo Devedor", content), 2, 0);
+    g->addWidget(EditSaldo, 2, 1, Qt::AlignLeft);
+
+    MaskEdit1 = NewField("MaskEdit1", content, 110);
+    MaskEdit1->setInputMask("99/99/99;_");
+    g->addWidget(new QLabel("Data", content), 3, 0);
+    g->addWidget(MaskEdit1, 3, 1, Qt::AlignLeft);
+    Edit2 = NewField("Edit2", content, 400);
+    Edit2->setMaxLength(40);
+    installUpperCaseFilter(Edit2);
+    g->addWidget(new QLabel("Histórico", content), 4, 0);
+    g->addWidget(Edit2, 4, 1, Qt::AlignLeft);
+    Edit3 = NewField("Edit3", content, 140);
+    installAmountFilter(Edit3);
+    g->addWidget(new QLabel("Valor", content), 5, 0);
+    g->addWidget(Edit3, 5, 1, Qt::AlignLeft);
+
+    Edit4 = NewField("Edit4", content, 50);
+    Edit4->setText("D");
+    Edit4->setMaxLength(1);
+    Edit4->setValidator(new QRegularExpressionValidator(QRegularExpression("[CDcd]?"), Edit4));
+    installUpperCaseFilter(Edit4);
+    LabelMov = new QLabel("Debito", content);
+    LabelMov->setObjectName("LabelMov");
+    auto* movRow = new QHBoxLayout;
+    movRow->addWidget(Edit4);
+    movRow->addWidget(LabelMov);
+    movRow->addStretch(1);
+    g->addWidget(new QLabel("Movimento (D/C)", content), 6, 0);
+    g->addLayout(movRow, 6, 1);
+    g->setColumnStretch(1, 1);
+    layout->addLayout(g);
+    layout->addSpacing(12);
+
+    SpeedButtonColor14 = NewColorButton("Confirme ", "SpeedButtonColor14", content, 150);
+    layout->addWidget(SpeedButtonColor14, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    addCardWidget(content);
+
+    connect(SpeedButtonColor14, &QAbstractButton::clicked, this, &TFormDebCreFunc::SpeedButtonColor14Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFormDebCreFunc::SpeedButton1Click);
+    InstallEnterOrder({Edit1, MaskEdit1, Edit2, Edit3, Edit4}, SpeedButtonColor14);
+    Edit1->installEventFilter(this);
+    Edit4->installEventFilter(this);
+    clearProfessional();
+    Edit1->setFocus();
+}
+
+void TFormDebCreFunc::clearProfessional()
+{
+    EditNome->clear();
+    EditSaldo->clear();
+}
+
+bool TFormDebCreFunc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !m_closed) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (watched == Edit1)
+                Edit1Exit();
+            else if (watched == Edit4)
+                Edit4Exit();
+        }
+    }
+    return TThemedForm::eventFilter(watched, event);
+}
+
+void TFormDebCreFunc::Edit1Exit()
+{
+    if (Edit1->text().trimmed().isEmpty()) {
+        reject();
+        return;
+    }
+    try {
+        const int code = WholeNumberOr(Edit1->text(), -1);
+        const auto name = vales::ProfessionalName(code);
+        if (!name) {
+            clearProfessional();
+            ShowMessageForm("ATENÇÃO", vales::kMsgNotFound, "1", "", this);
+            Edit1->setFocus();
+            return;
+        }
+        EditNome->setText(*name);
+        EditSaldo->setText(vales::BalanceText(vales::Balance(code)));
+    } catch (const DatabaseError& e) {
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler o funcionário.\r\n" + ShortReason(e), "1", "", this);
+    }
+}
+
+void TFormDebCreFunc::Edit4Exit()
+{
+    Edit4->setText(vales::NormalizeMovement(Edit4->text()));
+    LabelMov->setText(vales::MovementWord(Edit4->text()));
+}
+
+void TFormDebCreFunc::SpeedButton1Click()
+{
+    Edit1->setText(TFormBuscaVend::Execute(this));
+    Edit1Exit();
+    if (!m_closed)
+        Edit1->setFocus();
+}
+
+void TFormDebCreFunc::SpeedButtonColor14Click()
+{
+    Edit4Exit();
+    const vales::EntryInput in{Edit1->text(), MaskEdit1->text(), Edit2->text(), Edit3->text(), Edit4->text()};
+    const QString professional = EditNome->text();
+    const vales::RecordOutcome out = vales::RecordEntry(in);
+    if (out.result == vales::RecordResult::Refused) {
+        ShowMessageForm("ATENÇÃO", vales::kMsgBadEntry, "1", "", this);
+    } else if (out.result == vales::RecordResult::Saved
+               && ShowMessageForm("ATENÇÃO", vales::kAskReceipt, "2", "", this) == "S") {
+        try {
+            TFormImpRec::Data d;
+            d.value = out.entry.value;
+            d.company = ReadCompanyHeading().name;
+            d.history = out.entry.history;
+            d.city = Session().CompanyCity;
+            d.state = Session().CompanyState;
+            d.dateText = in.date;
+            d.professional = professional;
+            TFormImpRec receipt(d);
+            report::Preview(receipt, this);
+        } catch (const std::exception& e) {
+            // The entry stays recorded: say so, with why the receipt failed.
+            ShowMessageForm("ATENÇÃO",
+                            "Lançamento gravado; o recibo não pôde ser impresso.\r\n"
+                                + QString::fromStdString(e.what()).section('\n', 0, 0),
+                            "1", "", this);
+        }
+    }
+    m_closed = true; // clearing the code field must not close the window
+    clearProfessional();
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+    MaskEdit1->clear();
+    m_closed = false;
+    Edit1->setFocus();
+}
+
+void TFormDebCreFunc::done(int result)
+{
+    m_closed = true;
+    TThemedForm::done(result);
+}
+
+void OpenFormDebCreFunc(QWidget* parent)
+{
+    TFormDebCreFunc f(parent);
+    f.exec();
+}

@@ -1,0 +1,168 @@
+#include "clients/UnitValeFic.h"
+
+#include "clients/EmployeeAccount.h"
+#include "clients/UnitValeFicQui.h"
+#include "core/report/CompanyHeading.h"
+#include "core/report/ReportOutput.h"
+#include "core/text/Dates.h"
+#include "core/text/NumberFormat.h"
+#include "core/ui/InputFilters.h"
+#include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UnitBuscaVerd.h"
+#include "core/ui/uMensagem.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFormValeFic::TFormValeFic(QWidget* parent) : TThemedForm(parent)
+{
+    setObjectName("FormValeFic");
+    setCaption("Ficha de débido de funcionário");
+    setWindowTitle(".: Ficha de acompanhamento de débito :.");
+    setFormSize(700, 400);
+
+    auto* content = new QWidget(card());
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(24, 16, 24, 16);
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(10);
+    g->setVerticalSpacing(8);
+    auto field = [content](const QString& name, int width) {
+        auto* e = new QLineEdit(content);
+        e->setObjectName(name);
+        e->setFixedWidth(width);
+        return e;
+    };
+
+    Edit1 = field("Edit1", 110);
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d*"), Edit1));
+    SpeedButton1 = new QToolButton(content);
+    SpeedButton1->setObjectName("SpeedButton1");
+    SpeedButton1->setText("...");
+    SpeedButton1->setToolTip("Localizar Garçon / Cadastro");
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(Edit1);
+    codeRow->addWidget(SpeedButton1);
+    codeRow->addStretch(1);
+    g->addWidget(new QLabel("Codigo do Funcionario", content), 0, 0);
+    g->addLayout(codeRow, 0, 1);
+    EditNome = field("EditNome", 330);
+    EditNome->setReadOnly(true);
+    EditNome->setFocusPolicy(Qt::NoFocus);
+    g->addWidget(new QLabel("Nome do Funcionario", content), 1, 0);
+    g->addWidget(EditNome, 1, 1, Qt::AlignLeft);
+    EditSaldo = field("EditSaldo", 140);
+    EditSaldo->setReadOnly(true);
+    EditSaldo->setFocusPolicy(Qt::NoFocus);
+    EditSaldo->setAlignment(Qt::AlignRight);
+    g->addWidget(new QLabel("Saldo Devedor", content), 2, 0);
+    g->addWidget(EditSaldo, 2, 1, Qt::AlignLeft);
+
+    MaskEdit1 = field("MaskEdit1", 110);
+    MaskEdit1->setInputMask("99/99/99;_");
+    MaskEdit2 = field("MaskEdit2", 110);
+    MaskEdit2->setInputMask("99/99/99;_");
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(MaskEdit1);
+    dates->addWidget(new QLabel("a", content));
+    dates->addWidget(MaskEdit2);
+    dates->addStretch(1);
+    g->addWidget(new QLabel("Período", content), 3, 0);
+    g->addLayout(dates, 3, 1);
+    g->setColumnStretch(1, 1);
+    layout->addLayout(g);
+    layout->addSpacing(12);
+
+    SpeedButtonColor14 = NewColorButton("Imprimir", "SpeedButtonColor14", content, 150);
+    layout->addWidget(SpeedButtonColor14, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    addCardWidget(content);
+
+    connect(SpeedButtonColor14, &QAbstractButton::clicked, this, &TFormValeFic::SpeedButtonColor14Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFormValeFic::SpeedButton1Click);
+    InstallEnterOrder({Edit1, MaskEdit1, MaskEdit2}, SpeedButtonColor14);
+    Edit1->installEventFilter(this);
+    Edit1->setFocus();
+}
+
+bool TFormValeFic::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit1 && event->type() == QEvent::FocusOut && !m_closed) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            Edit1Exit();
+    }
+    return TThemedForm::eventFilter(watched, event);
+}
+
+void TFormValeFic::Edit1Exit()
+{
+    if (Edit1->text().trimmed().isEmpty()) {
+        reject();
+        return;
+    }
+    try {
+        const int code = WholeNumberOr(Edit1->text(), -1);
+        const auto name = vales::ProfessionalName(code);
+        if (!name) {
+            EditNome->clear();
+            EditSaldo->clear();
+            ShowMessageForm("ATENÇÃO", vales::kMsgNotFound, "1", "", this);
+            Edit1->setFocus();
+            return;
+        }
+        EditNome->setText(*name);
+        EditSaldo->setText(vales::BalanceText(vales::Balance(code)));
+    } catch (const DatabaseError& e) {
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler o funcionário.\r\n" + ShortReason(e), "1", "", this);
+    }
+}
+
+void TFormValeFic::SpeedButton1Click()
+{
+    Edit1->setText(TFormBuscaVend::Execute(this));
+    Edit1->setFocus();
+}
+
+void TFormValeFic::SpeedButtonColor14Click()
+{
+    if (EditNome->text().isEmpty())
+        Edit1Exit(); // the code was typed but not yet left
+    int code = 0;
+    if (m_closed || EditNome->text().isEmpty() || !TryParseWholeNumber(Edit1->text(), &code))
+        return;
+    const QDate first = ParseDate(MaskEdit1->text());
+    if (!first.isValid()) {
+        ShowMessageForm("ATENÇÃO", vales::kMsgBadDate, "1", "", this);
+        MaskEdit1->setFocus();
+        return;
+    }
+    try {
+        TFormValeFicQui layout(vales::BuildCard(code, first), ReadCompanyHeading().name);
+        layout.professionalLabel->setText(Edit1->text() + " - " + EditNome->text());
+        report::Preview(layout, this);
+    } catch (const std::exception& e) {
+        ShowMessageForm("ATENÇÃO",
+                        "Não foi possível emitir a ficha.\r\n" + QString::fromStdString(e.what()).section('\n', 0, 0),
+                        "1", "", this);
+    }
+}
+
+void TFormValeFic::done(int result)
+{
+    m_closed = true;
+    TThemedForm::done(result);
+}
+
+void OpenFormValeFic(QWidget* parent)
+{
+    TFormValeFic f(parent);
+    f.exec();
+}
