@@ -30,7 +30,7 @@ TFormcomissaoQui::TFormcomissaoQui(const commissions::Report& rep, const Company
         {167, 10, "COM%", "TAXA", true},         {178, w - 178, "COMISSÃO", "COMISSAO", true},
     };
 
-    auto& ph = pageHeader(58);
+    auto& ph = pageHeader(53);
     ph.text(0, 0, w, "RELATÓRIO DE VENDA - COMISSÃO SOBRE SERVIÇO").bold().size(11).center();
     ph.pageNumber(w - 20, 0, 20).right();
     PrintCompanyLinesStateBesideCity(ph, 8, 120, company);

@@ -141,7 +141,11 @@ TEST_F(CommissionWindows, AccountCardPrintsRunningBalanceAndTheSameFiguresTwice)
     ScopedMessageAnswerer answers;
     report::ShowCapture capture;
     QString second;
-    capture.onShow = [&second](report::Layout& l, report::OutputChoice) { second = report::RenderText(l); };
+    capture.onShow = [&second](report::Layout& l, report::OutputChoice) {
+        second = report::RenderText(l);
+        if (qEnvironmentVariableIsSet("SALON_SHOTS"))
+            report::ExportPdf(l, qEnvironmentVariable("SALON_SHOTS") + "/ficha.pdf");
+    };
     TFormValeFic w;
     wintest::showActive(&w);
     type(w.Edit1, "7");
@@ -172,7 +176,11 @@ TEST_F(CommissionWindows, CommissionReportPrintsTheLedgerAndTheSameTotalsTwice)
     ScopedMessageAnswerer answers;
     report::ShowCapture capture;
     QString second;
-    capture.onShow = [&second](report::Layout& l, report::OutputChoice) { second = report::RenderText(l); };
+    capture.onShow = [&second](report::Layout& l, report::OutputChoice) {
+        second = report::RenderText(l);
+        if (qEnvironmentVariableIsSet("SALON_SHOTS"))
+            report::ExportPdf(l, qEnvironmentVariable("SALON_SHOTS") + "/comissao.pdf");
+    };
     TFormComissao w;
     wintest::showActive(&w);
     ASSERT_EQ(w.ComboBox1->count(), 2);
