@@ -271,3 +271,37 @@ TEST_F(CommissionWindows, ServiceCodesAddedEditedInTheGridAndDeleted)
 }
 
 }
+
+namespace {
+
+TEST_F(CommissionWindows, LeavingAnEmptyProfessionalCodeClosesTheAccountWindows)
+{
+    ScopedMessageAnswerer answers;
+    TFormDebCreFunc deb;
+    TFormValeFic fic;
+    for (TThemedForm* w : std::initializer_list<TThemedForm*>{&deb, &fic}) {
+        wintest::showActive(w);
+        auto* code = w->findChild<QLineEdit*>("Edit1");
+        code->setFocus();
+        QTest::keyClick(code, Qt::Key_Return);
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(answers.texts().isEmpty());
+}
+
+TEST_F(CommissionWindows, TypedPercentageKeepsItsFieldAndBadNumbersBecomeZero)
+{
+    ScopedMessageAnswerer answers;
+    TFormComissao w;
+    wintest::showActive(&w);
+    w.ComboBox2->setCurrentIndex(0);
+    w.ComboBox2->setFocus();
+    QTest::keyClick(w.ComboBox2, Qt::Key_Return);
+    EXPECT_TRUE(w.Edit3->isEnabled());
+    EXPECT_TRUE(w.Edit3->hasFocus());
+    w.Edit3->setText("abc");
+    w.Edit4->setFocus(); // leaving the percentage
+    EXPECT_EQ(w.Edit3->text(), "0");
+}
+
+}
