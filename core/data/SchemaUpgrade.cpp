@@ -59,6 +59,8 @@ const std::vector<SchemaIndex>& UpgradeIndexes()
 {
     static const std::vector<SchemaIndex> indexes = {
         {"IX_AGENDAMENTO_DIA", "AGENDAMENTO", "DATA, FUNCIONARIO_ID, HORA_INICIO"},
+        {"IX_RECARQ_CODIGO", "RECARQ", "CODIGO"},
+        {"IX_RECARQ_VENCIMENTO", "RECARQ", "VENCIMENTO"},
     };
     return indexes;
 }

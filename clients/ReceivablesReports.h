@@ -1,0 +1,60 @@
+#pragma once
+#include "core/data/Sql.h"
+#include "core/data/UnitTabela.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// What the receivables reports select: every client's open balance (the debit listing), the
+// titles due in a period (all clients or one), and a client's movement card.
+namespace recreports {
+
+inline const QString kAllTypes = QStringLiteral("T - Todos");
+inline const QString kMsgBadDates = QStringLiteral("Período inválido: informe as duas datas (dd/mm/aa).");
+inline const QString kMsgNoClient = QStringLiteral("         Cliente não Cadastrado            ");
+
+// ---- Debit listing ---------------------------------------------------------------------
+// The amount a title adds to its client's balance, as one SQL expression: nothing for a
+// title with issue, due and settlement dates; the value for an issued, unsettled one; minus
+// the value for a settled one. Rounded to the cent.
+extern const char* const kBalanceExpression;
+
+// Sets CLIENTES.LIMITE of every client to the sum over its titles, in one transaction with
+// one summing query; only clients whose stored balance changes are written. Throws
+// DatabaseError.
+void RecomputeBalances(QSqlDatabase db = AppDatabase());
+
+// The clients the listing prints (balance not zero), in code order: CODIGO, NOME, FAX,
+// LIMITE.
+extern const char* const kDebtorsQuery;
+
+// ---- Titles by due period ----------------------------------------------------------------
+enum class Status { OpenOnly = 0, Settled = 1, All = 2 };  // "So em aberto", "Baixados", "Todos"
+
+struct Request {
+    QString firstDate, lastDate;  // as typed, "dd/mm/yy"
+    QString typeItem = kAllTypes; // the period report's "Tipo": "T - Todos", "1" … "6"
+    QString client = "0";         // the report by client: "0" every client
+    Status status = Status::OpenOnly;
+};
+
+// The "Tipo" list of the period report.
+QStringList TypeItems();
+
+// The client field of the report by client: a whole number, else 0 (every client).
+int ClientOf(const QString& typed);
+
+// The empty text when the request can run, else the message to show.
+QString CheckRequest(const Request& r);
+
+// Stages the titles due in the period (both dates included) that pass the type, client and
+// status choices, in due-date order (then as written): title, client code and name, the
+// three dates, value, interest, type. Rows are emptied first. Throws DatabaseError.
+void StageTitles(const Request& r, std::vector<BalanceteRow>& rows, QSqlDatabase db = AppDatabase());
+
+// "d1 A d2" as typed.
+QString PeriodText(const Request& r);
+
+}  // namespace recreports

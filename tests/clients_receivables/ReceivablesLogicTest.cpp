@@ -1,0 +1,252 @@
+// Debits and payments typed for a client, the commissions released with them, deletions,
+// the debit listing's balances and the titles the period reports select.
+#include "clients/Receivables.h"
+#include "clients/ReceivablesReports.h"
+#include "ReceivablesSeed.h"
+
+#include <gtest/gtest.h>
+
+using namespace rectest;
+using receivables::Entry;
+using Outcome = receivables::EntryResult::Outcome;
+
+namespace {
+
+class ReceivablesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clearAll();
+        addClient(7, "MARIA SOUZA");
+        setCash(12);
+    }
+
+    static Entry entry(const QString& kind, const QString& amount = "50,00")
+    {
+        return Entry{"7", "10/03/26", "", "CORTE", kind, "N", amount};
+    }
+
+    static QString row(int id)
+    {
+        QSqlQuery q = ExecSql("SELECT CODIGO, NOME, EMISSAO, BAIXA, VALOR, VALOR1, CAIXABAIXA, VALOR3, DUPLICATA, "
+                              "VENCIMENTO FROM RECARQ WHERE ID = ?",
+                              {id});
+        if (!q.next())
+            return "none";
+        QStringList cells;
+        for (int i = 0; i < 10; ++i)
+            cells << (q.value(i).isNull() ? "-" : q.value(i).toString());
+        return cells.join("|");
+    }
+
+    static int count(const char* sql) { return ScalarSql(sql).toInt(); }
+};
+
+TEST_F(ReceivablesTest, DebitAndPaymentAreStoredAsTheWindowWritesThem)
+{
+    const auto debit = receivables::Enter(entry("D", "50,5"));
+    ASSERT_EQ(debit.outcome, Outcome::Saved);
+    EXPECT_EQ(row(debit.titleId), "7|:CORTE|2026-03-10|-|50.5|50.5|-|-|-|-");
+
+    const auto payment = receivables::Enter(entry("c", "20"));
+    ASSERT_EQ(payment.outcome, Outcome::Saved);
+    EXPECT_EQ(row(payment.titleId), "7|:CORTE|2026-03-10|2026-03-10|20|20|12|20|-|-");
+
+    // The statement then owes 30,50: a debit line and a credit line.
+    const auto lines = receivables::Statement(7, "MARIA SOUZA", account::Occasion::AfterEntry);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(account::FinalBalance(lines), Money::fromCents(3050));
+}
+
+TEST_F(ReceivablesTest, EntriesThatCannotBeStoredWriteNothing)
+{
+    struct Case {
+        Entry e;
+        Outcome outcome;
+        QString message;
+    } cases[] = {
+        {{"abc", "10/03/26", "", "X", "C", "N", "1"}, Outcome::Refused, receivables::kMsgFill},
+        {{"", "10/03/26", "", "X", "C", "N", "1"}, Outcome::Refused, receivables::kMsgFill},
+        {{"7", "  /  /  ", "", "X", "C", "N", "1"}, Outcome::Refused, receivables::kMsgFill},
+        {{"7", "31/02/26", "", "X", "D", "N", "1"}, Outcome::Refused, receivables::kMsgFill},
+        {{"7", "10/03/26", "", "X", "D", "N", "dez"}, Outcome::Refused, receivables::kMsgFill},
+        {{"7", "10/03/26", "", "X", "D", "N", ""}, Outcome::Refused, receivables::kMsgFill},
+        {{"8", "10/03/26", "", "X", "D", "N", "1"}, Outcome::Refused, receivables::kMsgNoClient},
+    };
+    for (const Case& c : cases) {
+        const auto r = receivables::Enter(c.e);
+        EXPECT_EQ(r.outcome, c.outcome) << c.e.client.toStdString() << c.e.date.toStdString();
+        EXPECT_EQ(r.message, c.message);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RECARQ"), 0);
+}
+
+TEST_F(ReceivablesTest, CashRegisterIsReadWhenTheUserConfirms)
+{
+    setCash(0);
+    const auto closed = receivables::Enter(entry("C"));
+    EXPECT_EQ(closed.outcome, Outcome::CashClosed);
+    EXPECT_EQ(closed.message, receivables::kMsgCashClosed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RECARQ"), 0);
+
+    // Another workstation opens register 13 while the window stays open.
+    setCash(13);
+    const auto r = receivables::Enter(entry("C"));
+    ASSERT_EQ(r.outcome, Outcome::Saved);
+    EXPECT_EQ(ScalarSql("SELECT CAIXABAIXA FROM RECARQ WHERE ID = ?", {r.titleId}).toInt(), 13);
+}
+
+TEST_F(ReceivablesTest, PaymentReleasesOnlyThePendingCommissionsOfItsSale)
+{
+    addCommission(123, 7, 40);
+    addCommission(123, 7, 10);
+    addCommission(123, 9, 30);
+    addCommission(123, 2, 80);
+    addCommission(124, 7, 25);
+    Entry e = entry("D");  // the release goes with a debit as well as with a payment
+    e.sale = "000123";
+    e.release = " s ";
+    const auto r = receivables::Enter(e);
+    ASSERT_EQ(r.outcome, Outcome::Saved);
+    EXPECT_EQ(r.released, 2);
+    QSqlQuery q = ExecSql("SELECT CONTROLE, TIPO, CAIXA FROM SERVICO ORDER BY ID");
+    QStringList rows;
+    while (q.next())
+        rows << QString("%1/%2/%3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toInt());
+    EXPECT_EQ(rows.join(" "), "123/1/12 123/1/12 123/9/0 123/2/0 124/7/0");
+
+    // "N" releases nothing; a release number that is not a number releases nothing.
+    e.sale = "124";
+    e.release = "N";
+    EXPECT_EQ(receivables::Enter(e).released, 0);
+    e.sale = "12a";
+    e.release = "S";
+    EXPECT_EQ(receivables::Enter(e).released, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SERVICO WHERE CONTROLE = 124 AND TIPO = 7"), 1);
+}
+
+TEST_F(ReceivablesTest, ReleaseAndTitleAreStoredTogetherOrNotAtAll)
+{
+    addCommission(123, 7, 40);
+    Entry e = entry("C");
+    e.sale = "123";
+    e.release = "S";
+    // A refused entry leaves the commissions pending.
+    e.amount = "x";
+    EXPECT_EQ(receivables::Enter(e).outcome, Outcome::Refused);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SERVICO WHERE TIPO = 7"), 1);
+
+    // A title the database refuses takes the release back with it.
+    ExecSql("CREATE EXCEPTION E_TEST_RECARQ 'recusado'");
+    ExecSql("CREATE TRIGGER T_TEST_RECARQ FOR RECARQ BEFORE INSERT AS BEGIN EXCEPTION E_TEST_RECARQ; END");
+    e.amount = "10";
+    EXPECT_THROW(receivables::Enter(e), DatabaseError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SERVICO WHERE TIPO = 7"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RECARQ"), 0);
+    ExecSql("DROP TRIGGER T_TEST_RECARQ");
+    ExecSql("DROP EXCEPTION E_TEST_RECARQ");
+
+    // Trying again once the fault is gone stores one title and one release.
+    const auto r = receivables::Enter(e);
+    EXPECT_EQ(r.outcome, Outcome::Saved);
+    EXPECT_EQ(r.released, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RECARQ"), 1);
+}
+
+TEST_F(ReceivablesTest, ReleaseNumbers)
+{
+    const std::pair<const char*, int> cases[] = {{"000123", 123}, {" 45 ", 45}, {"abc", 9999999}, {"", 9999999},
+                                                 {"1,5", 9999999}};
+    for (const auto& [typed, number] : cases)
+        EXPECT_EQ(receivables::ReleaseSaleNumber(typed), number) << typed;
+}
+
+TEST_F(ReceivablesTest, OnlyAShownEntryOfTheChosenClientIsDeleted)
+{
+    addClient(8, "JOANA");
+    const int mine = addTitle(7, "", ":CORTE", d(1, 3), {}, {}, 30);
+    const int other = addTitle(8, "", ":ESCOVA", d(1, 3), {}, {}, 20);
+    const auto shown = receivables::Statement(7, "MARIA SOUZA", account::Occasion::ClientChosen);
+    EXPECT_EQ(receivables::DeletionNumber("abc"), 0);
+    EXPECT_EQ(receivables::DeletionNumber(QString::number(mine)), mine);
+    EXPECT_FALSE(receivables::DeleteEntry(7, 0, shown));
+    EXPECT_FALSE(receivables::DeleteEntry(7, other, shown));
+    EXPECT_FALSE(receivables::DeleteEntry(7, mine + other + 100, shown));
+    EXPECT_FALSE(receivables::DeleteEntry(7, mine, {}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RECARQ"), 2);
+    EXPECT_TRUE(receivables::DeleteEntry(7, mine, shown));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RECARQ"), 1);
+}
+
+TEST_F(ReceivablesTest, DebitListingBalances)
+{
+    addClient(1, "SO PAGOS", 99);
+    addTitle(1, "01-000100", "SO PAGOS", d(1, 3), d(1, 3), d(1, 3), 80);
+    addClient(2, "DEVE TRINTA");
+    addTitle(2, "03-000101", "DEVE TRINTA", d(2, 3), d(2, 4), {}, 50);
+    addTitle(2, "", ":PAGAMENTO", d(5, 3), {}, d(5, 3), 20);
+    addClient(3, "PAGOU DEMAIS");
+    addTitle(3, "", ":DEBITO", d(2, 3), {}, {}, 10);
+    addTitle(3, "", ":PAGAMENTO", d(3, 3), {}, d(3, 3), 15.255);
+    addClient(4, "SEM TITULOS", 12.5);
+    addTitle(99, "", ":SEM CLIENTE", d(2, 3), {}, {}, 10);
+
+    recreports::RecomputeBalances();
+    recreports::RecomputeBalances();  // again: the same balances
+    QSqlQuery q = ExecSql("SELECT CODIGO, LIMITE FROM CLIENTES ORDER BY CODIGO");
+    QStringList all;
+    while (q.next())
+        all << QString("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toDouble());
+    EXPECT_EQ(all.join(" "), "1:0 2:30 3:-5.26 4:0 7:0");
+
+    QSqlQuery listed = ExecSql(recreports::kDebtorsQuery);
+    QStringList codes;
+    while (listed.next())
+        codes << listed.value(0).toString();
+    EXPECT_EQ(codes.join(" "), "2 3");
+}
+
+TEST_F(ReceivablesTest, PeriodReportSelection)
+{
+    addTitle(7, "01-000100", "MARIA SOUZA", d(1, 3), d(1, 3), d(1, 3), 10);
+    addTitle(7, "12-000101", "MARIA SOUZA", d(1, 3), d(10, 3), {}, 20);
+    addTitle(8, "13-000102", "JOANA", d(1, 3), d(31, 3), {}, 30);
+    addTitle(8, "02-000103", "JOANA", d(1, 3), d(1, 4), {}, 40);
+    addTitle(7, "", ":DEBITO", d(1, 3), {}, {}, 50);
+
+    using S = recreports::Status;
+    struct Case {
+        QString type, client;
+        S status;
+        QString values;
+    } cases[] = {
+        {recreports::kAllTypes, "0", S::OpenOnly, "20 30"},
+        {recreports::kAllTypes, "0", S::Settled, "10"},
+        {recreports::kAllTypes, "0", S::All, "10 20 30"},
+        {"1", "0", S::All, "20 30"},
+        {"0", "0", S::All, "10"},
+        {recreports::kAllTypes, "7", S::All, "10 20"},
+        {recreports::kAllTypes, "abc", S::All, "10 20 30"},
+    };
+    for (const Case& c : cases) {
+        recreports::Request r;
+        r.firstDate = "01/03/26";
+        r.lastDate = "31/03/26";
+        r.typeItem = c.type;
+        r.client = c.client;
+        r.status = c.status;
+        ASSERT_TRUE(recreports::CheckRequest(r).isEmpty());
+        std::vector<BalanceteRow> rows;
+        recreports::StageTitles(r, rows);
+        QStringList values;
+        for (const auto& b : rows)
+            values << QString::number(b.Valor);
+        EXPECT_EQ(values.join(" "), c.values) << c.type.toStdString() << " " << c.client.toStdString();
+    }
+    recreports::Request bad;
+    bad.firstDate = "01/03/26";
+    bad.lastDate = "  /  /  ";
+    EXPECT_EQ(recreports::CheckRequest(bad), recreports::kMsgBadDates);
+}
+
+}  // namespace
