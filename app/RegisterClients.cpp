@@ -2,11 +2,17 @@
 //     RegisterWindow("TFormXxx", [](QWidget* p) { OpenFormXxx(p); });
 #include "app/WindowRegistry.h"
 
+#include "clients/UnitCadDup.h"
 #include "clients/UnitCliente.h"
 #include "clients/UnitComissao.h"
 #include "clients/UnitCouver.h"
 #include "clients/UnitDebCreFunc.h"
 #include "clients/UnitValeFic.h"
+#include "clients/UnitFicMovRec.h"
+#include "clients/UnitRelBaixa.h"
+#include "clients/UnitRelPeriodo.h"
+#include "clients/UnitRelPorCli.h"
+#include "clients/UnitTipBaixa.h"
 #include "clients/UnitFicCli.h"
 #include "clients/UnitInsHisto.h"
 #include "clients/UnitRelEmi.h"
@@ -31,6 +37,12 @@ void RegisterClientsWindows()
     RegisterWindow("TFormVisHisto", [](QWidget* p) { OpenFormVisHisto(p); });
     RegisterWindow("TFormRetornam", [](QWidget* p) { OpenFormRetornam(p); });
     RegisterWindow("TFormFicCli", [](QWidget* p) { OpenFormFicCli(p); });
+    RegisterWindow("TFormCadDup", [](QWidget* p) { OpenFormCadDup(p); });
+    RegisterWindow("TFormRelBaixa", [](QWidget* p) { OpenFormRelBaixa(p); });
+    RegisterWindow("TFormRelPeriodo", [](QWidget* p) { OpenFormRelPeriodo(p); });
+    RegisterWindow("TFormRelPorCli", [](QWidget* p) { OpenFormRelPorCli(p); });
+    RegisterWindow("TFormFicMovRec", [](QWidget* p) { OpenFormFicMovRec(p); });
+    RegisterWindow("TFormTipBaixa", [](QWidget* p) { OpenFormTipBaixa(p); });
     // The counter sale's "Cliente p/periodo" and the return asked for on a sale line.
     CounterWindowLinks().clientPeriod = [](QWidget* p) { OpenFormFicCli(p); };
     CounterWindowLinks().scheduleReturn = [](QWidget* p, const ReturnRequest& r) {

@@ -96,4 +96,13 @@ void StageTitles(const Request& r, std::vector<BalanceteRow>& rows, QSqlDatabase
 
 QString PeriodText(const Request& r) { return r.firstDate + " A " + r.lastDate; }
 
+std::vector<account::Line> ClientCard(int client, const QString& clientName, const QDate& first, const QDate& last,
+                                      QSqlDatabase db)
+{
+    std::vector<account::Line> lines =
+        account::BuildLines(account::ReadClientTitles(client, db), clientName, account::Occasion::ClientChosen);
+    std::erase_if(lines, [&](const account::Line& l) { return l.date < first || l.date > last; });
+    return lines;
+}
+
 }  // namespace recreports

@@ -1,4 +1,5 @@
 #pragma once
+#include "clients/ClientAccount.h"
 #include "core/data/Sql.h"
 #include "core/data/UnitTabela.h"
 
@@ -56,5 +57,11 @@ void StageTitles(const Request& r, std::vector<BalanceteRow>& rows, QSqlDatabase
 
 // "d1 A d2" as typed.
 QString PeriodText(const Request& r);
+
+// ---- Client movement card ---------------------------------------------------------------
+// The client's current-account lines dated in the period (both dates included), each with
+// the balance owed after it counting every earlier title. Throws DatabaseError.
+std::vector<account::Line> ClientCard(int client, const QString& clientName, const QDate& first, const QDate& last,
+                                      QSqlDatabase db = AppDatabase());
 
 }  // namespace recreports

@@ -30,6 +30,14 @@
 #include "clients/UnitCouver.h"
 #include "clients/UnitDebCreFunc.h"
 #include "clients/UnitValeFic.h"
+#include "clients/UnitCadDup.h"
+#include "clients/UnitCliente.h"
+#include "clients/UnitExcLan.h"
+#include "clients/UnitFicMovRec.h"
+#include "clients/UnitRelBaixa.h"
+#include "clients/UnitRelPeriodo.h"
+#include "clients/UnitRelPorCli.h"
+#include "clients/UnitTipBaixa.h"
 #include "clients/UnitVendedor.h"
 #include "clients/uAgenda.h"
 #include "clients/uEditAgendamento.h"
@@ -216,6 +224,14 @@ const std::vector<WindowCase>& Windows()
         {"TFormVisHisto", plain<TFormVisHisto>()},
         {"TFormRetornam", plain<TFormRetornam>()},
         {"TFormFicCli", plain<TFormFicCli>()},
+        // receivables
+        {"TFormCadDup", plain<TFormCadDup>()},
+        {"TFormExcLan", [] { return std::make_unique<TFormExcLan>(5, std::vector<account::Line>{}); }},
+        {"TFormRelBaixa", plain<TFormRelBaixa>()},
+        {"TFormRelPeriodo", plain<TFormRelPeriodo>()},
+        {"TFormRelPorCli", plain<TFormRelPorCli>()},
+        {"TFormFicMovRec", plain<TFormFicMovRec>()},
+        {"TFormTipBaixa", plain<TFormTipBaixa>()},
     };
     return windows;
 }
