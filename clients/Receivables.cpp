@@ -1,5 +1,6 @@
 #include "clients/Receivables.h"
 
+#include "clients/Commissions.h"
 #include "core/text/ConversionError.h"
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
@@ -40,13 +41,6 @@ int ReleaseSaleNumber(const QString& typed)
     return TryParseWholeNumber(typed, &n) ? n : kNoSale;
 }
 
-int ReleaseCommissions(int sale, int cashNumber, QSqlDatabase db)
-{
-    QSqlQuery q = ExecSql("UPDATE SERVICO SET TIPO = ?, CAIXA = ? WHERE CONTROLE = ? AND TIPO = ?",
-                          {kCommissionReleased, cashNumber, sale, kCommissionPending}, db);
-    return q.numRowsAffected();
-}
-
 EntryResult Enter(const Entry& e, QSqlDatabase db)
 {
     int client = 0;
@@ -73,7 +67,7 @@ EntryResult Enter(const Entry& e, QSqlDatabase db)
                 return;
             }
             if (release)
-                result.released = ReleaseCommissions(ReleaseSaleNumber(e.sale), cash, db);
+                result.released = commissions::ReleasePendingOfSale(ReleaseSaleNumber(e.sale), cash, db);
             const int id = NextGeneratorId("RECARQ", "GeraID", db);
             const QVariant nullDate(QMetaType(QMetaType::QDate));
             const QVariant nullInt(QMetaType(QMetaType::Int));

@@ -24,10 +24,6 @@ inline const QString kCashNote =
 
 constexpr int kHistoryMax = 49;  // RECARQ.NOME holds ":" and the typed history
 
-// The commission ledger's pending and released types.
-constexpr int kCommissionPending = 7;
-constexpr int kCommissionReleased = 1;
-
 // CONTCAIXA.CAIXA: the open cash register number, 0 when closed. Throws DatabaseError.
 int OpenCashNumber(QSqlDatabase db = AppDatabase());
 
@@ -59,10 +55,6 @@ struct EntryResult {
 // before anything is written; a closed cash register refuses too. Throws DatabaseError when
 // the database refuses (nothing is stored then).
 EntryResult Enter(const Entry& entry, QSqlDatabase db = AppDatabase());
-
-// Turns the pending commission rows of one sale into released ones of that cash register.
-// Joins the caller's transaction. Returns how many rows changed.
-int ReleaseCommissions(int sale, int cashNumber, QSqlDatabase db = AppDatabase());
 
 // The deletion window's number: a whole number, else 0 (nothing is deleted).
 int DeletionNumber(const QString& typed);
