@@ -238,6 +238,8 @@ private:
         case Element::Kind::Value:
             return format(e, e.m_value ? e.m_value(row) : QVariant(), it);
         case Element::Kind::PageNumber:
+            it->isNumber = true;
+            it->number = static_cast<double>(m_doc.pages.size());
             return QString::number(m_doc.pages.size());
         case Element::Kind::Date:
             return FormatDate(m_now.date());

@@ -2,7 +2,10 @@
 #include "core/report/ReportOutput.h"
 #include "core/report/TextViewer.h"
 
+#include "core/text/Dates.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
@@ -47,8 +50,23 @@ void writeFile(const QString& path, const QByteArray& data, const QString& what)
 
 QString DocumentToText(const Document& doc)
 {
-    QStringList out;
+    // Every item starts at the character column of its position; where a line has no room
+    // for it (10 characters per inch are wider than many printed columns), it moves right,
+    // and so does every item aligned to the same edge, on every line: a total stays under
+    // the amounts it totals.
+    struct Cell {
+        const PlacedItem* item;
+        QString text;
+        int start;
+        qint64 key;  // the edge the item is aligned to, in tenths of a millimetre, and how
+    };
+    struct Line {
+        int page;
+        bool blankBefore;
+        std::vector<Cell> cells;
+    };
     const double ml = doc.margins.left;
+    std::vector<Line> lines;
     for (size_t p = 0; p < doc.pages.size(); ++p) {
         std::vector<const PlacedItem*> texts;
         for (const PlacedItem& it : doc.pages[p].items)
@@ -57,43 +75,89 @@ QString DocumentToText(const Document& doc)
         std::stable_sort(texts.begin(), texts.end(), [](const PlacedItem* a, const PlacedItem* b) {
             return a->rect.top() < b->rect.top();
         });
-        QStringList lines;
         double lineTop = -1, lineHeight = 0;
         size_t i = 0;
         while (i < texts.size()) {
             const double top = texts[i]->rect.top();
-            std::vector<const PlacedItem*> line;
-            while (i < texts.size() && texts[i]->rect.top() < top + kSameLineMm)
-                line.push_back(texts[i++]);
-            if (lineTop >= 0 && top - lineTop >= 2 * std::max(lineHeight, 3.0))
-                lines << QString();
+            Line line{static_cast<int>(p), lineTop >= 0 && top - lineTop >= 2 * std::max(lineHeight, 3.0), {}};
             lineTop = top;
             lineHeight = 0;
-            std::vector<std::pair<int, QString>> cells;
-            for (const PlacedItem* it : line) {
-                cells.emplace_back(std::max(0, startColumn(*it, ml)), oneLine(it->text));
+            while (i < texts.size() && texts[i]->rect.top() < top + kSameLineMm) {
+                const PlacedItem* it = texts[i++];
+                QString text = oneLine(it->text);
+                const bool right = it->fixedWidth && it->align == Align::Right;
+                const bool center = it->fixedWidth && it->align == Align::Center;
+                const double edge = right ? it->rect.right() : center ? it->rect.center().x() : it->rect.left();
+                line.cells.push_back({it, text, std::max(0, startColumn(*it, ml)),
+                                      std::llround(edge * 10) * 3 + (right ? 1 : center ? 2 : 0)});
                 lineHeight = std::max(lineHeight, it->rect.height());
             }
-            std::stable_sort(cells.begin(), cells.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            QString s;
-            for (const auto& [col, text] : cells) {
-                int start = col;
-                if (!s.isEmpty() && start <= s.size())
-                    start = s.size() + (s.endsWith(QLatin1Char(' ')) ? 0 : 1);
-                if (s.size() < start)
-                    s += QString(start - s.size(), QLatin1Char(' '));
-                s += text;
-            }
-            while (s.endsWith(QLatin1Char(' ')))
-                s.chop(1);
-            lines << s;
+            std::stable_sort(line.cells.begin(), line.cells.end(),
+                             [](const Cell& a, const Cell& b) { return a.start < b.start; });
+            lines.push_back(std::move(line));
         }
-        QString page = lines.join(QLatin1Char('\n'));
-        if (p > 0)
-            page.prepend(QLatin1Char('\f'));
-        out << page;
     }
+
+    // How far each edge moves: edges taken from left to right, each as far as the lines it
+    // stands on need.
+    std::map<qint64, int> shift;
+    std::vector<std::pair<size_t, size_t>> order;  // (line, cell)
+    for (size_t l = 0; l < lines.size(); ++l)
+        for (size_t c = 0; c < lines[l].cells.size(); ++c)
+            order.emplace_back(l, c);
+    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        return lines[a.first].cells[a.second].key / 3 < lines[b.first].cells[b.second].key / 3;
+    });
+    for (const auto& [l, c] : order) {
+        const Cell& cell = lines[l].cells[c];
+        int& need = shift[cell.key];
+        if (c == 0)
+            continue;
+        const Cell& before = lines[l].cells[c - 1];
+        if (before.key / 3 > cell.key / 3)
+            continue;  // not yet placed; the line itself keeps them apart below
+        const auto placed = shift.find(before.key);
+        const int end = before.start + (placed == shift.end() ? 0 : placed->second) + static_cast<int>(before.text.size()) +
+                        (before.text.endsWith(QLatin1Char(' ')) ? 0 : 1);
+        need = std::max(need, end - cell.start);
+    }
+
+    QStringList out;
+    int page = -1;
+    QStringList pageLines;
+    auto flushPage = [&] {
+        if (page < 0)
+            return;
+        QString text = pageLines.join(QLatin1Char('\n'));
+        if (page > 0)
+            text.prepend(QLatin1Char('\f'));
+        out << text;
+        pageLines.clear();
+    };
+    for (const Line& line : lines) {
+        if (line.page != page) {
+            flushPage();
+            page = line.page;
+        } else if (line.blankBefore) {
+            pageLines << QString();
+        }
+        QString s;
+        for (const Cell& cell : line.cells) {
+            int start = cell.start + shift[cell.key];
+            if (!s.isEmpty() && start <= s.size())
+                start = static_cast<int>(s.size()) + (s.endsWith(QLatin1Char(' ')) ? 0 : 1);
+            if (s.size() < start)
+                s += QString(start - s.size(), QLatin1Char(' '));
+            s += cell.text;
+        }
+        while (s.endsWith(QLatin1Char(' ')))
+            s.chop(1);
+        pageLines << s;
+    }
+    flushPage();
+    // Pages without any text still count.
+    for (int p = static_cast<int>(out.size()); p < static_cast<int>(doc.pages.size()); ++p)
+        out << (p > 0 ? QStringLiteral("\f") : QString());
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -108,16 +172,57 @@ void ExportRtf(Layout& layout, const QString& path)
 }
 
 namespace {
-struct XlsxCell {
-    int column;
-    const PlacedItem* item;
+// One printed line of a band: the band's items whose tops are this close.
+struct SheetLine {
+    BandKind band;
+    std::vector<const PlacedItem*> items;
 };
 
-// The spreadsheet's number format for a mask of the number masks ("#,##0.00" means the same
-// in both; the sections and literal texts too).
-QString excelFormat(const QString& mask)
+// Where an item's text stands on its line: the edge it is aligned to.
+double anchorOf(const PlacedItem& it)
 {
-    return mask;
+    if (it.fixedWidth && it.align == Align::Right)
+        return it.rect.right();
+    if (it.fixedWidth && it.align == Align::Center)
+        return it.rect.center().x();
+    return it.rect.left();
+}
+
+bool isHeaderBand(BandKind b)
+{
+    return b == BandKind::Title || b == BandKind::PageHeader || b == BandKind::ColumnHeader ||
+           b == BandKind::GroupHeader || b == BandKind::SubDetailHeader;
+}
+
+// A number as the reports print it: "1.234,56", "-12,5", " 0,00" (blanks around).
+bool printedNumber(const QString& text, double* value, int* decimals)
+{
+    static const QRegularExpression re(QStringLiteral("^(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d+),(\\d+)$"));
+    const auto m = re.match(text.trimmed());
+    if (!m.hasMatch())
+        return false;
+    QString digits = m.captured(2);
+    digits.remove(QLatin1Char('.'));
+    *value = (digits + QLatin1Char('.') + m.captured(3)).toDouble() * (m.captured(1).isEmpty() ? 1 : -1);
+    *decimals = static_cast<int>(m.captured(3).size());
+    return true;
+}
+
+// A date as the reports print it ("dd/mm/yy" or "dd/mm/yyyy"); the blank mask of an empty
+// date ("  /  /") reads as empty.
+bool printedDate(const QString& text, QDate* date)
+{
+    static const QRegularExpression re(QStringLiteral("^\\d\\d/\\d\\d/(\\d\\d|\\d\\d\\d\\d)$"));
+    if (!re.match(text.trimmed()).hasMatch())
+        return false;
+    *date = ParseDate(text.trimmed());
+    return date->isValid();
+}
+
+bool emptyDateMask(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^[\\s/]*/[\\s/]*$"));
+    return re.match(text).hasMatch();
 }
 }  // namespace
 
@@ -125,44 +230,97 @@ void ExportXlsx(Layout& layout, const QString& path)
 {
     const Document doc = Render(layout);
 
-    // Bands in printing order; page headers, column headers and page footers only once.
-    std::vector<std::vector<const PlacedItem*>> rows;
+    // Lines in printing order; page headers, column headers and page footers only once.
+    std::vector<SheetLine> lines;
     QSet<int> onceSeen;
     for (const RenderedPage& page : doc.pages) {
         int seq = -1;
         bool skip = false;
+        std::vector<const PlacedItem*> band;
+        auto flush = [&](BandKind kind) {
+            std::stable_sort(band.begin(), band.end(),
+                             [](const PlacedItem* a, const PlacedItem* b) { return a->rect.top() < b->rect.top(); });
+            size_t i = 0;
+            while (i < band.size()) {
+                const double top = band[i]->rect.top();
+                SheetLine line{kind, {}};
+                while (i < band.size() && band[i]->rect.top() < top + kSameLineMm)
+                    line.items.push_back(band[i++]);
+                std::stable_sort(line.items.begin(), line.items.end(), [](const PlacedItem* a, const PlacedItem* b) {
+                    return a->rect.left() < b->rect.left();
+                });
+                lines.push_back(std::move(line));
+            }
+            band.clear();
+        };
+        BandKind kind = BandKind::Detail;
         for (const PlacedItem& it : page.items) {
             if (it.kind != PlacedItem::Kind::Text)
                 continue;
             if (it.bandSeq != seq) {
+                flush(kind);
                 seq = it.bandSeq;
+                kind = it.band;
                 const bool once = it.band == BandKind::PageHeader || it.band == BandKind::ColumnHeader ||
                                   it.band == BandKind::PageFooter;
                 skip = once && onceSeen.contains(static_cast<int>(it.band));
                 if (once)
                     onceSeen.insert(static_cast<int>(it.band));
-                if (!skip)
-                    rows.emplace_back();
             }
-            if (!skip && !it.text.trimmed().isEmpty())
-                rows.back().push_back(&it);
+            if (!skip && !it.text.trimmed().isEmpty() && !emptyDateMask(it.text))
+                band.push_back(&it);
         }
+        flush(kind);
     }
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const auto& r) { return r.empty(); }), rows.end());
 
-    // Columns: the left edges of the elements' boxes, edges closer than 2 mm taken as one.
-    std::vector<double> edges;
-    for (const auto& r : rows)
-        for (const PlacedItem* it : r)
-            edges.push_back(it->rect.left());
-    std::sort(edges.begin(), edges.end());
-    std::vector<double> anchors;
-    for (double e : edges)
-        if (anchors.empty() || e - anchors.back() > 2.0)
-            anchors.push_back(e);
-    auto columnOf = [&](double x) {
-        const auto it = std::upper_bound(anchors.begin(), anchors.end(), x + 2.0);
-        return std::max(0, static_cast<int>(it - anchors.begin()) - 1);
+    // The columns are those of the column headings: the fullest line of texts in a heading
+    // band. Every item goes to the heading that holds the edge it is aligned to (or the
+    // nearest one), so values, their totals and their heading share a column.
+    struct Span {
+        double left, right;
+    };
+    std::vector<Span> columns;
+    for (const SheetLine& line : lines) {
+        if (!isHeaderBand(line.band) || line.items.size() < 3 || line.items.size() <= columns.size())
+            continue;
+        bool allLabels = true;
+        for (const PlacedItem* it : line.items) {
+            double v;
+            int d;
+            QDate dt;
+            allLabels = allLabels && !it->isNumber && !printedNumber(it->text, &v, &d) && !printedDate(it->text, &dt);
+        }
+        if (!allLabels)
+            continue;
+        columns.clear();
+        for (const PlacedItem* it : line.items)
+            columns.push_back({it->rect.left(), it->rect.right()});
+    }
+    if (columns.empty()) {
+        // No headings: the aligned edges, those closer than 2 mm taken as one.
+        std::vector<double> edges;
+        for (const SheetLine& line : lines)
+            for (const PlacedItem* it : line.items)
+                edges.push_back(anchorOf(*it));
+        std::sort(edges.begin(), edges.end());
+        for (double e : edges)
+            if (columns.empty() || e - columns.back().left > 2.0)
+                columns.push_back({e, e});
+    }
+    auto columnOf = [&](const PlacedItem& it) {
+        const double a = anchorOf(it);
+        int best = 0;
+        double bestDistance = 1e9;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const double d = a < columns[c].left - 1.0 ? columns[c].left - a
+                             : a > columns[c].right + 1.0 ? a - columns[c].right
+                                                          : 0.0;
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = static_cast<int>(c);
+            }
+        }
+        return best;
     };
 
     lxw_workbook* wb = workbook_new(path.toLocal8Bit().constData());
@@ -170,38 +328,46 @@ void ExportXlsx(Layout& layout, const QString& path)
         throw ReportError(QStringLiteral("Não foi possível criar a planilha \"%1\".").arg(path));
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
     std::map<QString, lxw_format*> formats;
-    auto formatFor = [&](const QString& mask) -> lxw_format* {
-        if (mask.isEmpty())
+    auto formatFor = [&](const QString& numFormat) -> lxw_format* {
+        if (numFormat.isEmpty())
             return nullptr;
-        auto f = formats.find(mask);
+        auto f = formats.find(numFormat);
         if (f != formats.end())
             return f->second;
         lxw_format* fmt = workbook_add_format(wb);
-        format_set_num_format(fmt, excelFormat(mask).toUtf8().constData());
-        formats[mask] = fmt;
+        format_set_num_format(fmt, numFormat.toUtf8().constData());
+        formats[numFormat] = fmt;
         return fmt;
     };
-    for (size_t c = 0; c < anchors.size(); ++c) {
-        const double next = c + 1 < anchors.size() ? anchors[c + 1] : anchors[c] + 30.0;
-        const double chars = std::clamp((next - anchors[c]) / 2.0, 6.0, 60.0);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const double next = c + 1 < columns.size() ? columns[c + 1].left : columns[c].right + 30.0;
+        const double chars = std::clamp((next - columns[c].left) / 2.0, 8.0, 60.0);
         worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), chars, nullptr);
     }
     lxw_row_t r = 0;
-    for (const auto& row : rows) {
-        std::vector<const PlacedItem*> items = row;
-        std::stable_sort(items.begin(), items.end(),
-                         [](const PlacedItem* a, const PlacedItem* b) { return a->rect.left() < b->rect.left(); });
+    for (const SheetLine& line : lines) {
         QSet<int> used;
-        for (const PlacedItem* it : items) {
-            int col = columnOf(it->rect.left());
+        for (const PlacedItem* it : line.items) {
+            int col = columnOf(*it);
             while (used.contains(col))
                 ++col;
             used.insert(col);
             const auto c = static_cast<lxw_col_t>(col);
-            if (it->isNumber)
+            double value = 0;
+            int decimals = 0;
+            QDate date;
+            if (it->isNumber) {
                 worksheet_write_number(ws, r, c, it->number, formatFor(it->mask));
-            else
-                worksheet_write_string(ws, r, c, oneLine(it->text).toUtf8().constData(), nullptr);
+            } else if (printedNumber(it->text, &value, &decimals)) {
+                worksheet_write_number(ws, r, c, value,
+                                       formatFor(QStringLiteral("#,##0.") + QString(decimals, QLatin1Char('0'))));
+            } else if (printedDate(it->text, &date)) {
+                lxw_datetime dt{date.year(), static_cast<uint8_t>(date.month()), static_cast<uint8_t>(date.day()),
+                                0, 0, 0};
+                worksheet_write_datetime(ws, r, c, &dt, formatFor(QStringLiteral("dd/mm/yy")));
+            } else {
+                worksheet_write_string(ws, r, c, oneLine(it->text).trimmed().toUtf8().constData(), nullptr);
+            }
         }
         ++r;
     }
