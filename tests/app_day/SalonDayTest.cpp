@@ -1,0 +1,495 @@
+// A whole salon day through the real windows, from the supplied database: the catalogue,
+// the professionals and the clients registered in their windows, the day's appointments,
+// the register opened, three comandas for three clients and two professionals (products, a
+// composition and a split code) closed in cash, by card and on an open title, one sale
+// cancelled, a stock entry booked, the cash closing report printed and the register closed;
+// then the reports that read the day are checked against the rows the day wrote.
+#include "app/UnitPrincipal.h"
+#include "app/WindowRegistry.h"
+#include "admin/UnSenha.h"
+#include "clients/Appointments.h"
+#include "clients/ClientStatement.h"
+#include "clients/Commissions.h"
+#include "clients/UnitCliente.h"
+#include "clients/UnitVendedor.h"
+#include "core/data/PasswordHash.h"
+#include "core/data/Session.h"
+#include "core/data/Sql.h"
+#include "core/data/UnitTabela.h"
+#include "core/report/TextOutput.h"
+#include "core/text/Dates.h"
+#include "core/ui/SpeedButtonColor1.h"
+#include "core/ui/UnitAcessos.h"
+#include "core/ui/UnitBusca.h"
+#include "core/ui/UnitBuscaVerd.h"
+#include "core/ui/UnitLcProd.h"
+#include "core/ui/uMensagem.h"
+#include "sales/ReceivablesByMethod.h"
+#include "sales/TicketSettings.h"
+#include "sales/UnitAbrFec.h"
+#include "sales/UnitBalcao.h"
+#include "sales/UnitCancel.h"
+#include "sales/UnitFecCom.h"
+#include "sales/UnitFecha.h"
+#include "sales/UnitRecDin.h"
+#include "stock/StockReports.h"
+#include "stock/UnitMovEst.h"
+#include "stock/UnitProd.h"
+#include "support/ModalDriver.h"
+#include "support/RowStrings.h"
+#include "support/TestDatabase.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QPushButton>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using testdb::RowList;
+using testdb::RowStrings;
+using testmodal::WhenModal;
+
+namespace {
+
+void activate(QWidget* w)
+{
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+// Types into a field and leaves it with Enter, as the user does.
+void type(QLineEdit* field, const QString& text)
+{
+    // The counter's fields act on focus moves, which only an active window has.
+    if (QApplication::activeWindow() != field->window())
+        activate(field->window());
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+template <typename T = QAbstractButton>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+void click(QWidget* w, const char* name)
+{
+    if (auto* b = child<QAbstractButton>(w, name))
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void typeNamed(QWidget* w, const char* name, const QString& text)
+{
+    if (auto* e = child<QLineEdit>(w, name))
+        type(e, text);
+}
+
+// Who signs in again where the operation always asks.
+void signInAs(const QString& user, const QString& password)
+{
+    WhenModal<TFormAcessos>([user, password](TFormAcessos* who) {
+        activate(who);
+        type(who->EditNome, user);
+        who->EditSenha->setFocus();
+        QTest::keyClicks(who->EditSenha, password);
+        QTest::mouseClick(who->SpeedButtonColor1, Qt::LeftButton);
+    });
+}
+
+// One line at the counter: comanda, professional, code, quantity; the price the code brings.
+void addLine(TFormBalcao* b, const QString& comanda, const QString& professional, const QString& code,
+             const QString& quantity)
+{
+    activate(b);
+    type(b->Edit1, comanda);
+    type(b->Edit2, professional);
+    type(b->Edit3, code);
+    type(b->Edit4, quantity);
+    b->Edit5->setFocus();
+    QTest::keyClick(b->Edit5, Qt::Key_Return);
+    type(b->Edit8, "N");
+}
+
+// A new comanda ("N") for the client and professional found by name in the searches.
+void openComanda(TFormBalcao* b, const QString& client, const QString& professional)
+{
+    WhenModal<TFormBusca>([client](TFormBusca* busca) {
+        busca->searchField()->setText(client);
+        busca->accept();
+    });
+    WhenModal<TFormBuscaVend>([professional](TFormBuscaVend* vend) {
+        vend->searchField()->setText(professional);
+        vend->accept();
+    });
+    type(b->Edit1, "N");
+    activate(b);
+}
+
+// "Fechar Pagamento" for a comanda: the amounts typed against the three methods.
+void closeComanda(TFormBalcao* b, const QString& comanda, const QStringList& amounts, bool* closed)
+{
+    WhenModal<TFormRecDin>([=](TFormRecDin* rec) {
+        rec->Edit1->setText(comanda);
+        WhenModal<TFormFecCom>([=](TFormFecCom* f) {
+            activate(f);
+            QLineEdit* fields[] = {f->Edit3, f->Edit4, f->Edit5};
+            for (int i = 0; i < 3; ++i) {
+                fields[i]->setFocus(Qt::TabFocusReason);
+                fields[i]->selectAll();
+                QTest::keyClicks(fields[i], amounts.value(i));
+            }
+            f->Edit3->setFocus(Qt::TabFocusReason);
+            f->BitBtn1->click();
+            *closed = f->saleClosed();
+            if (f->isVisible())
+                f->reject();
+        });
+        rec->SpeedButtonColor1Click();
+    });
+    b->BitBtn1->click();
+    activate(b);
+}
+
+class SalonDayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Tabela->closeAll();
+        Session() = SalonSession{};
+        // The supplied database: only its first rows.
+        testdb::ClearTables({"MORLEST", "CLIENTES", "VENDEDOR", "PRODUTOS", "KITMASTER", "KITPROD", "ESTFIC",
+                             "CABMESA", "MESA", "FORMAPAGA", "TIPOS", "FATURA", "SERVICO", "RECARQ", "RECFIC",
+                             "CONTDATA", "DESPLOJA", "HISTORICO", "AGENDAMENTO", "FORNECEDOR", "PAGARQ", "PAGFIC"});
+        ExecSql("UPDATE EMPRESA SET EMPRESA = 'SALAO FLOR DE LIS', ENDERECO = 'RUA DAS ROSAS, 12', "
+                "CIDADE = 'CAMPINAS', ESTADO = 'SP', NUMERADOR = 0");
+        ExecSql("UPDATE CONTCAIXA SET CAIXA = 0, NUMEDADOR = 0");
+        // What the salon set up before its first day: its users, payment methods, product
+        // groups and a supplier.
+        const QString user = "INSERT INTO MORLEST (ID, NOME, SENHA, MASTER, CHAVE) VALUES (GEN_ID(MORLEST,1), ?, ?, ?, ?)";
+        ExecSql(user, {"GERENTE", HashPassword("rosa7"), "S", 63});
+        const QString method = "INSERT INTO FORMAPAGA (ID, NOME, VALOR, BX, CD) VALUES (GEN_ID(FORMAPAGA,1), ?, 0, ?, ?)";
+        ExecSql(method, {"DINHEIRO", "S", 1});
+        ExecSql(method, {"CARTAO", "C", 2});
+        ExecSql(method, {"A PRAZO", "N", 3});
+        ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (GEN_ID(TIPOS,1), 1, 'CABELO')");
+        ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (GEN_ID(TIPOS,1), 2, 'SERVICOS')");
+        ExecSql("INSERT INTO FORNECEDOR (ID, CODIGO, NOME) VALUES (GEN_ID(FORNECEDOR,1), 4, 'DISTRIBUIDORA BELA')");
+
+        TicketSettings s;
+        s.setLine(TicketSettings::Printer, "Visualizar");
+        ASSERT_TRUE(s.save());
+    }
+    void TearDown() override
+    {
+        Tabela->closeAll();
+        QFile::remove(TicketSettings::filePath());
+        ExecSql("UPDATE CONTCAIXA SET CAIXA = 0");
+        Session() = SalonSession{};
+    }
+};
+
+} // namespace
+
+TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
+{
+    ScopedMessageAnswerer answers([](const MessageCall&) { return QString("S"); });
+    TextOutputCapture printed;
+    const QDate day = QDate::currentDate();
+    const QString dayText = FormatDate(day);
+    const std::string iso = day.toString(Qt::ISODate).toStdString();
+
+    RegisterAllWindows();
+    TFormPrincipal main(DefaultPrincipalHooks());
+    WhenModal<TFormProtecao>([](TFormProtecao* login) {
+        activate(login);
+        type(login->EditNome, "gerente");
+        login->EditSenha->setFocus();
+        QTest::keyClicks(login->EditSenha, "rosa7");
+        QTest::mouseClick(login->SpeedButtonColor2, Qt::LeftButton);
+    });
+    ASSERT_EQ(main.Startup(), AfterLogin::MainWindow);
+    main.ShowMain();
+
+    // The catalogue: two products, two services and a split code sharing a line between a
+    // product and a service.
+    struct NewProduct {
+        const char *code, *group, *name, *price, *commission;
+    };
+    WhenModal<TFormProd>([](TFormProd* w) {
+        activate(w);
+        for (const NewProduct& p : {NewProduct{"20", "CABELO", "shampoo", "30", "10"},
+                                    NewProduct{"21", "CABELO", "mascara capilar", "25", "8"},
+                                    NewProduct{"30", "SERVICOS", "corte feminino", "50", "40"},
+                                    NewProduct{"31", "SERVICOS", "escova", "40", "30"},
+                                    NewProduct{"/20/31/", "SERVICOS", "escova com shampoo", "60", "20"}}) {
+            click(w, "SpeedButtonColor11");
+            auto* code = child<QLineEdit>(w, "Edit1");
+            code->selectAll();
+            QTest::keyClicks(code, p.code);
+            QTest::keyClick(code, Qt::Key_Return);
+            auto* group = child<QComboBox>(w, "ComboBox1");
+            group->setCurrentIndex(group->findText(p.group));
+            QTest::keyClick(group, Qt::Key_Return);
+            auto* name = child<QLineEdit>(w, "Edit2");
+            QTest::keyClicks(name, p.name);
+            QTest::keyClick(name, Qt::Key_Return);
+            QTest::keyClicks(child<QLineEdit>(w, "Edit3"), "un");
+            click(w, "RadioButtonVendas");
+            type(child<QLineEdit>(w, "Edit5"), p.price);
+            auto* commission = child<QLineEdit>(w, "Edit6");
+            QTest::keyClicks(commission, p.commission);
+            QTest::keyClick(commission, Qt::Key_Return); // confirms
+        }
+        w->close();
+    });
+    main.RunLauncher("BtnCadastroProdutos");
+    EXPECT_EQ(RowStrings("SELECT CODIGO, NOME, VALOR, PESO FROM PRODUTOS ORDER BY CODIGO"),
+              RowList({"/20/31/|ESCOVA COM SHAMPOO|60.000|20.000", "20|SHAMPOO|30.000|10.000",
+                       "21|MASCARA CAPILAR|25.000|8.000", "30|CORTE FEMININO|50.000|40.000",
+                       "31|ESCOVA|40.000|30.000"}));
+    // The composition "hidratação": a service that uses a mask.
+    ExecSql("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT, COMISSAO) "
+            "VALUES (GEN_ID(KITMASTER,1), '7', 'HIDRATACAO', 90, 35)");
+    ExecSql("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (GEN_ID(KITPROD,1), '7', '21', 1)");
+
+    // Professionals and clients.
+    struct NewPerson {
+        const char *code, *name;
+    };
+    WhenModal<TFormVendedor>([](TFormVendedor* w) {
+        activate(w);
+        for (const NewPerson& p : {NewPerson{"2", "bia"}, NewPerson{"5", "carla"}}) {
+            type(w->Edit1, p.code);
+            QTest::keyClicks(w->DBEdits[0], p.name);
+            click(w, "SpeedButtonColor14");
+        }
+        w->close();
+    });
+    main.RunLauncher("BtnCadastroProfissionais");
+    WhenModal<TFormCliente>([](TFormCliente* w) {
+        activate(w);
+        for (const NewPerson& p : {NewPerson{"3", "beatriz lima"}, NewPerson{"7", "ana souza"},
+                                   NewPerson{"9", "clara reis"}}) {
+            type(w->Edit1, p.code);
+            QTest::keyClicks(w->DBEdits[0], p.name);
+            click(w, "SpeedButtonColor14");
+        }
+        w->close();
+    });
+    main.RunLauncher("BtnCadastroClientes");
+    EXPECT_EQ(RowStrings("SELECT CODIGO, NOME FROM VENDEDOR ORDER BY CODIGO"), RowList({"2|BIA", "5|CARLA"}));
+    EXPECT_EQ(RowStrings("SELECT CODIGO, NOME FROM CLIENTES ORDER BY CODIGO"),
+              RowList({"3|BEATRIZ LIMA", "7|ANA SOUZA", "9|CLARA REIS"}));
+
+    // The day's appointments, booked on the agenda's editor.
+    const auto idOf = [](const char* table, int code) {
+        return ScalarSql(QString("SELECT ID FROM %1 WHERE CODIGO = ?").arg(table), {code}).toInt();
+    };
+    struct Booking {
+        int professional, client;
+        QTime start;
+        const char *service, *value;
+    };
+    for (const Booking& bk : {Booking{5, 7, QTime(9, 0), "HIDRATACAO", "90"},
+                              Booking{2, 3, QTime(10, 0), "CORTE", "50"},
+                              Booking{5, 9, QTime(11, 0), "ESCOVA", "40"}}) {
+        appointments::Form f = appointments::NewForm(idOf("VENDEDOR", bk.professional), day, bk.start);
+        f.clientId = idOf("CLIENTES", bk.client);
+        f.service = bk.service;
+        f.value = bk.value;
+        const appointments::SaveResult r = appointments::Insert(f);
+        EXPECT_EQ(r.outcome, appointments::Outcome::Saved) << r.message.toStdString();
+    }
+    EXPECT_EQ(RowStrings("SELECT COUNT(*) FROM AGENDAMENTO WHERE DATA = ?", {day}), RowList({"3"}));
+
+    // The register opened with its float.
+    answers.clear();
+    WhenModal<TFormAbrFec>([&](TFormAbrFec* w) {
+        activate(w);
+        click(w, "SpeedButtonColor11");
+        typeNamed(w, "MaskEdit1", day.toString("ddMMyy"));
+        auto* opening = child<QLineEdit>(w, "Edit3");
+        QTest::keyClicks(opening, "100");
+        QTest::keyClick(opening, Qt::Key_Return);
+        if (w->isVisible())
+            w->close();
+    });
+    main.RunLauncher("BtnAbrirFecharCaixa");
+    EXPECT_EQ(RowStrings("SELECT CAIXA, NUMEDADOR FROM CONTCAIXA"), RowList({"1|1"}));
+
+    // The counter: three comandas, closed in cash and by card, on an open title, and in
+    // cash with change.
+    bool closed[3] = {false, false, false};
+    WhenModal<TFormBalcao>([&](TFormBalcao* b) {
+        activate(b);
+        openComanda(b, "ANA", "CARLA");
+        addLine(b, "1", "5", "20", "2");
+        addLine(b, "1", "2", "*7", "1");
+        EXPECT_EQ(b->LabelTotal->text(), "      150,00");
+
+        openComanda(b, "BEATRIZ", "BIA");
+        addLine(b, "2", "2", "30", "1");
+        // The split code is reached through the product search.
+        WhenModal<TFormLcPro>([](TFormLcPro* search) {
+            activate(search);
+            QTest::keyClicks(search->searchField(), "escova com");
+            search->accept();
+        });
+        addLine(b, "2", "2", "0", "1");
+        EXPECT_EQ(b->LabelTotal->text(), "      110,00");
+
+        openComanda(b, "CLARA", "CARLA");
+        addLine(b, "3", "5", "31", "1");
+        addLine(b, "3", "5", "21", "1");
+        EXPECT_EQ(b->LabelTotal->text(), "       65,00") << answers.texts().join("|").toStdString();
+        EXPECT_EQ(RowStrings("SELECT MESA, CLIENTE, VENDEDOR FROM CABMESA ORDER BY MESA"),
+                  RowList({"1|7|5", "2|3|2", "3|9|5"}));
+
+        closeComanda(b, "1", {"100", "50", ""}, &closed[0]);
+        closeComanda(b, "2", {"", "", "110"}, &closed[1]);
+        closeComanda(b, "3", {"70", "", ""}, &closed[2]);
+        b->dxBarLargeButton275Click(); // "Sair de Vendas"
+        if (b->isVisible())
+            b->reject();
+    });
+    main.RunLauncher("BtnServicosVendas");
+    EXPECT_TRUE(closed[0] && closed[1] && closed[2]);
+    EXPECT_EQ(RowStrings("SELECT COUNT(*) FROM CABMESA"), RowList({"0"}));
+    EXPECT_EQ(RowStrings("SELECT COUNT(*) FROM MESA"), RowList({"0"}));
+    EXPECT_EQ(RowStrings("SELECT NOTA, CAIXA, DATA, CLIENTE, VALOR, VENDEDOR, COMANDA FROM FATURA ORDER BY NOTA"),
+              RowList({"1|1|" + iso + "|ANA SOUZA|150.000|5|1", "2|1|" + iso + "|BEATRIZ LIMA|110.000|2|2",
+                       "3|1|" + iso + "|CLARA REIS|65.000|5|3"}));
+    // Cash is booked less the change; the open title waits for its payment.
+    EXPECT_EQ(RowStrings("SELECT DUPLICATA, CODIGO, VALOR, BAIXA, NFISCAL, CAIXA FROM RECARQ ORDER BY DUPLICATA"),
+              RowList({"01-000001|7|100.000|" + iso + "|1|1", "01-000003|9|65.000|" + iso + "|3|1",
+                       "02-000001|7|50.000|" + iso + "|1|1", "03-000002|3|110.000|null|2|1"}));
+    // The split code "/20/31/" takes half a shampoo and half a brushing out of stock.
+    EXPECT_EQ(RowStrings("SELECT CODIGO, ESTGERAL FROM PRODUTOS ORDER BY CODIGO"),
+              RowList({"/20/31/|0.000", "20|-2.500", "21|-2.000", "30|-1.000", "31|-1.500"}));
+    EXPECT_EQ(printed.outputs.size(), 3u); // the three receipts
+
+    // One sale cancelled: the third one, whose client changed her mind.
+    answers.clear();
+    signInAs("gerente", "rosa7");
+    WhenModal<TFormCancel>([](TFormCancel* w) {
+        activate(w);
+        typeNamed(w, "Edit1", "3");
+        EXPECT_FALSE(child<QPlainTextEdit>(w, "Memo1")->toPlainText().isEmpty());
+        w->SpeedButtonColor14Click();
+        w->close();
+    });
+    main.RunLauncher("BtnCancelarVendas");
+    EXPECT_TRUE(answers.texts().contains("       venda Extornada          ")) << answers.texts().join("|").toStdString();
+    for (const char* table : {"FATURA WHERE NOTA", "RECARQ WHERE NFISCAL", "SERVICO WHERE CONTROLE", "ESTFIC WHERE NFISCAL"})
+        EXPECT_EQ(RowStrings(QString("SELECT COUNT(*) FROM %1 = 3").arg(table)), RowList({"0"})) << table;
+
+    // The afternoon's delivery of shampoo, booked as a stock entry.
+    answers.clear();
+    WhenModal<TFormMovEst>([&](TFormMovEst* w) {
+        activate(w);
+        typeNamed(w, "Edit1", "20");
+        typeNamed(w, "MaskEdit1", day.toString("ddMMyy"));
+        typeNamed(w, "Edit2", "compra distribuidora");
+        typeNamed(w, "Edit3", "1");
+        typeNamed(w, "Edit4", "12");
+        typeNamed(w, "Edit5", "30");
+        click(w, "SpeedButtonColor14");
+        w->close();
+    });
+    main.RunLauncher("BtnMovEstoque");
+    EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join("|").toStdString();
+    EXPECT_EQ(RowStrings("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = '20'"), RowList({"9.500"}));
+
+    // The cash closing report of the day.
+    answers.clear();
+    WhenModal<TFormFecha>([](TFormFecha* f) {
+        activate(f);
+        EXPECT_EQ(f->numberField()->text(), "1");
+        f->numberField()->setFocus();
+        QTest::keyClick(f->numberField(), Qt::Key_Return);
+        f->close();
+    });
+    main.RunLauncher("BtnImprimirMovCaixa");
+    ASSERT_EQ(printed.outputs.size(), 4u);
+    const QStringList report = printed.outputs[3].lines;
+    for (const QString& expected : {"Cx.:0000001 Data..:" + dayText, QString("DINHEIRO               100,00"),
+                                    QString("CARTAO                  50,00"), QString("A PRAZO                110,00"),
+                                    QString("Total da Venda         260,00"), QString("Fundo de Caixa         100,00")})
+        EXPECT_TRUE(report.contains(expected)) << expected.toStdString() << "\n"
+                                               << report.join("\n").toStdString();
+
+    // The register closed.
+    answers.clear();
+    WhenModal<TFormAbrFec>([](TFormAbrFec* w) {
+        activate(w);
+        EXPECT_EQ(w->numberText(), "0000001");
+        click(w, "SpeedButtonColor12");
+        w->close();
+    });
+    main.RunLauncher("BtnAbrirFecharCaixa");
+    EXPECT_EQ(RowStrings("SELECT CAIXA, NUMEDADOR FROM CONTCAIXA"), RowList({"0|1"}));
+
+    // Commissions of the day, per professional, from the ledger the sales wrote.
+    struct Commission {
+        int professional;
+        double gross, commission;
+    };
+    // The open title's lines wait for its payment before they earn.
+    for (const Commission& c : {Commission{5, 60, 6}, Commission{2, 200, 31.5}}) {
+        commissions::ReportRequest req;
+        req.firstCash = 1;
+        req.lastCash = 1;
+        req.professional = c.professional;
+        req.productRate = true;
+        const commissions::Report r = commissions::BuildReport(req);
+        EXPECT_DOUBLE_EQ(r.gross, c.gross) << c.professional;
+        EXPECT_DOUBLE_EQ(r.commission, c.commission) << c.professional;
+    }
+
+    // The open title on Beatriz's statement.
+    const statement::Result st = statement::Build("3");
+    ASSERT_TRUE(st.found);
+    EXPECT_EQ(st.name, "BEATRIZ LIMA");
+    EXPECT_FALSE(st.lines.empty());
+
+    // The shampoo's stock card: two sold, half in the split code, twelve bought.
+    const stockreport::StockCard card = stockreport::BuildStockCard("20", stockreport::ReadPeriod(dayText, dayText));
+    ASSERT_TRUE(card.rows);
+    double in = 0, out = 0;
+    for (int i = 0; i < card.rows->rowCount(); ++i) {
+        in += card.rows->value(i, "ENTRADA").toDouble();
+        out += card.rows->value(i, "SAIDA").toDouble();
+    }
+    EXPECT_DOUBLE_EQ(card.opening, 0);
+    EXPECT_DOUBLE_EQ(in, 12);
+    // The cancelled sale took no shampoo; its stock stays as the sale left it.
+    EXPECT_DOUBLE_EQ(out, 2.5);
+
+    // Receivables by method: the day's titles per payment method.
+    receivables::Request rr;
+    rr.firstDate = dayText;
+    rr.lastDate = dayText;
+    rr.methodItem = receivables::kAllMethods;
+    rr.professional = "0";
+    const receivables::Query q = receivables::BuildQuery(rr);
+    ASSERT_TRUE(q.ok);
+    EXPECT_EQ(RowStrings(q.sql, q.params).size(), 3u);
+
+    main.close();
+}
