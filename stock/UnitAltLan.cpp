@@ -2,9 +2,7 @@
 
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
-#include "core/ui/UnitLcProd.h"
-#include "core/ui/uMensagem.h"
-#include "stock/StockMovement.h"
+#include "stock/ProductCodeField.h"
 #include "stock/StockWindowKit.h"
 #include "stock/UnitAltLan2.h"
 
@@ -38,16 +36,7 @@ TFormAltLan::TFormAltLan(QWidget* parent) : TThemedForm(parent)
 
     connect(confirm, &QAbstractButton::clicked, this, &TFormAltLan::SpeedButtonColor14Click);
     connect(search, &QToolButton::clicked, this, [this] {
-        const auto choice = TFormLcPro::Execute(this);
-        try {
-            const stockmove::ProductInfo p = stockmove::FindProduct(choice.code);
-            if (p.found) {
-                m_code->setText(p.code);
-                m_name->setText(p.name);
-            }
-        } catch (const DatabaseError& e) {
-            ShowMessageForm("ATENÇÃO", "Não foi possível ler o produto.\r\n" + e.text(), "1", "", this);
-        }
+        PickProduct(m_code, m_name, this, true);
         m_code->setFocus();
     });
     m_code->installEventFilter(this);
@@ -67,23 +56,7 @@ bool TFormAltLan::eventFilter(QObject* watched, QEvent* event)
 
 void TFormAltLan::codeLeft()
 {
-    const QString code = m_code->text().trimmed();
-    m_code->setText(code);
-    if (code.isEmpty())
-        return;
-    try {
-        const stockmove::ProductInfo p = stockmove::FindProduct(code);
-        if (p.found) {
-            m_name->setText(p.name);
-            return;
-        }
-    } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível ler o produto.\r\n" + e.text(), "1", "", this);
-        return;
-    }
-    m_name->clear();
-    ShowMessageForm("ATENÇÃO", stockmove::kProductNotFound, "1", "", this);
-    m_code->setFocus();
+    ShowProductOfCode(m_code, m_name, this);
 }
 
 void TFormAltLan::SpeedButtonColor14Click()

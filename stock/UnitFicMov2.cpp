@@ -3,8 +3,8 @@
 #include "core/report/ReportOutput.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
-#include "core/ui/UnitLcProd.h"
 #include "core/ui/uMensagem.h"
+#include "stock/ProductCodeField.h"
 #include "stock/StockMovement.h"
 #include "stock/StockReports.h"
 #include "stock/StockWindowKit.h"
@@ -49,15 +49,7 @@ TFormFicMov2::TFormFicMov2(QWidget* parent) : TThemedForm(parent)
 
     connect(print, &QAbstractButton::clicked, this, &TFormFicMov2::SpeedButtonColor14Click);
     connect(search, &QToolButton::clicked, this, [this] {
-        const auto choice = TFormLcPro::Execute(this);
-        try {
-            const stockmove::ProductInfo p = stockmove::FindProduct(choice.code);
-            if (p.found) {
-                m_code->setText(p.code);
-                m_name->setText(p.name);
-            }
-        } catch (const DatabaseError&) {
-        }
+        PickProduct(m_code, m_name, this, false);
         m_first->setFocus();
     });
     for (QLineEdit* e : {m_code, m_first, m_last})
@@ -85,23 +77,7 @@ bool TFormFicMov2::eventFilter(QObject* watched, QEvent* event)
 
 void TFormFicMov2::codeLeft()
 {
-    const QString code = m_code->text().trimmed();
-    m_code->setText(code);
-    if (code.isEmpty())
-        return;
-    try {
-        const stockmove::ProductInfo p = stockmove::FindProduct(code);
-        if (p.found) {
-            m_name->setText(p.name);
-            return;
-        }
-    } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível ler o produto.\r\n" + e.text(), "1", "", this);
-        return;
-    }
-    m_name->clear();
-    ShowMessageForm("ATENÇÃO", stockmove::kProductNotFound, "1", "", this);
-    m_code->setFocus();
+    ShowProductOfCode(m_code, m_name, this);
 }
 
 void TFormFicMov2::SpeedButtonColor14Click()
