@@ -4,14 +4,55 @@
 #include "core/data/DatabaseCreator.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/Sql.h"
+#include "core/report/ReportDocument.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSqlDatabase>
 
 #include <cstdio>
 
 namespace bench {
+
+DrawnPages::DrawnPages(const report::Document& doc)
+{
+    for (const auto& page : doc.pages) {
+        m_pages.emplace_back();
+        for (const auto& it : page.items)
+            if (it.kind == report::PlacedItem::Kind::Text) {
+                const int align = it.align == report::Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+                m_pages.back().push_back({it.rect, it.font, align | Qt::AlignTop | Qt::TextDontClip, it.text});
+            }
+    }
+}
+
+void DrawnPages::writePdf(const QString& path) const
+{
+    QPdfWriter w(path);
+    w.setResolution(600);
+    w.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+    QPainter p(&w);
+    const double k = w.logicalDpiX() / 25.4;
+    bool first = true;
+    for (const auto& page : m_pages) {
+        if (!first)
+            w.newPage();
+        first = false;
+        const QFont* current = nullptr;
+        for (const Drawn& d : page) {
+            if (!current || !(*current == d.font)) {
+                p.setFont(d.font);
+                current = &d.font;
+            }
+            p.drawText(QRectF(d.rect.x() * k, d.rect.y() * k, d.rect.width() * k, d.rect.height() * k), d.flags,
+                       d.text);
+        }
+    }
+    p.end();
+}
 
 Environment::Environment(int& argc, char** argv, const Options& options)
     : m_tmp(QDir::tempPath() + "/salon-bench-XXXXXX"), m_flags(options.defaultFlags)

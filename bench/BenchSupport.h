@@ -5,6 +5,8 @@
 #include "core/data/UnitLogon.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QRectF>
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -14,6 +16,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace report {
+struct Document;
+}
 
 namespace bench {
 
@@ -58,6 +64,25 @@ public:
 private:
     std::map<std::string, double> m_medians, m_sums;
     std::map<std::string, int> m_counts;
+};
+
+// The floor of the report benchmarks: the strings a rendered report draws, where it draws
+// them (taken from one run of its layout), drawn again straight onto a QPdfWriter.
+class DrawnPages {
+public:
+    explicit DrawnPages(const report::Document& doc);
+    DrawnPages() = default;
+    // Writes the pages to a PDF file at `path` (600 dpi, Letter, no margins).
+    void writePdf(const QString& path) const;
+
+private:
+    struct Drawn {
+        QRectF rect;  // millimetres
+        QFont font;
+        int flags;
+        QString text;
+    };
+    std::vector<std::vector<Drawn>> m_pages;
 };
 
 // Closes the program's connection and prints "ratio: X" (figure over floor, `decimals`

@@ -11,9 +11,6 @@
 #include "stock/UnitFicQui.h"
 
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSqlQuery>
 
 namespace {
@@ -69,13 +66,7 @@ void BM_StockCard(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
 
-struct Drawn {
-    QRectF rect; // millimetres
-    QFont font;
-    int flags;
-    QString text;
-};
-std::vector<std::vector<Drawn>> g_pages;
+bench::DrawnPages g_pages;
 
 void prepareFloor()
 {
@@ -85,14 +76,7 @@ void prepareFloor()
     TFormFicQui layout(card.rows, {});
     layout.openingBalance = layout.runningBalance = card.opening;
     const report::Document doc = report::Render(layout);
-    for (const auto& page : doc.pages) {
-        g_pages.emplace_back();
-        for (const auto& it : page.items)
-            if (it.kind == report::PlacedItem::Kind::Text) {
-                const int align = it.align == report::Align::Right ? Qt::AlignRight : Qt::AlignLeft;
-                g_pages.back().push_back({it.rect, it.font, align | Qt::AlignTop | Qt::TextDontClip, it.text});
-            }
-    }
+    g_pages = bench::DrawnPages(doc);
 }
 
 void BM_Floor(benchmark::State& state)
@@ -112,27 +96,7 @@ void BM_Floor(benchmark::State& state)
             for (int c = 0; c < 6; ++c)
                 values.push_back(q.value(c));
         benchmark::DoNotOptimize(values.data());
-        QPdfWriter w(path);
-        w.setResolution(600);
-        w.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
-        QPainter painter(&w);
-        const double k = w.logicalDpiX() / 25.4;
-        bool first = true;
-        for (const auto& page : g_pages) {
-            if (!first)
-                w.newPage();
-            first = false;
-            const QFont* current = nullptr;
-            for (const Drawn& d : page) {
-                if (!current || !(*current == d.font)) {
-                    painter.setFont(d.font);
-                    current = &d.font;
-                }
-                painter.drawText(QRectF(d.rect.x() * k, d.rect.y() * k, d.rect.width() * k, d.rect.height() * k),
-                                 d.flags, d.text);
-            }
-        }
-        painter.end();
+        g_pages.writePdf(path);
     }
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
