@@ -3,6 +3,7 @@
 #include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 #include "stock/LabelLayoutFiles.h"
+#include "stock/LabelWindowKit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,18 +50,13 @@ TLabelLayoutForm::TLabelLayoutForm(QWidget* parent, const QString& caption, cons
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [this, buttons](const QString& text, const char* name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    connect(button("Restaurar Padrão", "BitBtnRestaurar"), &QPushButton::clicked, this,
+    connect(AddDialogButton(buttons, "Restaurar Padrão", "BitBtnRestaurar", this), &QPushButton::clicked, this,
             &TLabelLayoutForm::RestaurarPadrao);
     buttons->addStretch(1);
-    connect(button("Retornar", "BitBtnRetornar"), &QPushButton::clicked, this, &TLabelLayoutForm::Retornar);
-    connect(button("Confirmar", "BitBtnConfirmar"), &QPushButton::clicked, this, &TLabelLayoutForm::Confirmar);
+    connect(AddDialogButton(buttons, "Retornar", "BitBtnRetornar", this), &QPushButton::clicked, this,
+            &TLabelLayoutForm::Retornar);
+    connect(AddDialogButton(buttons, "Confirmar", "BitBtnConfirmar", this), &QPushButton::clicked, this,
+            &TLabelLayoutForm::Confirmar);
     layout->addLayout(buttons);
 
     showValues(labels::LoadLayoutFields(m_path, m_defaults));

@@ -3,6 +3,7 @@
 #include "core/data/Sql.h"
 #include "core/report/ReportOutput.h"
 #include "core/ui/uMensagem.h"
+#include "stock/LabelWindowKit.h"
 #include "stock/ProductLabels.h"
 #include "stock/UnitAjuEti2.h"
 #include "stock/UnitEtiqSimpQui.h"
@@ -23,24 +24,7 @@ TFormEtiqsimples::TFormEtiqsimples(QWidget* parent) : TSalonDialog(parent)
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(10);
 
-    auto* range = new QHBoxLayout;
-    auto* codeLabel = new QLabel("Codigo", this);
-    codeLabel->setObjectName("Label1");
-    m_first = new QLineEdit(this);
-    m_first->setObjectName("Edit1");
-    auto* toLabel = new QLabel("a", this);
-    toLabel->setObjectName("Label2");
-    m_last = new QLineEdit(this);
-    m_last->setObjectName("Edit2");
-    for (QLineEdit* e : {m_first, m_last}) {
-        e->setMaxLength(14);
-        e->setFixedWidth(150);
-    }
-    range->addWidget(codeLabel);
-    range->addWidget(m_first);
-    range->addWidget(toLabel);
-    range->addWidget(m_last);
-    range->addStretch(1);
+    auto* range = NewCodeRangeRow(this, &m_first, &m_last);
     layout->addLayout(range);
 
     auto* paper = new QGroupBox("| Tipo de Papel |", this);
@@ -60,30 +44,19 @@ TFormEtiqsimples::TFormEtiqsimples(QWidget* parent) : TSalonDialog(parent)
     layout->addWidget(model);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [this, buttons](const QString& text, const char* name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    connect(button("Ajustar Etiqueta na folha", "BitBtn3"), &QPushButton::clicked, this,
+    connect(AddDialogButton(buttons, "Ajustar Etiqueta na folha", "BitBtn3", this), &QPushButton::clicked, this,
             &TFormEtiqsimples::BitBtn3Click);
     buttons->addStretch(1);
-    connect(button("Retornar", "BitBtn1"), &QPushButton::clicked, this, &TFormEtiqsimples::BitBtn1Click);
-    connect(button("Confirmar", "BitBtn2"), &QPushButton::clicked, this, &TFormEtiqsimples::BitBtn2Click);
+    connect(AddDialogButton(buttons, "Retornar", "BitBtn1", this), &QPushButton::clicked, this,
+            &TFormEtiqsimples::BitBtn1Click);
+    connect(AddDialogButton(buttons, "Confirmar", "BitBtn2", this), &QPushButton::clicked, this,
+            &TFormEtiqsimples::BitBtn2Click);
     layout->addLayout(buttons);
 
     connect(m_first, &QLineEdit::editingFinished, this, &TFormEtiqsimples::Edit1Exit);
     connect(m_last, &QLineEdit::editingFinished, this, &TFormEtiqsimples::Edit2Exit);
 
-    try {
-        const labels::CodeRange r = labels::ProductCodeRange();
-        m_first->setText(r.first);
-        m_last->setText(r.last);
-    } catch (const DatabaseError&) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível ler os produtos.", "1", "1", this);
-    }
+    FillCodeRange(m_first, m_last, this);
     m_first->setFocus();
 }
 

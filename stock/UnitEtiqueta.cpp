@@ -6,6 +6,7 @@
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
+#include "stock/LabelWindowKit.h"
 #include "stock/ProductLabels.h"
 #include "stock/UnitAjuEti1.h"
 #include "stock/UnitEtiqBar.h"
@@ -47,24 +48,7 @@ TFormEtiqueta::TFormEtiqueta(QWidget* parent) : TThemedForm(parent)
     layout->setHorizontalSpacing(18);
     layout->setVerticalSpacing(10);
 
-    auto* range = new QHBoxLayout;
-    auto* codeLabel = new QLabel("Codigo", content);
-    codeLabel->setObjectName("Label1");
-    m_first = new QLineEdit(content);
-    m_first->setObjectName("Edit1");
-    auto* toLabel = new QLabel("a", content);
-    toLabel->setObjectName("Label2");
-    m_last = new QLineEdit(content);
-    m_last->setObjectName("Edit2");
-    for (QLineEdit* e : {m_first, m_last}) {
-        e->setMaxLength(14);
-        e->setFixedWidth(150);
-    }
-    range->addWidget(codeLabel);
-    range->addWidget(m_first);
-    range->addWidget(toLabel);
-    range->addWidget(m_last);
-    range->addStretch(1);
+    auto* range = NewCodeRangeRow(content, &m_first, &m_last);
     layout->addLayout(range, 0, 0, 1, 2);
 
     m_noPrice = new QCheckBox("Não imprimir com o preço de venda /Marca", content);
@@ -142,13 +126,7 @@ TFormEtiqueta::TFormEtiqueta(QWidget* parent) : TThemedForm(parent)
     m_first->installEventFilter(this);
     m_last->installEventFilter(this);
 
-    try {
-        const labels::CodeRange r = labels::ProductCodeRange();
-        m_first->setText(r.first);
-        m_last->setText(r.last);
-    } catch (const DatabaseError&) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível ler os produtos.", "1", "1", this);
-    }
+    FillCodeRange(m_first, m_last, this);
     m_first->setFocus();
 }
 
