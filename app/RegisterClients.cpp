@@ -3,6 +3,8 @@
 #include "app/WindowRegistry.h"
 
 #include "clients/UnitCadDup.h"
+#include "clients/UnitAjuda.h"
+#include "clients/UnitAniv.h"
 #include "clients/UnitCliente.h"
 #include "clients/UnitComissao.h"
 #include "clients/UnitCouver.h"
@@ -13,6 +15,15 @@
 #include "clients/UnitRelPeriodo.h"
 #include "clients/UnitRelPorCli.h"
 #include "clients/UnitTipBaixa.h"
+#include "clients/UnitEmails.h"
+#include "clients/UnitHistEtiq.h"
+#include "clients/UnitHistemail.h"
+#include "clients/UnitListGeral.h"
+#include "clients/UnitMalaDir.h"
+#include "clients/UnitRelCli.h"
+#include "clients/UnitRelDesp.h"
+#include "clients/UnitRelFor.h"
+#include "clients/UnitVenDia.h"
 #include "clients/UnitFicCli.h"
 #include "clients/UnitInsHisto.h"
 #include "clients/UnitRelEmi.h"
@@ -49,4 +60,16 @@ void RegisterClientsWindows()
         OpenFormInsHisto(p, {r.date, r.service, r.professional, QString::number(r.clientCode), QString(), QString()},
                          r.clientName);
     };
+    // General listings, mailing material and the day's sales.
+    RegisterWindow("TFormRelCli", [](QWidget* p) { OpenFormRelCli(p); });
+    RegisterWindow("TFormRelFor", [](QWidget* p) { OpenFormRelFor(p); });
+    RegisterWindow("TFormRelDesp", [](QWidget* p) { OpenFormRelDesp(p); });
+    RegisterWindow("TFormListGeral", [](QWidget* p) { OpenFormListGeral(p); });
+    RegisterWindow("TFormAniv", [](QWidget* p) { OpenFormAniv(p); });
+    RegisterWindow("TFormAjuda", [](QWidget* p) { OpenFormAjuda(p); });
+    RegisterWindow("TFormMalaDir", [](QWidget* p) { OpenFormMalaDir(p); });
+    RegisterWindow("TFormHistEtiq", [](QWidget* p) { OpenFormHistEtiq(p); });
+    RegisterWindow("TFormHistemail", [](QWidget* p) { OpenFormHistemail(p); });
+    RegisterWindow("TFormEmails", [](QWidget* p) { OpenFormEmails(p); });
+    RegisterWindow("TFormVenDia", [](QWidget* p) { OpenFormVenDia(p); });
 }

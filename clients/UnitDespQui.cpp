@@ -1,0 +1,47 @@
+#include "clients/UnitDespQui.h"
+
+TFormDespQui::TFormDespQui(std::shared_ptr<const report::RowSource> rows, const QString& company,
+                           const QString& period)
+{
+    setPage(report::PageSize::Letter, report::Orientation::Portrait, {10, 10, 10, 10});
+    setReportTitle("Relatório de Despesas");
+    setRows(std::move(rows));
+    setFont(QFont("Arial", 9));
+    const double w = bodyWidth();
+    const double xHist = 25, xValue = w - 40;
+
+    auto& ph = pageHeader(30);
+    ph.text(0, 0, w, "Controle de Despesas").bold().size(12).center();
+    ph.text(0, 9, "EMPRESA").bold();
+    ph.text(25, 9, 120, company).name("CompanyCaption");
+    ph.text(0, 14, "PERIODO").bold();
+    ph.text(25, 14, 120, period).name("PeriodCaption");
+    ph.hline(0, 20, w);
+    ph.text(0, 22, 22, "Data").bold();
+    ph.text(xHist, 22, 100, "Histórico").bold();
+    ph.text(xValue, 22, 40, "VALOR").bold().right();
+    ph.hline(0, 27.5, w);
+
+    auto& g = group("CAIXA");
+    auto& gh = g.header(7);
+    gh.text(0, 1, "CAIXA").bold();
+    gh.field(18, 1, 30, "CAIXA").bold();
+
+    auto& d = detail(5);
+    d.field(0, 0, 22, "DATA");
+    d.field(xHist, 0, 110, "HISTORICO");
+    d.field(xValue, 0, 40, "VALOR").mask("#,##0.00").right();
+
+    auto value = [](const report::Row& r) { return r.num("VALOR"); };
+    auto& dayTotal = sum(value, g);
+    auto& gf = g.footer(9);
+    gf.hline(xValue - 20, 1, 60);
+    gf.text(xHist, 3, "TOTAL DO DIA").bold();
+    gf.total(xValue, 3, 40, dayTotal).mask("#,##0.00").right().bold();
+
+    auto& grand = sum(value);
+    auto& s = summary(10);
+    s.hline(0, 1, w);
+    s.text(xHist, 3, "TOTAL GERAL").bold();
+    s.total(xValue, 3, 40, grand).mask("#,##0.00").right().bold();
+}
