@@ -101,6 +101,17 @@
 #include "stock/UnitCompCadItens.h"
 #include "stock/UnitCompCadastra.h"
 #include "stock/uComposicoes.h"
+#include "clients/UnitAjuda.h"
+#include "clients/UnitAniv.h"
+#include "clients/UnitEmails.h"
+#include "clients/UnitHistEtiq.h"
+#include "clients/UnitHistemail.h"
+#include "clients/UnitListGeral.h"
+#include "clients/UnitMalaDir.h"
+#include "clients/UnitRelCli.h"
+#include "clients/UnitRelDesp.h"
+#include "clients/UnitRelFor.h"
+#include "clients/UnitVenDia.h"
 
 #include <QApplication>
 #include <QDate>
@@ -232,6 +243,18 @@ const std::vector<WindowCase>& Windows()
         {"TFormRelPorCli", plain<TFormRelPorCli>()},
         {"TFormFicMovRec", plain<TFormFicMovRec>()},
         {"TFormTipBaixa", plain<TFormTipBaixa>()},
+        // listings, mailing material and the day's sales
+        {"TFormRelCli", plain<TFormRelCli>()},
+        {"TFormRelFor", plain<TFormRelFor>()},
+        {"TFormRelDesp", plain<TFormRelDesp>()},
+        {"TFormListGeral", plain<TFormListGeral>()},
+        {"TFormAniv", plain<TFormAniv>()},
+        {"TFormAjuda", plain<TFormAjuda>()},
+        {"TFormMalaDir", plain<TFormMalaDir>()},
+        {"TFormHistEtiq", plain<TFormHistEtiq>()},
+        {"TFormHistemail", plain<TFormHistemail>()},
+        {"TFormEmails", plain<TFormEmails>()},
+        {"TFormVenDia", plain<TFormVenDia>()},
     };
     return windows;
 }
