@@ -56,7 +56,7 @@ QString ClientFile::open()
 
 QString ClientFile::currentCodeText() const
 {
-    return m_reg.hasRow() ? registry::FormatCode(m_reg.currentCode()) : QString();
+    return m_reg.currentCodeText();
 }
 
 CodeStep ClientFile::leaveCode(const QString& typed, const registry::Question& askCreate)
@@ -72,21 +72,7 @@ CodeStep ClientFile::leaveCode(const QString& typed, const registry::Question& a
         step.message = kMsgNotWhole;
         return step;
     }
-    const registry::LookupResult r = m_reg.leaveCode(code.code, askCreate, {{"MEMO", TemplateText()}});
-    step.message = r.message;
-    switch (r.outcome) {
-    case registry::Lookup::Found:
-    case registry::Lookup::Created:
-        step.codeText = registry::FormatCode(r.code);
-        step.focus = Focus::Name;
-        break;
-    case registry::Lookup::Declined:
-        break;
-    case registry::Lookup::Failed:
-        step.codeText = currentCodeText();
-        break;
-    }
-    return step;
+    return m_reg.leaveCodeStep(code.code, askCreate, {{"MEMO", TemplateText()}});
 }
 
 QString ClientFile::proposeNew()
@@ -96,11 +82,7 @@ QString ClientFile::proposeNew()
 
 QString ClientFile::afterSearch(const QString& selectedCode)
 {
-    int code = 0;
-    if (TryParseWholeNumber(selectedCode, &code))
-        m_reg.locateCode(code);
-    else
-        m_reg.open();
+    m_reg.showSearched(selectedCode);
     return selectedCode;
 }
 

@@ -32,13 +32,8 @@ BirthPart CheckBirthDay(const QString& typed);
 BirthPart CheckBirthMonth(const QString& typed);
 
 // What the window does after an action on the code field.
-enum class Focus { Code, Name };
-struct CodeStep {
-    QString codeText;        // what the code field shows
-    Focus focus = Focus::Code;
-    bool closeWindow = false;
-    QString message;         // to show first, when not empty
-};
+using Focus = registry::Focus;
+using CodeStep = registry::CodeStep;
 
 class ClientFile {
 public:

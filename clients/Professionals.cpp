@@ -9,7 +9,7 @@ Professionals::Professionals(Dataset& professionals) : m_reg(professionals) {}
 
 QString Professionals::currentCodeText() const
 {
-    return m_reg.hasRow() ? registry::FormatCode(m_reg.currentCode()) : QString();
+    return m_reg.currentCodeText();
 }
 
 QString Professionals::open()

@@ -28,7 +28,7 @@ QString SupplierFile::open()
 
 QString SupplierFile::currentCodeText() const
 {
-    return m_reg.hasRow() ? registry::FormatCode(m_reg.currentCode()) : QString();
+    return m_reg.currentCodeText();
 }
 
 QStringList SupplierFile::currentValues() const
@@ -52,21 +52,7 @@ CodeStep SupplierFile::leaveCode(const QString& typed, const registry::Question&
         step.codeText = "0";
         return step;
     }
-    const registry::LookupResult r = m_reg.leaveCode(code.code, askCreate);
-    step.message = r.message;
-    switch (r.outcome) {
-    case registry::Lookup::Found:
-    case registry::Lookup::Created:
-        step.codeText = registry::FormatCode(r.code);
-        step.focus = Focus::Name;
-        break;
-    case registry::Lookup::Declined:
-        break;
-    case registry::Lookup::Failed:
-        step.codeText = currentCodeText();
-        break;
-    }
-    return step;
+    return m_reg.leaveCodeStep(code.code, askCreate);
 }
 
 QString SupplierFile::proposeNew()
@@ -76,11 +62,7 @@ QString SupplierFile::proposeNew()
 
 QString SupplierFile::afterSearch(const QString& selectedCode)
 {
-    int code = 0;
-    if (TryParseWholeNumber(selectedCode, &code))
-        m_reg.locateCode(code);
-    else
-        m_reg.open();
+    m_reg.showSearched(selectedCode);
     return currentCodeText();
 }
 

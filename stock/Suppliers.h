@@ -23,12 +23,8 @@ struct Column {
 const std::vector<Column>& Columns();
 
 // What the window does after an action on the code field.
-enum class Focus { Code, Name };
-struct CodeStep {
-    QString codeText;  // what the code field shows
-    Focus focus = Focus::Code;
-    QString message;   // to show first, when not empty
-};
+using Focus = registry::Focus;
+using CodeStep = registry::CodeStep;
 
 class SupplierFile {
 public:

@@ -50,6 +50,31 @@ int CodeRegistry::currentCode() const
     return m_ds.recNo() >= 0 ? m_ds.asInt(kCode) : 0;
 }
 
+QString CodeRegistry::currentCodeText() const
+{
+    return hasRow() ? FormatCode(currentCode()) : QString();
+}
+
+CodeStep CodeRegistry::leaveCodeStep(int code, const Question& askCreate, const QVariantMap& newRowValues)
+{
+    CodeStep step;
+    const LookupResult r = leaveCode(code, askCreate, newRowValues);
+    step.message = r.message;
+    switch (r.outcome) {
+    case Lookup::Found:
+    case Lookup::Created:
+        step.codeText = FormatCode(r.code);
+        step.focus = Focus::Name;
+        break;
+    case Lookup::Declined:
+        break;
+    case Lookup::Failed:
+        step.codeText = currentCodeText();
+        break;
+    }
+    return step;
+}
+
 LookupResult CodeRegistry::leaveCode(int code, const Question& askCreate, const QVariantMap& newRowValues)
 {
     LookupResult r;
@@ -129,6 +154,15 @@ bool CodeRegistry::locateCode(int code)
 {
     open();
     return m_ds.locate(kCode, code);
+}
+
+void CodeRegistry::showSearched(const QString& selectedCode)
+{
+    int code = 0;
+    if (TryParseWholeNumber(selectedCode, &code))
+        locateCode(code);
+    else
+        open();
 }
 
 Result CodeRegistry::save(const std::function<void(Dataset&)>& stamp)

@@ -47,6 +47,15 @@ struct LookupResult {
     QString message;  // to show when not empty
 };
 
+// What the window does after an action on the code field.
+enum class Focus { Code, Name };
+struct CodeStep {
+    QString codeText;        // what the code field shows
+    Focus focus = Focus::Code;
+    bool closeWindow = false;
+    QString message;         // to show first, when not empty
+};
+
 struct Result {
     bool ok = true;
     QString message;  // to show when not empty
@@ -64,6 +73,8 @@ public:
 
     // The current row's code; 0 with no row or a row without code.
     int currentCode() const;
+    // The same as six digits ("" without a row).
+    QString currentCodeText() const;
     bool hasRow() const { return m_ds.recNo() >= 0; }
 
     // Leaving the code field with a whole number: shows the row with that code, or asks
@@ -73,6 +84,11 @@ public:
     // message says so; a code is never on file twice through this controller.
     LookupResult leaveCode(int code, const Question& askCreate, const QVariantMap& newRowValues = {});
 
+    // leaveCode as the code field takes it: a row found or created shows its code as six
+    // digits and sends the focus to the name; on "Não" the field is emptied; after a
+    // refusal it shows the current row's code, with the message.
+    CodeStep leaveCodeStep(int code, const Question& askCreate, const QVariantMap& newRowValues = {});
+
     // "Novo": reopens ordered by code (a pending edit is dropped), goes to the last row and
     // returns its code plus one (1 on an empty table). Nothing is written. Throws
     // DatabaseError when the table cannot be read.
@@ -81,6 +97,10 @@ public:
     // After a search: reopens ordered by code and goes to the row with that code. False
     // when there is none (the dataset then stays on its first row).
     bool locateCode(int code);
+
+    // After a search that left `selectedCode`: locateCode for a whole number, otherwise the
+    // registry reopens on its first row. Throws DatabaseError.
+    void showSearched(const QString& selectedCode);
 
     // "Confirme": puts the current row in edit, lets stamp set columns, and posts. A refusal
     // is reported and the dataset shows again what is stored.
