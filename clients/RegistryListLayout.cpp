@@ -8,7 +8,7 @@ void BuildRegistryList(report::Layout& layout, const RegistryListTexts& texts, c
     layout.setFont(QFont("Arial", 8));
     const double w = layout.bodyWidth();
     const double xCode = 0, xName = 20, xAddr = 95;
-    const double xCity = 20, xState = 62, xZip = 74, xCnpj = 96, xIe = 136;
+    const double xCity = 20, xState = 56, xZip = 74, xCnpj = 96, xIe = 136;
 
     auto& ph = layout.pageHeader(40);
     ph.text(0, 0, w, texts.title).bold().size(12).center();
@@ -21,7 +21,7 @@ void BuildRegistryList(report::Layout& layout, const RegistryListTexts& texts, c
     ph.text(xName, 18, 70, texts.nameHeading).bold();
     ph.text(xAddr, 18, w - xAddr, "ENDEREÇO").bold();
     ph.text(xCity, 23, 40, "CIDADE").bold();
-    ph.text(xState, 23, 12, "ESTADO").bold();
+    ph.text(xState, 23, 16, "ESTADO").bold();
     ph.text(xZip, 23, 20, "CEP").bold();
     ph.text(xCnpj, 23, 38, "CNPJ").bold();
     ph.text(xIe, 23, w - xIe, "I.ESTADUAL").bold();
