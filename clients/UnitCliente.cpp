@@ -9,7 +9,6 @@
 #include "core/ui/UnitBusca.h"
 #include "core/ui/uMensagem.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -248,11 +247,8 @@ void TFormCliente::SpeedButtonColor14Click()
 
 bool TFormCliente::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit1 && event->type() == QEvent::FocusOut && !m_closed) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Edit1Exit();
-    }
+    if (watched == Edit1 && IsFieldLeft(event) && !m_closed)
+        Edit1Exit();
     return TThemedForm::eventFilter(watched, event);
 }
 

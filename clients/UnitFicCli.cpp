@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,14 +48,6 @@ QToolButton* searchButton(const QString& name, const QString& tip, QWidget* pare
     b->setToolTip(tip);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-bool leftForAnotherField(const QEvent* event)
-{
-    if (event->type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -166,7 +157,7 @@ bool TFormFicCli::eventFilter(QObject* watched, QEvent* event)
             Edit4->setFocus();
         return true;
     }
-    if (leftForAnotherField(event)) {
+    if (IsFieldLeft(event)) {
         if (watched == Edit1 && !Edit1Exit())
             QTimer::singleShot(0, Edit1, [this] { Edit1->setFocus(); });
         else if (watched == Edit2 || watched == Edit3)

@@ -13,7 +13,6 @@
 #include "core/ui/uMensagem.h"
 
 #include <QButtonGroup>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -95,9 +94,7 @@ bool TFormRelEmi::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // Only a move to another field of this window is leaving it (not a message box).
-        if (event->type() == QEvent::FocusOut && isVisible() &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        if (IsFieldLeft(event) && isVisible())
             Edit1Exit();
     }
     return TThemedForm::eventFilter(watched, event);

@@ -9,7 +9,6 @@
 #include "core/ui/UnitBuscaVerd.h"
 #include "core/ui/uMensagem.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -219,11 +218,8 @@ void TFormVendedor::SpeedButtonColor14Click()
 
 bool TFormVendedor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit1 && event->type() == QEvent::FocusOut && !m_closed) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Edit1Exit();
-    }
+    if (watched == Edit1 && IsFieldLeft(event) && !m_closed)
+        Edit1Exit();
     return TThemedForm::eventFilter(watched, event);
 }
 

@@ -11,7 +11,6 @@
 #include "stock/UnitBusDupX.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -376,10 +375,8 @@ bool TFormCadDupX::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         m_entered = watched;
     } else if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Only a field that really had the focus is left; a popup or another window
-        // taking the focus for a moment leaves nothing.
-        if (watched == m_entered && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        // Only a field that really had the focus is left.
+        if (watched == m_entered && IsFieldLeft(event)) {
             m_entered = nullptr;
             if (watched == Edit1)
                 Edit1Exit();

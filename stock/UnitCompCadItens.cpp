@@ -1,12 +1,12 @@
 #include "stock/UnitCompCadItens.h"
 
+#include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UnitLcProd.h"
 #include "core/ui/uMensagem.h"
 #include "stock/Compositions.h"
 
 #include <QAbstractButton>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,10 +131,7 @@ void TFormCompCadItens::done(int result)
 
 bool TFormCompCadItens::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_code && event->type() == QEvent::FocusOut && !m_closing) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Edit1Exit();
-    }
+    if (watched == m_code && IsFieldLeft(event) && !m_closing)
+        Edit1Exit();
     return TThemedForm::eventFilter(watched, event);
 }

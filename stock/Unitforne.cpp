@@ -6,7 +6,6 @@
 #include "core/ui/UnitBuscaFor.h"
 #include "core/ui/uMensagem.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -165,8 +164,7 @@ bool TFormForne::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         m_entered = watched;
     } else if (event->type() == QEvent::FocusOut && watched == Edit1 && m_entered == Edit1) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (IsFieldLeft(event)) {
             m_entered = nullptr;
             Edit1Exit();
         }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +17,14 @@ bool IsEnterKey(const QKeyEvent* key)
 bool IsEnterPress(const QEvent* event)
 {
     return event->type() == QEvent::KeyPress && IsEnterKey(static_cast<const QKeyEvent*>(event));
+}
+
+bool IsFieldLeft(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 namespace {

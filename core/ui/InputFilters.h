@@ -11,6 +11,9 @@ class QWidget;
 bool IsEnterKey(const QKeyEvent* key);
 // A key press of Return or the keypad's Enter (any other event answers false).
 bool IsEnterPress(const QEvent* event);
+// A focus-out that moves to another field of the same window: a message box, a popup or
+// another window taking the focus for a moment leaves no field.
+bool IsFieldLeft(const QEvent* event);
 
 // Keyboard conventions of the data-entry windows. TThemedForm has shortcuts for all three;
 // these free functions serve any other window too. Each is installed once per widget
