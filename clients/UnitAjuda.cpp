@@ -1,5 +1,7 @@
 #include "clients/UnitAjuda.h"
 
+#include "core/data/Paths.h"
+#include "core/data/SettingsFile.h"
 #include "core/ui/UiFonts.h"
 
 #include <QLabel>
@@ -16,7 +18,7 @@ TFormAjuda::TFormAjuda(QWidget* parent) : TSalonDialog(parent)
     auto* line1 = new QLabel("Manual encontra-se disponivel no site", this);
     line1->setObjectName("Label1");
     SetBoldFont(line1, 2);
-    auto* line2 = new QLabel(kManualAddress, this);
+    auto* line2 = new QLabel(ManualAddress(), this);
     line2->setObjectName("Label2");
     line2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* close = new QPushButton("Fechar", this);
@@ -27,6 +29,14 @@ TFormAjuda::TFormAjuda(QWidget* parent) : TSalonDialog(parent)
     layout->addWidget(close, 0, Qt::AlignHCenter);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
+}
+
+QString ManualAddress()
+{
+    SettingsFile settings(MorlestPath("varar/Ajuda.INI"));
+    settings.load();
+    const QString address = settings.line(0).trimmed();
+    return address.isEmpty() ? QStringLiteral("README.md, junto ao programa") : address;
 }
 
 void OpenFormAjuda(QWidget* parent)

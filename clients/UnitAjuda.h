@@ -8,7 +8,8 @@ public:
     explicit TFormAjuda(QWidget* parent = nullptr);
 };
 
-// The address of the online manual the help box shows.
-inline const QString kManualAddress = QStringLiteral("https://www.velkia.com.br/manual-salao");
+// Where the salon's manual is: line 1 of varar/Ajuda.INI, so the salon can point it at the
+// manual it uses; without that line, the manual that comes with the program (its README).
+QString ManualAddress();
 
 void OpenFormAjuda(QWidget* parent);

@@ -15,6 +15,7 @@
 #include "clients/ClientReturns.h"
 #include "core/data/Paths.h"
 #include "core/data/Session.h"
+#include "core/data/SettingsFile.h"
 #include "core/report/ReportOutput.h"
 #include "core/ui/uMensagem.h"
 #include "support/WindowTestSupport.h"
@@ -279,12 +280,21 @@ TEST_F(ListingWindows, DailySalesTakesOnlyDigitsAndPrintsOnEnter)
 
 TEST_F(ListingWindows, HelpBoxPointsToTheManualAndCloses)
 {
+    const QString settings = MorlestPath("varar/Ajuda.INI");
+    QFile::remove(settings);
+    {
+        TFormAjuda w;
+        wintest::showActive(&w);
+        EXPECT_EQ(child<QLabel>(&w, "Label1")->text(), "Manual encontra-se disponivel no site");
+        EXPECT_EQ(child<QLabel>(&w, "Label2")->text(), "README.md, junto ao programa");
+        wintest::click(&w, "Button1");
+        EXPECT_FALSE(w.isVisible());
+    }
+    // The salon names its own manual in the settings file.
+    ASSERT_TRUE(SettingsFile::writeLines(settings, {"  http://manual.salao.local/ajuda  "}));
     TFormAjuda w;
-    wintest::showActive(&w);
-    EXPECT_EQ(child<QLabel>(&w, "Label1")->text(), "Manual encontra-se disponivel no site");
-    EXPECT_EQ(child<QLabel>(&w, "Label2")->text(), kManualAddress);
-    wintest::click(&w, "Button1");
-    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(child<QLabel>(&w, "Label2")->text(), "http://manual.salao.local/ajuda");
+    QFile::remove(settings);
 }
 
 TEST(ListingLaunchers, EveryWindowHasItsOpener)
