@@ -10,6 +10,7 @@
 #include "clients/Appointments.h"
 #include "clients/ClientStatement.h"
 #include "clients/Commissions.h"
+#include "clients/UnitCadDup.h"
 #include "clients/UnitCliente.h"
 #include "clients/UnitVendedor.h"
 #include "core/data/PasswordHash.h"
@@ -416,6 +417,30 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
     EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join("|").toStdString();
     EXPECT_EQ(RowStrings("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = '20'"), RowList({"9.500"}));
 
+    // Beatriz comes back before closing time and pays her title in cash, which releases the
+    // commissions of her sale.
+    answers.clear();
+    WhenModal<TFormCadDup>([&](TFormCadDup* w) {
+        activate(w);
+        typeNamed(w, "Edit2", "3");
+        EXPECT_EQ(child<QLabel>(w, "Label3")->text(), "BEATRIZ LIMA");
+        typeNamed(w, "MaskEdit1", day.toString("ddMMyy"));
+        typeNamed(w, "Edit1", "2");
+        typeNamed(w, "Edit3", "pago em dinheiro");
+        child<QComboBox>(w, "ComboBox2")->setCurrentText("C");
+        typeNamed(w, "Edit5", "S");
+        auto* amount = child<QLineEdit>(w, "Edit4");
+        amount->setFocus();
+        QTest::keyClicks(amount, "110");
+        click(w, "SpeedButtonColor14");
+        w->close();
+    });
+    main.RunLauncher("BtnControleReceber");
+    EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join("|").toStdString();
+    EXPECT_EQ(RowStrings("SELECT CODIGO, VALOR, CAIXABAIXA, NOME FROM RECARQ WHERE CAIXABAIXA IS NOT NULL "
+                         "AND NFISCAL IS NULL"),
+              RowList({"3|110.000|1|:PAGO EM DINHEIRO"}));
+
     // The cash closing report of the day.
     answers.clear();
     WhenModal<TFormFecha>([](TFormFecha* f) {
@@ -430,7 +455,9 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
     const QStringList report = printed.outputs[3].lines;
     for (const QString& expected : {"Cx.:0000001 Data..:" + dayText, QString("DINHEIRO               100,00"),
                                     QString("CARTAO                  50,00"), QString("A PRAZO                110,00"),
-                                    QString("Total da Venda         260,00"), QString("Fundo de Caixa         100,00")})
+                                    QString("Total da Venda         260,00"), QString("Fundo de Caixa         100,00"),
+                                    // Beatriz's payment, among the receivables received
+                                    QString(" -      110,00"), QString("                       110,00")})
         EXPECT_TRUE(report.contains(expected)) << expected.toStdString() << "\n"
                                                << report.join("\n").toStdString();
 
@@ -450,8 +477,9 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
         int professional;
         double gross, commission;
     };
-    // The open title's lines wait for its payment before they earn.
-    for (const Commission& c : {Commission{5, 60, 6}, Commission{2, 200, 31.5}}) {
+    // The open title's lines earned once it was paid: 40% of the cut, 10% of the split
+    // code (the ledger's rate for a shared line) and 35% of the composition.
+    for (const Commission& c : {Commission{5, 60, 6}, Commission{2, 200, 57.5}}) {
         commissions::ReportRequest req;
         req.firstCash = 1;
         req.lastCash = 1;
@@ -489,7 +517,8 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
     rr.professional = "0";
     const receivables::Query q = receivables::BuildQuery(rr);
     ASSERT_TRUE(q.ok);
-    EXPECT_EQ(RowStrings(q.sql, q.params).size(), 3u);
+    // The two titles of Ana's sale, Beatriz's title and her payment.
+    EXPECT_EQ(RowStrings(q.sql, q.params).size(), 4u);
 
     main.close();
 }
