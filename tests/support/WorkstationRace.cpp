@@ -7,6 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,8 @@ void WriteOut(const QString& text)
         f.write(text.toUtf8());
 }
 
-QStringList RunWorkstations(const QString& childTest, const QString& dbName, const QString& round, int count)
+QStringList RunWorkstations(const QString& childTest, const QString& dbName, const QString& round, int count,
+                            int finishMs)
 {
     const QString base = testdb::RootFolder() + "/ws-" + QString(childTest).replace('.', '-') + "-" + round;
     const QString go = base + ".go";
@@ -59,11 +61,12 @@ QStringList RunWorkstations(const QString& childTest, const QString& dbName, con
     for (const QString& out : outFiles)
         WaitForFile(out + ".ready", limit, std::chrono::milliseconds(2));
     EXPECT_TRUE(TouchFile(go));
+    const QDeadlineTimer finish(finishMs);
 
     QStringList outputs;
     for (int i = 0; i < count; ++i) {
         QProcess& p = *children[i];
-        if (!FinishChild(p, 60000))
+        if (!FinishChild(p, int(std::max<qint64>(finish.remainingTime(), 1))))
             ADD_FAILURE() << "a workstation did not finish in time";
         EXPECT_EQ(p.exitCode(), 0);
         QFile f(outFiles[i]);

@@ -17,7 +17,8 @@ void WriteOut(const QString& text);
 
 // In the parent: runs the hidden test `childTest` ("Suite.DISABLED_Name") in `count`
 // processes on the database `dbName`; returns their outputs in start order. Bounded: a
-// child that hangs is killed and the test fails.
-QStringList RunWorkstations(const QString& childTest, const QString& dbName, const QString& round, int count = 2);
+// child still running `finishMs` after the start is killed and the test fails.
+QStringList RunWorkstations(const QString& childTest, const QString& dbName, const QString& round, int count = 2,
+                            int finishMs = 60000);
 
 }
