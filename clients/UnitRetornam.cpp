@@ -1,116 +1,31 @@
 #include "clients/UnitRetornam.h"
 
-#include "clients/ClientReturns.h"
 #include "clients/StoppedClients.h"
 #include "clients/UnitImpRet.h"
 #include "core/report/CompanyHeading.h"
 #include "core/report/ReportOutput.h"
-#include "core/text/Dates.h"
-#include "core/ui/InputFilters.h"
-#include "core/ui/SpeedButtonColor1.h"
-#include "core/ui/UiFonts.h"
-#include "core/ui/uMensagem.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
-TFormRetornam::TFormRetornam(QWidget* parent) : TThemedForm(parent)
+TFormRetornam::TFormRetornam(QWidget* parent)
+    : TClientPeriodForm({"FormRetornam", "Clientes há muito tempo sem retornar.", ":: Clientes ::", 640, 420,
+                         "Informe o período de busca", "A criação desse relatório pode demorar uns minutos",
+                         "Não foi possível ler os clientes."},
+                        parent)
 {
-    setObjectName("FormRetornam");
-    setCaption("Clientes há muito tempo sem retornar.");
-    setWindowTitle(":: Clientes ::");
-    setFormSize(640, 420);
-
-    auto* content = new QWidget(card());
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(24, 16, 24, 16);
-    layout->setSpacing(12);
-    auto* heading = new QLabel("Informe o período de busca", content);
-    heading->setObjectName("Label1");
-    SetBoldFont(heading);
-    layout->addWidget(heading);
-
-    auto* period = new QHBoxLayout;
-    period->addWidget(new QLabel("Periodo", content));
-    MaskEdit1 = new QLineEdit(content);
-    MaskEdit1->setObjectName("MaskEdit1");
-    MaskEdit1->setInputMask("99/99/99;_");
-    period->addWidget(MaskEdit1);
-    period->addWidget(new QLabel("a", content));
-    MaskEdit2 = new QLineEdit(content);
-    MaskEdit2->setObjectName("MaskEdit2");
-    MaskEdit2->setInputMask("99/99/99;_");
-    period->addWidget(MaskEdit2);
-    period->addStretch(1);
-    layout->addLayout(period);
-
-    auto* hint = new QLabel("A criação desse relatório pode demorar uns minutos", content);
-    hint->setObjectName("Label3");
-    layout->addWidget(hint);
-    ProgressBar1 = new QProgressBar(content);
-    ProgressBar1->setObjectName("ProgressBar1");
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    layout->addWidget(ProgressBar1);
-
-    SpeedButtonColor14 = NewColorButton("Imprimir", "SpeedButtonColor14", content, 150);
-    layout->addWidget(SpeedButtonColor14, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
-    addCardWidget(content);
-
-    connect(SpeedButtonColor14, &QAbstractButton::clicked, this, &TFormRetornam::SpeedButtonColor14Click);
-    MaskEdit1->installEventFilter(this);
-    MaskEdit2->installEventFilter(this);
-    MaskEdit1->setFocus();
 }
 
-bool TFormRetornam::eventFilter(QObject* watched, QEvent* event)
+void TFormRetornam::run(const QDate& first, const QDate& last)
 {
-    if (IsEnterPress(event)) {
-        if (watched == MaskEdit1) {
-            MaskEdit2->setFocus();
-            return true;
+    const auto rows = stopped::Find(first, last, QDate::currentDate(), [this](int percent) {
+        if (percent != ProgressBar1->value()) {
+            ProgressBar1->setValue(percent);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
-        if (watched == MaskEdit2) {
-            SpeedButtonColor14Click();
-            return true;
-        }
-    }
-    return TThemedForm::eventFilter(watched, event);
-}
-
-void TFormRetornam::SpeedButtonColor14Click()
-{
-    const QDate first = ParseDate(MaskEdit1->text());
-    const QDate last = ParseDate(MaskEdit2->text());
-    if (!first.isValid() || !last.isValid()) {
-        ShowPlatformMessage(returns::kMsgBadDate, this);
-        return;
-    }
-    SpeedButtonColor14->setEnabled(false);
-    try {
-        const auto rows = stopped::Find(first, last, QDate::currentDate(), [this](int percent) {
-            if (percent != ProgressBar1->value()) {
-                ProgressBar1->setValue(percent);
-                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            }
-        });
-        TFormImpRet layout(rows, ReadCompanyHeading().name);
-        report::Show(layout, report::OutputChoice::Preview, this);
-    } catch (const DatabaseError& e) {
-        SpeedButtonColor14->setEnabled(true);
-        ShowMessageForm("ATENÇÃO", "Não foi possível ler os clientes.\r\n" + e.text(), "1", "", this);
-        return;
-    } catch (const report::ReportError& e) {
-        SpeedButtonColor14->setEnabled(true);
-        ShowMessageForm("ATENÇÃO", "Não foi possível imprimir o relatório.\r\n" + e.text(), "1", "", this);
-        return;
-    }
-    accept();
+    });
+    TFormImpRet layout(rows, ReadCompanyHeading().name);
+    report::Show(layout, report::OutputChoice::Preview, this);
 }
 
 void OpenFormRetornam(QWidget* parent)

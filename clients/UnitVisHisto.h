@@ -1,25 +1,15 @@
 #pragma once
-#include "core/ui/ThemedForm.h"
-
-class QLineEdit;
-class TSpeedButtonColor1;
+#include "clients/ClientPeriodForm.h"
 
 // ".: Visualiza Retorno Cliente :.": the client returns due in a period, previewed through
 // TFormVisHistQui. Logic in clients/ClientReturns.h.
-class TFormVisHisto : public TThemedForm {
+class TFormVisHisto : public TClientPeriodForm {
     Q_OBJECT
 public:
     explicit TFormVisHisto(QWidget* parent = nullptr);
 
-    void SpeedButtonColor14Click();  // "Imprimir"
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QLineEdit* MaskEdit1 = nullptr;
-    QLineEdit* MaskEdit2 = nullptr;
-    TSpeedButtonColor1* SpeedButtonColor14 = nullptr;
+    void run(const QDate& first, const QDate& last) override;
 };
 
 void OpenFormVisHisto(QWidget* parent);
