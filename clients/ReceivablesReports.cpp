@@ -1,9 +1,11 @@
 #include "clients/ReceivablesReports.h"
 
 #include "core/text/Dates.h"
+#include "core/text/Money.h"
 #include "core/text/NumberFormat.h"
 
 #include <QSqlQuery>
+#include <unordered_map>
 
 namespace recreports {
 
@@ -11,24 +13,84 @@ const char* const kBalanceExpression =
     "CAST(SUM(CASE WHEN EMISSAO IS NOT NULL AND VENCIMENTO IS NOT NULL AND BAIXA IS NOT NULL THEN 0 "
     "WHEN BAIXA IS NOT NULL THEN -VALOR WHEN EMISSAO IS NOT NULL THEN VALOR ELSE 0 END) AS NUMERIC(18, 2))";
 
-const char* const kDebtorsQuery =
-    "SELECT CODIGO, NOME, FAX, LIMITE FROM CLIENTES WHERE LIMITE <> 0 ORDER BY CODIGO, ID";
+namespace {
 
-void RecomputeBalances(QSqlDatabase db)
+// Beyond this many changed balances one statement rewrites them all instead of one
+// statement per client.
+constexpr size_t kRowByRowLimit = 2000;
+
+void writeAllBalances(QSqlDatabase db)
 {
+    ExecSql(QStringLiteral("MERGE INTO CLIENTES C USING (SELECT CODIGO, %1 AS SALDO FROM RECARQ "
+                           "GROUP BY CODIGO) R ON C.CODIGO = R.CODIGO "
+                           "WHEN MATCHED AND C.LIMITE IS DISTINCT FROM R.SALDO THEN UPDATE SET LIMITE = R.SALDO")
+                .arg(QString::fromLatin1(kBalanceExpression)),
+            {}, db);
+    ExecSql("UPDATE CLIENTES C SET LIMITE = 0 WHERE C.LIMITE IS DISTINCT FROM 0 "
+            "AND NOT EXISTS (SELECT 1 FROM RECARQ R WHERE R.CODIGO = C.CODIGO)",
+            {}, db);
+}
+
+// A read of many rows, each row read once: the driver keeps no copy of the rows read.
+QSqlQuery forwardOnly(const QString& sql, QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql) || !q.exec())
+        return ExecSql(sql, {}, db);  // says why
+    return q;
+}
+
+}  // namespace
+
+std::vector<Debtor> DebitListing(QSqlDatabase db)
+{
+    std::vector<Debtor> debtors;
     RunInTransaction(
         [&] {
-            // Clients with titles get their sum; the others owe nothing.
-            ExecSql(QStringLiteral("MERGE INTO CLIENTES C USING (SELECT CODIGO, %1 AS SALDO FROM RECARQ "
-                                   "GROUP BY CODIGO) R ON C.CODIGO = R.CODIGO "
-                                   "WHEN MATCHED AND C.LIMITE IS DISTINCT FROM R.SALDO THEN UPDATE SET LIMITE = R.SALDO")
-                        .arg(QString::fromLatin1(kBalanceExpression)),
-                    {}, db);
-            ExecSql("UPDATE CLIENTES C SET LIMITE = 0 WHERE C.LIMITE IS DISTINCT FROM 0 "
-                    "AND NOT EXISTS (SELECT 1 FROM RECARQ R WHERE R.CODIGO = C.CODIGO)",
-                    {}, db);
+            debtors.clear();
+            std::unordered_map<int, qint64> cents;
+            QSqlQuery sums = forwardOnly(QStringLiteral("SELECT CODIGO, %1 FROM RECARQ GROUP BY CODIGO")
+                                             .arg(QString::fromLatin1(kBalanceExpression)),
+                                         db);
+            while (sums.next())
+                if (!sums.value(0).isNull())
+                    cents[sums.value(0).toInt()] = Money::fromDouble(sums.value(1).toDouble()).cents();
+            ThrowIfFetchFailed(sums);
+
+            struct Change {
+                int id;
+                double balance;
+            };
+            std::vector<Change> changes;
+            QSqlQuery clients = forwardOnly("SELECT ID, CODIGO, NOME, FAX, LIMITE FROM CLIENTES ORDER BY CODIGO, ID", db);
+            while (clients.next()) {
+                const auto it = clients.value(1).isNull() ? cents.end() : cents.find(clients.value(1).toInt());
+                const double balance = it == cents.end() ? 0.0 : Money::fromCents(it->second).toDouble();
+                const QVariant stored = clients.value(4);
+                if (stored.isNull() || stored.toDouble() != balance)
+                    changes.push_back({clients.value(0).toInt(), balance});
+                if (balance != 0)
+                    debtors.push_back({clients.value(1).toInt(), clients.value(2).toString(),
+                                       clients.value(3).toString(), balance});
+            }
+            ThrowIfFetchFailed(clients);
+
+            if (changes.size() > kRowByRowLimit) {
+                writeAllBalances(db);
+                return;
+            }
+            QSqlQuery up(db);
+            up.prepare("UPDATE CLIENTES SET LIMITE = ? WHERE ID = ?");
+            for (const Change& c : changes) {
+                up.bindValue(0, c.balance);
+                up.bindValue(1, c.id);
+                if (!up.exec())
+                    ExecSql("UPDATE CLIENTES SET LIMITE = ? WHERE ID = ?", {c.balance, c.id}, db);  // says why
+            }
         },
         db);
+    return debtors;
 }
 
 QStringList TypeItems() { return {kAllTypes, "1", "2", "3", "4", "5", "6"}; }

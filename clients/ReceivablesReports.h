@@ -22,14 +22,18 @@ inline const QString kMsgNoClient = QStringLiteral("         Cliente não Cadast
 // the value for a settled one. Rounded to the cent.
 extern const char* const kBalanceExpression;
 
-// Sets CLIENTES.LIMITE of every client to the sum over its titles, in one transaction with
-// one summing query; only clients whose stored balance changes are written. Throws
-// DatabaseError.
-void RecomputeBalances(QSqlDatabase db = AppDatabase());
+// One client of the listing.
+struct Debtor {
+    int code = 0;
+    QString name, phone;  // NOME, FAX
+    double balance = 0;   // the new LIMITE
+};
 
-// The clients the listing prints (balance not zero), in code order: CODIGO, NOME, FAX,
-// LIMITE.
-extern const char* const kDebtorsQuery;
+// Sets CLIENTES.LIMITE of every client to the sum over its titles and answers the clients
+// whose balance is not zero, in code order. The balances come from one summing query and are
+// compared in memory with the stored ones; only the clients whose balance changed are
+// written (by one statement when many changed), all in one transaction. Throws DatabaseError.
+std::vector<Debtor> DebitListing(QSqlDatabase db = AppDatabase());
 
 // ---- Titles by due period ----------------------------------------------------------------
 enum class Status { OpenOnly = 0, Settled = 1, All = 2 };  // "So em aberto", "Baixados", "Todos"

@@ -46,9 +46,12 @@ void TFormRelBaixa::SpeedButtonColor14Click()
         return;
     SpeedButtonColor14->setEnabled(false);
     try {
-        recreports::RecomputeBalances();
+        const std::vector<recreports::Debtor> debtors = recreports::DebitListing();
         ProgressBar1->setValue(50);
-        TFormRelRBaiQui layout(std::make_shared<report::QueryRows>(QString::fromLatin1(recreports::kDebtorsQuery)));
+        auto rows = std::make_shared<report::TableRows>(QStringList{"CODIGO", "NOME", "FAX", "LIMITE"});
+        for (const recreports::Debtor& d : debtors)
+            rows->addRow({d.code, d.name, d.phone, d.balance});
+        TFormRelRBaiQui layout(rows);
         layout.companyCaption->setText(Session().CompanyName);
         ProgressBar1->setValue(100);
         report::Show(layout, RadioGroup1->choice(), this);

@@ -191,19 +191,31 @@ TEST_F(ReceivablesTest, DebitListingBalances)
     addClient(4, "SEM TITULOS", 12.5);
     addTitle(99, "", ":SEM CLIENTE", d(2, 3), {}, {}, 10);
 
-    recreports::RecomputeBalances();
-    recreports::RecomputeBalances();  // again: the same balances
+    recreports::DebitListing();
+    const auto debtors = recreports::DebitListing();  // again: the same balances
     QSqlQuery q = ExecSql("SELECT CODIGO, LIMITE FROM CLIENTES ORDER BY CODIGO");
     QStringList all;
     while (q.next())
         all << QString("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toDouble());
     EXPECT_EQ(all.join(" "), "1:0 2:30 3:-5.26 4:0 7:0");
 
-    QSqlQuery listed = ExecSql(recreports::kDebtorsQuery);
-    QStringList codes;
-    while (listed.next())
-        codes << listed.value(0).toString();
-    EXPECT_EQ(codes.join(" "), "2 3");
+    QStringList listed;
+    for (const auto& d : debtors)
+        listed << QString("%1 %2 %3").arg(d.code).arg(d.name).arg(d.balance);
+    EXPECT_EQ(listed.join(" / "), "2 DEVE TRINTA 30 / 3 PAGOU DEMAIS -5.26");
+}
+
+TEST_F(ReceivablesTest, DebitListingRewritesManyBalancesAtOnce)
+{
+    // More changed balances than are written one by one: the same balances by one statement.
+    ExecSql("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 2100) DO BEGIN "
+            "INSERT INTO CLIENTES (ID, CODIGO, NOME, LIMITE) VALUES (100000 + :I, 1000 + :I, 'C', 99); "
+            "IF (MOD(I, 2) = 0) THEN INSERT INTO RECARQ (ID, CODIGO, EMISSAO, VALOR) "
+            "VALUES (100000 + :I, 1000 + :I, DATE '2026-03-01', 1.5); I = I + 1; END END");
+    const auto debtors = recreports::DebitListing();
+    EXPECT_EQ(debtors.size(), 1050u);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CLIENTES WHERE LIMITE = 1.5"), 1050);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CLIENTES WHERE LIMITE = 0"), 1051);
 }
 
 TEST_F(ReceivablesTest, PeriodReportSelection)
