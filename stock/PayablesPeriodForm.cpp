@@ -10,6 +10,7 @@
 #include "core/ui/UiFonts.h"
 #include "core/ui/UnitBuscaFor.h"
 #include "core/ui/uMensagem.h"
+#include "stock/StockWindowKit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -43,35 +44,13 @@ TPayablesPeriodForm::TPayablesPeriodForm(const Setup& setup, QWidget* parent) : 
     fields->setHorizontalSpacing(8);
     int row = 0;
     if (!setup.supplierLabel.isEmpty()) {
-        fields->addWidget(new QLabel(setup.supplierLabel, content), row, 0);
-        m_supplier = new QLineEdit("0", content);
-        m_supplier->setObjectName("Edit1");
-        m_supplier->setMaximumWidth(110);
-        fields->addWidget(m_supplier, row, 1);
-        auto* search = new QToolButton(content);
-        search->setObjectName("SpeedButton1");
-        search->setText("...");
-        search->setToolTip("Localizar fornecedor no arquivo");
-        search->setFocusPolicy(Qt::NoFocus);
-        fields->addWidget(search, row, 2, Qt::AlignLeft);
+        QToolButton* search = nullptr;
+        m_supplier = AddSupplierField(fields, row, setup.supplierLabel, content, &search);
         connect(search, &QToolButton::clicked, this, &TPayablesPeriodForm::SpeedButton1Click);
         ++row;
     }
     fields->addWidget(new QLabel("Periodo", content), row, 0);
-    auto* dates = new QHBoxLayout;
-    dates->setSpacing(8);
-    m_first = new QLineEdit(content);
-    m_first->setObjectName("MaskEdit1");
-    m_first->setInputMask("99/99/99;_");
-    m_first->setMaximumWidth(110);
-    dates->addWidget(m_first);
-    dates->addWidget(new QLabel("a", content));
-    m_last = new QLineEdit(content);
-    m_last->setObjectName("MaskEdit2");
-    m_last->setInputMask("99/99/99;_");
-    m_last->setMaximumWidth(110);
-    dates->addWidget(m_last);
-    dates->addStretch(1);
+    auto* dates = NewPeriodRow(content, &m_first, &m_last);
     fields->addLayout(dates, row, 1, 1, 2);
     ++row;
     if (setup.supplierLabel.isEmpty()) {

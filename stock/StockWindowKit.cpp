@@ -1,6 +1,7 @@
 #include "stock/StockWindowKit.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -36,6 +37,42 @@ QToolButton* NewSearchButton(const QString& name, QWidget* parent)
     b->setToolTip("Pesquisar");
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+QLineEdit* AddSupplierField(QGridLayout* grid, int row, const QString& caption, QWidget* parent,
+                            QToolButton** search)
+{
+    grid->addWidget(new QLabel(caption, parent), row, 0);
+    auto* edit = new QLineEdit("0", parent);
+    edit->setObjectName("Edit1");
+    edit->setMaximumWidth(110);
+    grid->addWidget(edit, row, 1);
+    *search = new QToolButton(parent);
+    (*search)->setObjectName("SpeedButton1");
+    (*search)->setText("...");
+    (*search)->setToolTip("Localizar fornecedor no arquivo");
+    (*search)->setFocusPolicy(Qt::NoFocus);
+    grid->addWidget(*search, row, 2, Qt::AlignLeft);
+    return edit;
+}
+
+QHBoxLayout* NewPeriodRow(QWidget* parent, QLineEdit** first, QLineEdit** last)
+{
+    auto* dates = new QHBoxLayout;
+    dates->setSpacing(8);
+    *first = new QLineEdit(parent);
+    (*first)->setObjectName("MaskEdit1");
+    (*first)->setInputMask("99/99/99;_");
+    (*first)->setMaximumWidth(110);
+    dates->addWidget(*first);
+    dates->addWidget(new QLabel("a", parent));
+    *last = new QLineEdit(parent);
+    (*last)->setObjectName("MaskEdit2");
+    (*last)->setInputMask("99/99/99;_");
+    (*last)->setMaximumWidth(110);
+    dates->addWidget(*last);
+    dates->addStretch(1);
+    return dates;
 }
 
 QString DateText(const QLineEdit* edit)

@@ -2,6 +2,7 @@
 #include <QString>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -13,5 +14,12 @@ QLineEdit* AddField(QGridLayout* grid, int row, const QString& caption, const QS
                     int column = 0);
 QLineEdit* NewDateField(const QString& name, QWidget* parent);
 QToolButton* NewSearchButton(const QString& name, QWidget* parent);
+// The payables windows' supplier code: its caption, Edit1 starting at "0" and the supplier
+// search button SpeedButton1 beside it, in one grid row.
+QLineEdit* AddSupplierField(QGridLayout* grid, int row, const QString& caption, QWidget* parent,
+                            QToolButton** search);
+// The payables windows' period: MaskEdit1 "a" MaskEdit2, each "dd/mm/yy"; the row is for the
+// caller to place.
+QHBoxLayout* NewPeriodRow(QWidget* parent, QLineEdit** first, QLineEdit** last);
 // "" for an empty date mask, else the text as typed.
 QString DateText(const QLineEdit* edit);

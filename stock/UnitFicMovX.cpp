@@ -11,6 +11,7 @@
 #include "core/ui/UnitBuscaFor.h"
 #include "core/ui/uMensagem.h"
 #include "stock/PayablesReports.h"
+#include "stock/StockWindowKit.h"
 #include "stock/UnitFicPQui.h"
 
 #include <QGridLayout>
@@ -34,32 +35,10 @@ TFormFicMovX::TFormFicMovX(QWidget* parent) : TThemedForm(parent)
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(8);
-    fields->addWidget(new QLabel("Codigo do  Fornecedor", content), 0, 0);
-    m_supplier = new QLineEdit("0", content);
-    m_supplier->setObjectName("Edit1");
-    m_supplier->setMaximumWidth(110);
-    fields->addWidget(m_supplier, 0, 1);
-    auto* search = new QToolButton(content);
-    search->setObjectName("SpeedButton1");
-    search->setText("...");
-    search->setToolTip("Localizar fornecedor no arquivo");
-    search->setFocusPolicy(Qt::NoFocus);
-    fields->addWidget(search, 0, 2, Qt::AlignLeft);
+    QToolButton* search = nullptr;
+    m_supplier = AddSupplierField(fields, 0, "Codigo do  Fornecedor", content, &search);
     fields->addWidget(new QLabel("Periodo", content), 1, 0);
-    auto* dates = new QHBoxLayout;
-    dates->setSpacing(8);
-    m_first = new QLineEdit(content);
-    m_first->setObjectName("MaskEdit1");
-    m_first->setInputMask("99/99/99;_");
-    m_first->setMaximumWidth(110);
-    dates->addWidget(m_first);
-    dates->addWidget(new QLabel("a", content));
-    m_last = new QLineEdit(content);
-    m_last->setObjectName("MaskEdit2");
-    m_last->setInputMask("99/99/99;_");
-    m_last->setMaximumWidth(110);
-    dates->addWidget(m_last);
-    dates->addStretch(1);
+    auto* dates = NewPeriodRow(content, &m_first, &m_last);
     fields->addLayout(dates, 1, 1, 1, 2);
     fields->setColumnStretch(2, 1);
     layout->addLayout(fields);
