@@ -55,7 +55,7 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
     DBEdit1 = new QLineEdit(c);
     DBEdit1->setObjectName("DBEdit1");
     DBEdit1->setGeometry(10, kTop + 64, 200, 26);
-    DBEdit1->setMaxLength(15); // MORLEST.NOME
+    DBEdit1->setMaxLength(kUserNameWidth);
     DBEdit2 = new QLineEdit(c);
     DBEdit2->setObjectName("DBEdit2");
     DBEdit2->setGeometry(220, kTop + 64, 150, 26);

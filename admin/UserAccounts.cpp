@@ -69,6 +69,11 @@ UserChange SaveUser(const UserEdit& edit)
         result.message = kUserNameMissing;
         return result;
     }
+    // MORLEST.NOME holds 15 characters; a longer name is refused before anything is written.
+    if (edit.name.size() > kUserNameWidth) {
+        result.message = kUserNameTooLong;
+        return result;
+    }
     const QString master = EncodeAccessType(edit.accessType);
     const int chave = EncodeRights(edit.rights);
     const bool newPassword = !NormalizeLoginText(edit.password).isEmpty();

@@ -38,6 +38,8 @@ struct UserChange {
 
 // Messages of the refusals.
 inline const QString kUserNameMissing = QStringLiteral("Informe o nome do usuário.");
+constexpr int kUserNameWidth = 15; // MORLEST.NOME
+inline const QString kUserNameTooLong = QStringLiteral("O nome do usuário tem no máximo 15 caracteres.");
 inline const QString kUserPasswordMissing = QStringLiteral("Informe a senha do usuário.");
 inline const QString kLastManagerKept =
     QStringLiteral("É obrigatório deixar um usuário do tipo GERÊNCIA.\nOperação cancelada.");

@@ -83,7 +83,8 @@ Result OpenNew(const QString& dateText, const QString& floatText, QDate today, Q
 {
     double opening = 0;
     const QDate date = ParseDate(dateText, today);
-    if (!TryParseNumber(floatText, &opening) || !date.isValid())
+    // A float is cash in the drawer: never below zero nor beyond the one range of amounts.
+    if (!TryParseAmount(floatText, &opening) || opening < 0 || !date.isValid())
         return make(Outcome::InvalidInput, ReadState(db).openNumber, kMsgFillDateAndFloat);
     opening = RoundMoney(opening);
 

@@ -18,11 +18,10 @@ double PercentOrZero(const QString& typed)
 
 Money LineAmount(double quant, double unitPrice)
 {
-    try {
-        return Money::fromDouble(quant * unitPrice);
-    } catch (const ConversionError&) {
-        return Money();
-    }
+    Money m;
+    if (!Money::tryProduct(quant, unitPrice, &m))
+        throw ConversionError("Valor da linha fora do limite");
+    return m;
 }
 
 Rest RestOf(Money total, Money paidBefore, Money paidNow)

@@ -12,7 +12,8 @@ Money AmountOrZero(const QString& typed);
 // A typed percentage (decimal comma), or 0 when the text is not a number.
 double PercentOrZero(const QString& typed);
 
-// One line of a comanda: QUANT x VALOR, to the cent.
+// One line of a comanda: QUANT x VALOR, to the cent. Throws ConversionError when the line is
+// beyond the one range of amounts: an overflow never counts as 0.
 Money LineAmount(double quant, double unitPrice);
 
 // What is still to pay ("Falta") or the change to give back ("Troco").

@@ -23,8 +23,13 @@ ComandaView LoadComanda(int number, QSqlDatabase db)
     v.professional = q.value(2).toInt();
     v.paidBefore = Money::fromDouble(q.value(3).toDouble());
     QSqlQuery lines = ExecSql("SELECT QUANT, VALOR FROM MESA WHERE MESA = ? ORDER BY ID", {number}, db);
-    while (FetchRow(lines))
-        v.accountTotal += LineAmount(lines.value(0).toDouble(), lines.value(1).toDouble());
+    while (FetchRow(lines)) {
+        Money amount;
+        if (!Money::tryProduct(lines.value(0).toDouble(), lines.value(1).toDouble(), &amount))
+            v.outOfRange = true;
+        v.accountTotal += amount;
+    }
+    v.outOfRange = v.outOfRange || !InMoneyRange(v.accountTotal.toDouble());
     return v;
 }
 
@@ -78,7 +83,10 @@ DiscountApplied ApplyDiscount(Money accountTotal, const QString& discountText, M
     Money discount;
     if (Money::parse(discountText, &discount))
         return {discountText, accountTotal - discount};
-    return {QStringLiteral("0"), currentTotal};
+    // A number beyond the range is kept as typed, never read as 0: the close refuses it.
+    bool beyond = false;
+    TryParseAmount(discountText, nullptr, &beyond);
+    return {beyond ? discountText : QStringLiteral("0"), currentTotal};
 }
 
 AmountsLeft LeaveAmount(Money accountTotal, Money paidBefore, const QString& discountText, Money currentTotal,
@@ -89,7 +97,9 @@ AmountsLeft LeaveAmount(Money accountTotal, Money paidBefore, const QString& dis
     Money paid;
     for (int i = 0; i < 3; ++i) {
         const Money m = AmountOrZero(amounts[i]);
-        r.amounts[i] = FormatFloat(QStringLiteral("0.00"), m.toDouble());
+        bool beyond = false;
+        TryParseAmount(amounts[i], nullptr, &beyond);
+        r.amounts[i] = beyond ? amounts[i] : FormatFloat(QStringLiteral("0.00"), m.toDouble());
         paid += m;
     }
     r.rest = RestOf(r.discount.total, paidBefore, paid);

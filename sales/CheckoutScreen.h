@@ -21,6 +21,7 @@ struct ComandaView {
     int professional = 0;
     Money paidBefore;   // CABMESA.VALOR (empty is 0)
     Money accountTotal; // sum of QUANT x VALOR of its lines, each to the cent
+    bool outOfRange = false; // a line or the total is beyond the one range of amounts
 };
 ComandaView LoadComanda(int number, QSqlDatabase db = AppDatabase());
 

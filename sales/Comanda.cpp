@@ -2,6 +2,7 @@
 
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
+#include "sales/CheckoutMath.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -305,11 +306,14 @@ AddLineResult AddLine(const LineEntry& entry, QSqlDatabase db)
 
             double quantity = 0;
             // Returns and corrections are typed as negative or zero lines: any number stands.
-            if (!TryParseNumber(entry.quantity, &quantity) || !std::isfinite(quantity))
+            if (!TryParseAmount(entry.quantity, &quantity))
                 return refuse(AddLineResult::Outcome::BadQuantity, kMsgBadQuantity);
             Money price;
             if (!Money::parse(entry.price, &price))
                 return refuse(AddLineResult::Outcome::BadPrice, kMsgBadPrice);
+            // A line whose amount overflows would make the comanda's total meaningless.
+            if (!Money::tryProduct(quantity, price.toDouble(), nullptr))
+                return refuse(AddLineResult::Outcome::BadQuantity, OutOfRangeMessage());
             int professional = 1;
             if (!entry.professional.trimmed().isEmpty() && !parseWhole(entry.professional, &professional))
                 return refuse(AddLineResult::Outcome::BadProfessional, kMsgBadProfessional);
@@ -332,7 +336,7 @@ Money ComandaTotal(int number, QSqlDatabase db)
     QSqlQuery q = ExecSql("SELECT QUANT, VALOR FROM MESA WHERE MESA = ?", {number}, db);
     Money total;
     while (q.next())
-        total += Money::fromDouble(q.value(0).toDouble() * q.value(1).toDouble());
+        total += checkout::LineAmount(q.value(0).toDouble(), q.value(1).toDouble());
     ThrowIfFetchFailed(q);
     return total;
 }

@@ -160,7 +160,8 @@ struct AddLineResult {
 // rounded to the cent; RETORNO is "S" when a return was asked for, else empty.
 AddLineResult AddLine(const LineEntry& entry, QSqlDatabase db = AppDatabase());
 
-// Sum over the comanda's lines of QUANT x VALOR, each line rounded to the cent.
+// Sum over the comanda's lines of QUANT x VALOR, each line rounded to the cent. Throws
+// ConversionError when a line is beyond the one range of amounts (never counts it 0).
 Money ComandaTotal(int number, QSqlDatabase db = AppDatabase());
 // The total as the bar shows it: "##0.00" right-aligned to 12.
 QString TotalText(Money total);

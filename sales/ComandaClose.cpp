@@ -30,7 +30,18 @@ const QString kLedgerDiscount = QStringLiteral(
 // A refusal found inside the transaction; thrown so that the claim is rolled back.
 struct Refusal {
     CloseResult::Status status;
+    QString message = {};
 };
+
+// A typed amount or percentage that is a number beyond the one range is refused rather than
+// read as 0.
+void refuseOutOfRange(const QString& typed)
+{
+    bool outOfRange = false;
+    TryParseAmount(typed, nullptr, &outOfRange);
+    if (outOfRange)
+        throw Refusal{CloseResult::Status::Refused, OutOfRangeMessage()};
+}
 
 // Several workstations may close at the same moment: a close that meets another one's
 // update of the control number is run again. Each retry follows a wait for the other close
@@ -164,16 +175,31 @@ private:
             l.quant = q.value(2).toDouble();
             l.valor = q.value(3).toDouble();
             l.func = q.value(4).toInt();
-            m_r.accountTotal += LineAmount(l.quant, l.valor);
+            Money amount;
+            if (!Money::tryProduct(l.quant, l.valor, &amount))
+                throw Refusal{CloseResult::Status::Refused, OutOfRangeMessage()};
+            m_r.accountTotal += amount;
             m_r.lines.push_back(std::move(l));
         }
+        if (!InMoneyRange(m_r.accountTotal.toDouble()))
+            throw Refusal{CloseResult::Status::Refused, OutOfRangeMessage()};
     }
 
     void settlePayments()
     {
+        refuseOutOfRange(m_req.discountText);
+        refuseOutOfRange(m_req.feeText);
+        for (const PaymentRow& row : m_req.payments)
+            refuseOutOfRange(row.amountText);
         m_r.discount = AmountOrZero(m_req.discountText);
         m_r.total = m_r.accountTotal - m_r.discount;
         m_fee = PercentOrZero(m_req.feeText);
+        // A discount beyond the account would book a negative sale, and a fee above 100 %
+        // negative commissions. A negative discount (an addition) stays allowed.
+        if (m_r.discount > Money() && m_r.discount > m_r.accountTotal)
+            throw Refusal{CloseResult::Status::Refused, DiscountTooLargeMessage()};
+        if (m_fee > 100)
+            throw Refusal{CloseResult::Status::Refused, FeeTooHighMessage()};
         m_methods = LoadPaymentMethods(m_db);
 
         // Rows naming the same method add up.
@@ -292,6 +318,16 @@ QString InsufficientPaymentMessage()
     return QStringLiteral("|       Valor informado inferior ao montante da conta      |");
 }
 
+QString DiscountTooLargeMessage()
+{
+    return QStringLiteral("|    Desconto maior que o total da conta....    |");
+}
+
+QString FeeTooHighMessage()
+{
+    return QStringLiteral("|    Taxa administrativa acima de 100%....    |");
+}
+
 QString ComandaNotFoundMessage()
 {
     return QStringLiteral("   Serviço não Localizado....    \nEle pode ter sido fechado em outra estação.");
@@ -322,7 +358,8 @@ CloseResult CloseComanda(const CloseRequest& request, QSqlDatabase db, const Clo
         result.control = 0;
         result.status = r.status;
         result.message = r.status == CloseResult::Status::Insufficient ? InsufficientPaymentMessage()
-                                                                        : ComandaNotFoundMessage();
+                         : r.status == CloseResult::Status::NotFound   ? ComandaNotFoundMessage()
+                                                                        : r.message;
     }
     return result;
 }

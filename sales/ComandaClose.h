@@ -67,6 +67,7 @@ struct CloseResult {
         Closed,
         Insufficient, // the payments do not cover the total: nothing written
         NotFound,     // no such comanda (closed meanwhile on another workstation)
+        Refused,      // an amount, discount or fee that cannot be booked: nothing written
     };
     Status status = Status::NotFound;
     QString message; // the user's message when refused
@@ -97,6 +98,8 @@ struct CloseResult {
 // Messages of the close.
 QString InsufficientPaymentMessage();
 QString ComandaNotFoundMessage();
+QString DiscountTooLargeMessage();
+QString FeeTooHighMessage();
 
 // Runs the close. Refusals come back in the status; a database failure throws DatabaseError
 // after the rollback (nothing of the sale is left behind). The receipt is printed by the

@@ -59,7 +59,7 @@ QString ExpenseBook::save(const QString& history, const QString& amountText)
     if (!editing())
         return {};
     double amount = 0;
-    if (!amountText.trimmed().isEmpty() && !TryParseNumber(amountText, &amount))
+    if (!amountText.trimmed().isEmpty() && !TryParseAmount(amountText, &amount))
         return "|    Valor invalido -> " + amountText.trimmed() + "  |";
     m_ds.setField("HISTORICO", history.left(kHistoryLength));
     m_ds.setField("VALOR", amountText.trimmed().isEmpty() ? QVariant() : QVariant(RoundMoney(amount)));

@@ -483,9 +483,18 @@ void TFormBalcao::showTotal()
 {
     const Dataset& lines = Tabela->TabMesa;
     Money total;
-    for (int i = 0; i < lines.recordCount(); ++i)
-        total += Money::fromDouble(lines.value(i, "QUANT").toDouble() * lines.value(i, "VALOR").toDouble());
-    LabelTotal->setText(comanda::TotalText(total));
+    bool overflow = false;
+    for (int i = 0; i < lines.recordCount(); ++i) {
+        Money line;
+        overflow = overflow || !Money::tryProduct(lines.value(i, "QUANT").toDouble(),
+                                                  lines.value(i, "VALOR").toDouble(), &line);
+        total += line;
+    }
+    // A total that cannot be computed is said, never shown as a wrong figure.
+    if (overflow || !InMoneyRange(total.toDouble()))
+        LabelTotal->setText(QStringLiteral("fora do limite"));
+    else
+        LabelTotal->setText(comanda::TotalText(total));
 }
 
 void TFormBalcao::showTitle(TitleForm form)

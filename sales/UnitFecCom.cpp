@@ -463,8 +463,8 @@ void TFormFecCom::BitBtn1Click()
         message("Não foi possível fechar o serviço; nada foi gravado.\r\n" + e.text());
         BitBtn1->setEnabled(true);
         return;
-    } catch (const std::exception& e) {
-        message("Não foi possível fechar o serviço; nada foi gravado.\r\n" + QString::fromStdString(e.what()));
+    } catch (const std::exception&) {
+        message("Não foi possível fechar o serviço; nada foi gravado.");
         BitBtn1->setEnabled(true);
         return;
     }
@@ -478,6 +478,10 @@ void TFormFecCom::BitBtn1Click()
     case CloseResult::Status::NotFound:
         message(m_lastClose.message);
         reject();
+        return;
+    case CloseResult::Status::Refused:
+        message(m_lastClose.message);
+        BitBtn1->setEnabled(true);
         return;
     case CloseResult::Status::Closed:
         break;
@@ -532,6 +536,11 @@ bool OpenFormFecCom(QWidget* parent)
     }
     if (!comanda.found) {
         ShowMessageForm(kTitle, "   Serviço não Localizado....    ", "1", "", parent);
+        return false;
+    }
+    // A comanda whose total cannot be computed is not paid here; the close would refuse it.
+    if (comanda.outOfRange) {
+        ShowMessageForm(kTitle, OutOfRangeMessage(), "1", "", parent);
         return false;
     }
     TFormFecCom form(number, parent);

@@ -21,7 +21,7 @@ Result Apply(Column column, const QString& percentText, std::optional<int> group
 {
     Result r;
     double percent = 0;
-    if (!TryParseNumber(percentText.trimmed(), &percent))
+    if (!TryParseAmount(percentText.trimmed(), &percent))
         return r;
     r.ran = true;
     const QString col = column == Column::Price ? "VALOR" : "CUSTO";

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/text/Money.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -12,8 +14,8 @@ enum class Column { Price, Cost };
 inline const QString kMsgPricesDone = QStringLiteral("|      Preços de Vendas Atualizados         |");
 inline const QString kMsgCostsDone = QStringLiteral("|      Preços de Custos Atualizados         |");
 
-// Above this a new value is not stored.
-constexpr double kLimit = 1000000000.0;
+// Above this a new value is not stored: the one range of amounts.
+constexpr double kLimit = kMoneyLimit;
 
 // The new value of one row: a sale price is first taken with two decimals (7,128 counts as
 // 7,13), then raised; a cost is raised as stored; both end with two decimals. None when

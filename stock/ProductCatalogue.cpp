@@ -29,13 +29,8 @@ bool ReadAmount(const QString& text, QVariant* out)
         return true;
     }
     double v = 0;
-    if (!TryParseNumber(t, &v))
+    if (!TryParseAmount(t, &v))
         return false;
-    try {
-        Money::fromDouble(v); // within what an amount holds
-    } catch (const ConversionError&) {
-        return false;
-    }
     *out = v;
     return true;
 }

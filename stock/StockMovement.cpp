@@ -2,6 +2,7 @@
 
 #include "core/data/StockLedger.h"
 #include "core/text/Dates.h"
+#include "core/text/Money.h"
 #include "core/text/NumberFormat.h"
 
 #include <stdexcept>
@@ -15,7 +16,16 @@ QVariant NumberOrNull(const QString& text)
     double v = 0;
     QString t = text.trimmed();
     t.replace('.', ',');
-    return TryParseNumber(t, &v) ? QVariant(v) : QVariant();
+    return TryParseAmount(t, &v) ? QVariant(v) : QVariant();
+}
+
+bool beyondRange(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace('.', ',');
+    bool outOfRange = false;
+    TryParseAmount(t, nullptr, &outOfRange);
+    return outOfRange;
 }
 
 QVariant DateOrNull(const QString& text)
@@ -69,6 +79,8 @@ QString CheckManualMovement(const ManualMovement& m, QSqlDatabase db)
         return QStringLiteral("Data inválida");
     if (!NumberOrNull(m.quantityText).isValid())
         return QStringLiteral("Quantidade inválida");
+    if (beyondRange(m.priceText))
+        return OutOfRangeMessage();
     if (m.movementCode != "0" && m.movementCode != "1")
         return QStringLiteral("Cod Movimento: (0) Saida / (1) Entrada");
     return {};
@@ -119,6 +131,9 @@ void SaveMovementEdit(int id, const QString& dateText, const QString& history, c
         if (!date.isValid())
             throw std::invalid_argument("Data inválida");
     }
+    // A number beyond the range would otherwise be stored as an empty quantity.
+    if (beyondRange(entradaText) || beyondRange(saidaText))
+        throw std::invalid_argument(OutOfRangeMessage().toStdString());
     const QString h = history.toUpper();
     RunInTransaction(
         [&] {

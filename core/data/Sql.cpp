@@ -152,13 +152,39 @@ void RunInTransaction(const std::function<void()>& work, QSqlDatabase db, int at
     }
 }
 
-QString ShortReason(const DatabaseError& e)
+namespace {
+QString ShortReasonOf(const QString& text)
 {
-    QString line = e.text().section('\n', 0, 0).trimmed();
+    QString line = text.section('\n', 0, 0).trimmed();
     // Our own prefixes and the driver's closing words say nothing to the user.
     static const QRegularExpression prefix("^Erro (no banco de dados|no comando SQL|ao ler do banco de dados): ");
     static const QRegularExpression driver("\\s*(Unable to|Could not) [^.]*$");
     line.remove(prefix);
     line.remove(driver);
     return line.trimmed();
+}
+} // namespace
+
+DatabaseError::DatabaseError(const QString& what, bool conflict)
+    : std::runtime_error(ShortReasonOf(what).toStdString()), lockConflict(conflict), m_detail(what)
+{
+}
+
+QString ShortReason(const DatabaseError& e)
+{
+    return e.text();
+}
+
+int ColumnCharWidth(const QString& table, const QString& column, QSqlDatabase db)
+{
+    try {
+        const QVariant w = ScalarSql(
+            "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R "
+            "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+            "WHERE R.RDB$RELATION_NAME = ? AND R.RDB$FIELD_NAME = ? AND F.RDB$FIELD_TYPE IN (14, 37)",
+            {table.toUpper(), column.toUpper()}, db);
+        return w.isNull() ? 0 : w.toInt();
+    } catch (const DatabaseError&) {
+        return 0;
+    }
 }

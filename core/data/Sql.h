@@ -10,12 +10,17 @@
 #include <stdexcept>
 #include <vector>
 
-// A statement the database refused; the text says which statement and why.
+// A statement the database refused. What it says (what(), text()) is the database's short
+// reason only, fit to show a user: the statement and the driver's closing words are kept
+// apart in detail(), so no window can show SQL by showing the error.
 struct DatabaseError : std::runtime_error {
-    explicit DatabaseError(const QString& what, bool conflict = false)
-        : std::runtime_error(what.toStdString()), lockConflict(conflict) {}
+    explicit DatabaseError(const QString& what, bool conflict = false);
     QString text() const { return QString::fromStdString(what()); }
+    QString detail() const { return m_detail; } // the whole text, statement included
     bool lockConflict; // another workstation changed the same row at the same moment
+
+private:
+    QString m_detail;
 };
 
 // The database's short reason in a refusal, for the user: without the statement and
@@ -24,6 +29,10 @@ QString ShortReason(const DatabaseError& e);
 
 // The program's connection (Qt's default connection once TLOGON has connected).
 QSqlDatabase AppDatabase();
+
+// How many characters a text column holds (VARCHAR/CHAR), 0 when it is not such a column or
+// cannot be read. Fields that feed the column take at most this many.
+int ColumnCharWidth(const QString& table, const QString& column, QSqlDatabase db = AppDatabase());
 
 // Prepares sql, binds every value positionally and executes it; throws DatabaseError.
 // Every value of the program reaches SQL this way, never by text concatenation.

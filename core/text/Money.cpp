@@ -10,6 +10,8 @@ using text_detail::Decimal;
 
 namespace {
 
+constexpr qint64 kLimitCents = 9999999999999;
+
 // The decimal value times 10^shift, rounded to a whole number half away from zero.
 qint64 ScaledWhole(Decimal value, int shift)
 {
@@ -18,14 +20,14 @@ qint64 ScaledWhole(Decimal value, int shift)
     value = text_detail::RoundDecimal(std::move(value), 0);
     qint64 whole = 0;
     if (!text_detail::DecimalToInt64(value, &whole))
-        throw ConversionError("amount out of range");
+        throw ConversionError("Valor fora do limite");
     return whole;
 }
 
 qint64 CentsOf(double value)
 {
     if (!std::isfinite(value))
-        throw ConversionError("amount is not a number");
+        throw ConversionError("Valor não é um número");
     return ScaledWhole(text_detail::DecimalFromDouble(value), 2);
 }
 
@@ -34,6 +36,29 @@ qint64 CentsOf(double value)
 Money Money::fromDouble(double value)
 {
     return Money(CentsOf(value));
+}
+
+bool InMoneyRange(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= kMoneyLimit;
+}
+
+QString OutOfRangeMessage()
+{
+    return QStringLiteral("|   Valor fora do limite (máximo 99.999.999.999,99)   |");
+}
+
+bool Money::tryProduct(double quantity, double unitPrice, Money* out)
+{
+    if (!InMoneyRange(quantity) || !InMoneyRange(unitPrice))
+        return false;
+    const double product = quantity * unitPrice;
+    // Compared before rounding; a product that rounds to the limit's cent still fits.
+    if (!(std::fabs(product) < kMoneyLimit + 0.005))
+        return false;
+    if (out)
+        *out = Money(CentsOf(product));
+    return true;
 }
 
 bool Money::parse(const QString& typed, Money* out)
@@ -47,6 +72,8 @@ bool Money::parse(const QString& typed, Money* out)
     qint64 cents = 0;
     if (!text_detail::DecimalToInt64(d, &cents))
         return false;
+    if (cents > kLimitCents || cents < -kLimitCents)
+        return false;
     if (out)
         *out = Money(cents);
     return true;
@@ -58,7 +85,7 @@ Money Money::percent(double pct) const
     // done on the decimal digits so that 14,985 cents round up as written.
     const double scaled = static_cast<double>(m_cents) * pct;
     if (!std::isfinite(scaled))
-        throw ConversionError("percentage is not a number");
+        throw ConversionError("Percentual não é um número");
     return Money(ScaledWhole(text_detail::DecimalFromDouble(scaled), -2));
 }
 

@@ -5,6 +5,19 @@
 
 #include <compare>
 
+// The one range of amounts, quantities and percentages a user may type or a computation may
+// produce from typed values: within it an amount is exact to the cent both in the Money type
+// and in the database's double-precision columns, and a line's quantity x price or a
+// comanda's total can never overflow either. Every field that takes such a value refuses
+// one beyond it.
+inline constexpr double kMoneyLimit = 99999999999.99;
+
+// Finite and within +-kMoneyLimit.
+bool InMoneyRange(double value);
+
+// The short Portuguese refusal of a number beyond that range.
+QString OutOfRangeMessage();
+
 // The one money policy: an amount is a whole number of cents, and every conversion from a
 // double or a typed text rounds half away from zero on the decimal value (0,285 -> 0,29).
 class Money {
@@ -17,12 +30,17 @@ public:
     static constexpr Money fromCents(qint64 cents) { return Money(cents); }
 
     // Reads an amount typed with a decimal comma ("12,50", " -3 "), rounding to the cent.
-    // Returns false and leaves *out alone when the text is not a number.
+    // Returns false and leaves *out alone when the text is not a number or is beyond
+    // +-kMoneyLimit.
     static bool parse(const QString& typed, Money* out);
 
     constexpr qint64 cents() const { return m_cents; }
     double toDouble() const { return static_cast<double>(m_cents) / 100.0; }
     constexpr bool isZero() const { return m_cents == 0; }
+
+    // A line's amount, quantity x unit price to the cent; false (and *out left alone) when
+    // either factor or the product is beyond +-kMoneyLimit, so an overflow never passes for 0.
+    static bool tryProduct(double quantity, double unitPrice, Money* out);
 
     // amount x pct / 100, rounded to the cent half away from zero.
     Money percent(double pct) const;

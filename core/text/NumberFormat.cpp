@@ -1,6 +1,7 @@
 #include "core/text/NumberFormat.h"
 
 #include "core/text/DecimalDigits.h"
+#include "core/text/Money.h"
 
 #include <QStringList>
 
@@ -253,6 +254,20 @@ bool TryParseNumber(const QString& text, double* value)
         return false;
     if (value)
         *value = result;
+    return true;
+}
+
+bool TryParseAmount(const QString& text, double* value, bool* outOfRange)
+{
+    double v = 0.0;
+    const bool number = TryParseNumber(text, &v);
+    const bool inRange = number && InMoneyRange(v);
+    if (outOfRange)
+        *outOfRange = number && !inRange;
+    if (!inRange)
+        return false;
+    if (value)
+        *value = v;
     return true;
 }
 

@@ -25,6 +25,11 @@ QString IsValidNumber(const QString& text);
 // Reads a number typed with a decimal comma (blanks around it allowed, no thousands
 // separators). Returns false and leaves *value alone when the text is not a number.
 bool TryParseNumber(const QString& text, double* value);
+
+// An amount, quantity or percentage typed: TryParseNumber's reading, refused (false, *value
+// left alone) beyond the one range of kMoneyLimit (core/text/Money.h). *outOfRange, when
+// given, says the text was a number but beyond the range.
+bool TryParseAmount(const QString& text, double* value, bool* outOfRange = nullptr);
 double ParseNumberOr(const QString& text, double fallback);
 
 // Reads a whole number: digits with an optional sign, blanks around them allowed, nothing

@@ -88,6 +88,12 @@ void DatasetBinder::bind(QLineEdit* edit, const QString& column, Kind kind)
         edit->setValidator(new QIntValidator(edit));
     if (kind == Kind::Amount)
         InstallAmountFilter(edit);
+    // A text longer than its column would be refused by the database when posted.
+    if (kind == Kind::Text) {
+        const int width = ColumnCharWidth(m_ds.tableName(), column, m_ds.database());
+        if (width > 0)
+            edit->setMaxLength(width);
+    }
     connect(edit, &QLineEdit::textChanged, this, [this, b](const QString& text) { store(b, text); });
     connect(edit, &QLineEdit::editingFinished, this, [this, b] { checkOnLeave(b); });
 }

@@ -50,7 +50,7 @@ TEST(PriceUpdateValue, RoundsToCentsTheWayEachColumnIsTaken)
         ASSERT_TRUE(v.has_value()) << c.stored;
         EXPECT_DOUBLE_EQ(*v, c.expected) << c.stored << " " << c.pct;
     }
-    EXPECT_FALSE(NewValue(Column::Price, 999999999.0, 10).has_value());
+    EXPECT_FALSE(NewValue(Column::Price, 99999999999.0, 10).has_value());
     EXPECT_FALSE(NewValue(Column::Cost, 1e308, 1e10).has_value());
 }
 
