@@ -40,7 +40,9 @@ Money Money::fromDouble(double value)
 
 bool InMoneyRange(double value)
 {
-    return std::isfinite(value) && std::fabs(value) <= kMoneyLimit;
+    // What rounds to the limit's cent is within it, as Money::parse reads it.
+    return std::isfinite(value) && std::fabs(value) < 2 * kMoneyLimit &&
+           std::round(std::fabs(value) * 100) <= static_cast<double>(kLimitCents);
 }
 
 QString OutOfRangeMessage()
@@ -53,8 +55,7 @@ bool Money::tryProduct(double quantity, double unitPrice, Money* out)
     if (!InMoneyRange(quantity) || !InMoneyRange(unitPrice))
         return false;
     const double product = quantity * unitPrice;
-    // Compared before rounding; a product that rounds to the limit's cent still fits.
-    if (!(std::fabs(product) < kMoneyLimit + 0.005))
+    if (!InMoneyRange(product))
         return false;
     if (out)
         *out = Money(CentsOf(product));

@@ -12,7 +12,7 @@
 // one beyond it.
 inline constexpr double kMoneyLimit = 99999999999.99;
 
-// Finite and within +-kMoneyLimit.
+// Finite and within +-kMoneyLimit once rounded to the cent.
 bool InMoneyRange(double value);
 
 // The short Portuguese refusal of a number beyond that range.

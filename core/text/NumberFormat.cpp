@@ -259,9 +259,12 @@ bool TryParseNumber(const QString& text, double* value)
 
 bool TryParseAmount(const QString& text, double* value, bool* outOfRange)
 {
+    // A text of digits too large even for a double is a number beyond the range, not a
+    // text that is no number.
+    Decimal d;
     double v = 0.0;
-    const bool number = TryParseNumber(text, &v);
-    const bool inRange = number && InMoneyRange(v);
+    const bool number = text_detail::DecimalFromText(text, &d);
+    const bool inRange = number && text_detail::DecimalToDouble(d, &v) && InMoneyRange(v);
     if (outOfRange)
         *outOfRange = number && !inRange;
     if (!inRange)

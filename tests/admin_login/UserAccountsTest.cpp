@@ -73,10 +73,10 @@ TEST_F(Users, RefusesEmptyNamesAndPasswordsAndReportsFailedSaves)
     EXPECT_EQ(SaveUser({500, "VELHO", "", 0, {}}).message, kUserPasswordMissing);
     EXPECT_EQ(SaveUser({500, "", "X", 0, {}}).message, kUserNameMissing);
 
-    // The database refusing the row (a name longer than NOME) is reported, nothing written.
+    // A name longer than NOME is refused before the database sees it, nothing written.
     const UserChange tooLong = SaveUser({std::nullopt, "A NAME OF TWENTY-ONE", "1", 0, {}});
     EXPECT_FALSE(tooLong.ok);
-    EXPECT_TRUE(tooLong.message.startsWith("Não foi possível gravar o usuário.")) << tooLong.message.toStdString();
+    EXPECT_EQ(tooLong.message, kUserNameTooLong);
     // A user deleted by another workstation meanwhile.
     const UserChange gone = SaveUser({999, "NINGUEM", "1", 0, {}});
     EXPECT_FALSE(gone.ok);

@@ -122,7 +122,7 @@ TEST(DatabaseRefusal, AUserNeverSeesTheStatement)
 TEST(DatabaseRefusal, AUserNameOverTheColumnIsRefusedBeforeAnythingIsWritten)
 {
     const RowList before = testdb::RowStrings("SELECT ID, NOME FROM MORLEST ORDER BY ID");
-    for (const QString& name : {QString(16, 'A'), "'; DROP TABLE MORLEST; --", QString(10000, 'x')}) {
+    for (const QString& name : QStringList{QString(16, 'A'), "'; DROP TABLE MORLEST; --", QString(10000, 'x')}) {
         UserEdit edit;
         edit.name = name;
         edit.password = "segredo1";

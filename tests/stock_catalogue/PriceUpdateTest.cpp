@@ -79,14 +79,14 @@ TEST_F(PriceUpdateTest, EveryProductOrOnlyTheChosenGroupAndOnlyTheChosenColumn)
 
 TEST_F(PriceUpdateTest, AValueThatCannotBeComputedStaysAndIsReported)
 {
-    addProduct(4, "CARO", 2, 900000000.0, 1.0);
+    addProduct(4, "CARO", 2, 90000000000.0, 1.0);
     const Result r = Apply(Column::Price, "20", 2);
     EXPECT_EQ(r.updated, 1);
     EXPECT_EQ(r.skipped, QStringList({"CARO"}));
     EXPECT_NE(r.message, kMsgPricesDone);
     EXPECT_TRUE(r.message.contains("CARO"));
     EXPECT_EQ(RowStrings("SELECT ID, VALOR FROM PRODUTOS WHERE CLASSE = 2 ORDER BY ID"),
-              RowList({"1|12.000", "4|900000000.000"}));
+              RowList({"1|12.000", "4|90000000000.000"}));
 }
 
 TEST_F(PriceUpdateTest, ARefusedRowUndoesTheWholeUpdate)
