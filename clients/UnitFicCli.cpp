@@ -5,6 +5,7 @@
 #include "clients/UnitFicCliQui.h"
 #include "core/data/Session.h"
 #include "core/report/ReportOutput.h"
+#include "core/ui/RadioGroupBox.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
@@ -91,19 +92,8 @@ TFormFicCli::TFormFicCli(QWidget* parent, Lookups lookups) : TThemedForm(parent)
     fields->setColumnStretch(6, 1);
     layout->addLayout(fields);
 
-    auto* kindBox = new QGroupBox("Tipo de Relatório", content);
-    kindBox->setObjectName("RadioGroup1");
-    auto* kindLayout = new QHBoxLayout(kindBox);
-    m_kind = new QButtonGroup(kindBox);
-    const QStringList kinds{"Analítico", "Sintético"};
-    for (int i = 0; i < kinds.size(); ++i) {
-        auto* b = new QRadioButton(kinds[i], kindBox);
-        b->setObjectName("RadioGroup1Item" + QString::number(i));
-        m_kind->addButton(b, i);
-        kindLayout->addWidget(b);
-    }
-    m_kind->button(1)->setChecked(true);
-    kindLayout->addStretch(1);
+    auto* kindBox =
+        NewRadioGroupBox("Tipo de Relatório", "RadioGroup1", {"Analítico", "Sintético"}, 1, true, content, &m_kind);
     layout->addWidget(kindBox);
 
     auto* product = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "core/data/Session.h"
 #include "core/report/OutputChoiceGroup.h"
 #include "core/report/ReportOutput.h"
+#include "core/ui/RadioGroupBox.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
@@ -60,18 +61,8 @@ TFormRelEmi::TFormRelEmi(QWidget* parent, ClientSearch search)
     RadioGroup1 = new report::OutputChoiceGroup("Opção", content);
     RadioGroup1->setObjectName("RadioGroup1");
     options->addWidget(RadioGroup1);
-    auto* kindBox = new QGroupBox("| Tipo Relatório |", content);
-    kindBox->setObjectName("RadioGroup2");
-    auto* kindLayout = new QVBoxLayout(kindBox);
-    m_kind = new QButtonGroup(kindBox);
-    const QStringList kinds{"40 colunas", "80 colunas"};
-    for (int i = 0; i < kinds.size(); ++i) {
-        auto* b = new QRadioButton(kinds[i], kindBox);
-        b->setObjectName("RadioGroup2Item" + QString::number(i));
-        m_kind->addButton(b, i);
-        kindLayout->addWidget(b);
-    }
-    m_kind->button(1)->setChecked(true);
+    auto* kindBox = NewRadioGroupBox("| Tipo Relatório |", "RadioGroup2", {"40 colunas", "80 colunas"}, 1, false,
+                                     content, &m_kind);
     options->addWidget(kindBox);
     layout->addLayout(options);
 

@@ -5,6 +5,7 @@
 #include "core/report/ReportOutput.h"
 #include "core/report/RowSource.h"
 #include "core/text/NumberFormat.h"
+#include "core/ui/RadioGroupBox.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
@@ -70,18 +71,8 @@ TPayablesPeriodForm::TPayablesPeriodForm(const Setup& setup, QWidget* parent) : 
     m_output->setObjectName("RadioGroup1");
     options->addWidget(m_output);
     if (setup.statusChoice) {
-        auto* box = new QGroupBox("Opção", content);
-        box->setObjectName("RadioGroup2");
-        auto* lay = new QVBoxLayout(box);
-        m_status = new QButtonGroup(box);
-        const QStringList items{"So em aberto", "Baixados", "Todos"};
-        for (int i = 0; i < items.size(); ++i) {
-            auto* b = new QRadioButton(items[i], box);
-            b->setObjectName("RadioGroup2Item" + QString::number(i));
-            m_status->addButton(b, i);
-            lay->addWidget(b);
-        }
-        m_status->button(0)->setChecked(true);
+        auto* box = NewRadioGroupBox("Opção", "RadioGroup2", {"So em aberto", "Baixados", "Todos"}, 0, false, content,
+                                     &m_status);
         options->addWidget(box);
     }
     layout->addLayout(options);

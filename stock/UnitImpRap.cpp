@@ -2,6 +2,7 @@
 
 #include "core/report/OutputChoiceGroup.h"
 #include "core/report/ReportOutput.h"
+#include "core/ui/RadioGroupBox.h"
 #include "core/ui/ProductGroupBox.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
@@ -35,18 +36,8 @@ TFormImpRap::TFormImpRap(QWidget* parent) : TThemedForm(parent)
     m_output = new report::OutputChoiceGroup("| Opção |", content);
     m_output->setObjectName("RadioGroup1");
     options->addWidget(m_output);
-    auto* box = new QGroupBox("| Usar valores |", content);
-    box->setObjectName("RadioGroup2");
-    auto* boxLayout = new QVBoxLayout(box);
-    m_values = new QButtonGroup(box);
-    const QStringList items{"Valor de custo", "Vialor de venda"};
-    for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items[i], box);
-        b->setObjectName("RadioGroup2Item" + QString::number(i));
-        m_values->addButton(b, i);
-        boxLayout->addWidget(b);
-    }
-    m_values->button(1)->setChecked(true);
+    auto* box = NewRadioGroupBox("| Usar valores |", "RadioGroup2", {"Valor de custo", "Vialor de venda"}, 1, false,
+                                 content, &m_values);
     options->addWidget(box);
     layout->addLayout(options);
     layout->addStretch(1);
