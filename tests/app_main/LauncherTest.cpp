@@ -4,7 +4,10 @@
 #include "core/data/Sql.h"
 #include "core/ui/uMensagem.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QSet>
+#include <QTimer>
 #include <QTabBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -328,4 +331,55 @@ TEST(WindowRegistry, RegisteredWindowsAreLauncherWindows)
             UnregisterWindow(c);
     }
     EXPECT_EQ(RegisteredWindows(), before);
+}
+
+// With every module's windows registered, a manager finds every launcher enabled, and each
+// one that opens a window opens that window.
+TEST_F(LauncherTest, EveryLauncherIsEnabledAndOpensItsWindow)
+{
+    const QStringList before = RegisteredWindows();
+    RegisterAllWindows();
+    // A manager who may also register products (the one right a manager does not pass).
+    Session().CurrentUserRights = 63;
+    rig.reauthAnswer = {true, "S", 63};
+    TFormPrincipal& w = rig.make();
+    ExecSql("UPDATE CONTCAIXA SET CAIXA = 1"); // the day's expenses need an open register
+
+    QStringList opened;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front || !front->isVisible())
+            return;
+        opened << QString::fromLatin1(front->metaObject()->className());
+        if (auto* d = qobject_cast<QDialog*>(front))
+            d->reject();
+        else
+            front->close();
+    });
+    closer.start();
+    for (const LauncherDef& d : Launchers()) {
+        const std::string name = d.objectName.toStdString();
+        if (d.tab.isEmpty()) {
+            ASSERT_TRUE(w.launcherAction(d.objectName)) << name;
+            EXPECT_TRUE(w.launcherAction(d.objectName)->isEnabled()) << name;
+        } else {
+            ASSERT_TRUE(w.launcherButton(d.objectName)) << name;
+            EXPECT_TRUE(w.launcherButton(d.objectName)->isEnabled()) << name;
+        }
+        if (d.windowClass.isEmpty())
+            continue;
+        ScopedMessageAnswerer messages;
+        opened.clear();
+        w.RunLauncher(d.objectName);
+        EXPECT_TRUE(opened.contains(d.windowClass)) << name << " opened " << opened.join(", ").toStdString()
+                                                    << messages.texts().join("|").toStdString();
+    }
+    closer.stop();
+    ExecSql("UPDATE CONTCAIXA SET CAIXA = 0");
+    w.close();
+    for (const QString& c : RegisteredWindows())
+        if (!before.contains(c))
+            UnregisterWindow(c);
 }
