@@ -10,6 +10,7 @@
 #include "clients/Appointments.h"
 #include "clients/ClientStatement.h"
 #include "clients/Commissions.h"
+#include "clients/DailySales.h"
 #include "clients/UnitCadDup.h"
 #include "clients/UnitCliente.h"
 #include "clients/UnitVendedor.h"
@@ -33,7 +34,9 @@
 #include "sales/UnitFecCom.h"
 #include "sales/UnitFecha.h"
 #include "sales/UnitRecDin.h"
+#include "stock/PayablesReports.h"
 #include "stock/StockReports.h"
+#include "stock/UnitCadDupX.h"
 #include "stock/UnitMovEst.h"
 #include "stock/UnitProd.h"
 #include "support/ModalDriver.h"
@@ -176,7 +179,7 @@ protected:
         // The supplied database: only its first rows.
         testdb::ClearTables({"MORLEST", "CLIENTES", "VENDEDOR", "PRODUTOS", "KITMASTER", "KITPROD", "ESTFIC",
                              "CABMESA", "MESA", "FORMAPAGA", "TIPOS", "FATURA", "SERVICO", "RECARQ", "RECFIC",
-                             "CONTDATA", "DESPLOJA", "HISTORICO", "AGENDAMENTO", "FORNECEDOR", "PAGARQ", "PAGFIC"});
+                             "CONTDATA", "DESPLOJA", "HISTORICO", "AGENDAMENTO", "FORNECEDOR", "PAGARQ", "PAGFIC", "TIPBAIXA"});
         ExecSql("UPDATE EMPRESA SET EMPRESA = 'SALAO FLOR DE LIS', ENDERECO = 'RUA DAS ROSAS, 12', "
                 "CIDADE = 'CAMPINAS', ESTADO = 'SP', NUMERADOR = 0");
         ExecSql("UPDATE CONTCAIXA SET CAIXA = 0, NUMEDADOR = 0");
@@ -191,6 +194,7 @@ protected:
         ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (GEN_ID(TIPOS,1), 1, 'CABELO')");
         ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (GEN_ID(TIPOS,1), 2, 'SERVICOS')");
         ExecSql("INSERT INTO FORNECEDOR (ID, CODIGO, NOME) VALUES (GEN_ID(FORNECEDOR,1), 4, 'DISTRIBUIDORA BELA')");
+        ExecSql("INSERT INTO TIPBAIXA (ID, CODIGO, NOME) VALUES (GEN_ID(TIPBAIXA,1), 1, 'BOLETO')");
 
         TicketSettings s;
         s.setLine(TicketSettings::Printer, "Visualizar");
@@ -441,6 +445,37 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
                          "AND NFISCAL IS NULL"),
               RowList({"3|110.000|1|:PAGO EM DINHEIRO"}));
 
+    // The distributor's invoice for the delivery, due in a month.
+    answers.clear();
+    const QDate due = day.addMonths(1);
+    WhenModal<TFormCadDupX>([&](TFormCadDupX* w) {
+        activate(w);
+        const auto enterText = [w](const char* field, const QString& text) {
+            auto* e = child<QLineEdit>(w, field);
+            e->setFocus();
+            if (!text.isEmpty())
+                QTest::keyClicks(e, text);
+            QTest::keyClick(e, Qt::Key_Return);
+        };
+        enterText("Edit1", "5501-a");
+        enterText("Edit2", "4");
+        EXPECT_EQ(child<QLineEdit>(w, "Edit3")->text(), "DISTRIBUIDORA BELA");
+        enterText("Edit3", "");
+        enterText("MaskEdit1", day.toString("ddMMyy"));
+        enterText("MaskEdit2", due.toString("ddMMyy"));
+        enterText("MaskEdit3", "");
+        enterText("Edit7", "1");
+        enterText("Edit8", "");
+        enterText("Edit4", "216");
+        enterText("Edit5", ""); // the last field confirms
+        w->close();
+    });
+    main.RunLauncher("BtnCadastroTitulos");
+    EXPECT_EQ(answers.texts(), QStringList({"Dupolicata nao Localizada, Cadastra?"}));
+    EXPECT_EQ(RowStrings("SELECT DUPLICATA, CODIGO, NOME, EMISSAO, VENCIMENTO, BAIXA, VALOR FROM PAGARQ"),
+              RowList({"5501-A|4|DISTRIBUIDORA BELA|" + iso + "|" + due.toString(Qt::ISODate).toStdString() +
+                       "|null|216.000"}));
+
     // The cash closing report of the day.
     answers.clear();
     WhenModal<TFormFecha>([](TFormFecha* f) {
@@ -508,6 +543,27 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
     EXPECT_DOUBLE_EQ(in, 12);
     // The cancelled sale took no shampoo; its stock stays as the sale left it.
     EXPECT_DOUBLE_EQ(out, 2.5);
+
+    // The day's sales of the register: the cancelled one is gone.
+    const auto daily = dailysales::SalesRows("1");
+    ASSERT_TRUE(daily);
+    QStringList dailyRows;
+    for (int i = 0; i < daily->rowCount(); ++i)
+        dailyRows << daily->value(i, "NOTA").toString() + "|" + daily->value(i, "CLIENTE").toString().trimmed() + "|" +
+                         QString::number(daily->value(i, "VALOR").toDouble(), 'f', 2);
+    EXPECT_EQ(dailyRows, QStringList({"1|ANA SOUZA|150.00", "2|BEATRIZ LIMA|110.00"}));
+
+    // Payables issued today: the distributor's invoice, still open.
+    payreports::Request pr;
+    pr.kind = payreports::Kind::Issued;
+    pr.firstDate = dayText;
+    pr.lastDate = dayText;
+    ASSERT_EQ(payreports::CheckRequest(pr), "");
+    std::vector<BalanceteRow> payable;
+    payreports::StageTitles(pr, payable);
+    ASSERT_EQ(payable.size(), 1u);
+    EXPECT_EQ(payable[0].Duplicata, "5501-A");
+    EXPECT_DOUBLE_EQ(payable[0].Valor, 216);
 
     // Receivables by method: the day's titles per payment method.
     receivables::Request rr;
