@@ -59,6 +59,14 @@ void ExportPdf(Layout& layout, const QString& path);
 void ExportText(Layout& layout, const QString& path);
 void ExportRtf(Layout& layout, const QString& path);
 void ExportXlsx(Layout& layout, const QString& path);
+// The preview's export: the format of the extension the user typed, else of the chosen
+// filter (whose extension is then added); the dialog's filter follows a typed extension.
+enum class ExportFormat { Pdf, Text, Rtf, Xlsx };
+QStringList ExportFilters();  // "Arquivo PDF (*.pdf)", texto, RTF, "Planilha Excel (*.xlsx)"
+QString ExportFileName(const QString& typed, const QString& filter, ExportFormat* format);
+// The save dialog (named "ExportDialog"); "" when cancelled.
+QString ChooseExportFile(QWidget* parent, ExportFormat* format);
+void Export(Layout& layout, ExportFormat format, const QString& path);
 // The text export as a string, and the number of pages the layout prints.
 QString RenderText(Layout& layout);
 int PageCount(Layout& layout);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
@@ -197,30 +198,15 @@ bool captured(Layout& layout, OutputChoice choice)
     return true;
 }
 
-// Export from the preview: the file type follows the chosen filter.
+// Export from the preview: the format of the extension typed, else of the chosen filter.
 void exportFromPreview(Layout& layout, QWidget* parent)
 {
-    const QString pdf = QStringLiteral("Arquivo PDF (*.pdf)");
-    const QString txt = QStringLiteral("Arquivo Texto (*.txt)");
-    const QString rtf = QStringLiteral("Arquivo RTF (*.rtf)");
-    const QString xls = QStringLiteral("Planilha Excel (*.xlsx)");
-    QString filter = pdf;
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Exportar relatório"), QString(),
-                                                pdf + ";;" + txt + ";;" + rtf + ";;" + xls, &filter);
+    ExportFormat format = ExportFormat::Pdf;
+    const QString path = ChooseExportFile(parent, &format);
     if (path.isEmpty())
         return;
-    const QString ext = filter == txt ? ".txt" : filter == rtf ? ".rtf" : filter == xls ? ".xlsx" : ".pdf";
-    if (!path.endsWith(ext, Qt::CaseInsensitive))
-        path += ext;
     try {
-        if (ext == ".txt")
-            ExportText(layout, path);
-        else if (ext == ".rtf")
-            ExportRtf(layout, path);
-        else if (ext == ".xlsx")
-            ExportXlsx(layout, path);
-        else
-            ExportPdf(layout, path);
+        Export(layout, format, path);
     } catch (const std::exception& e) {
         QMessageBox::critical(parent, QStringLiteral("ATENÇÃO"), QString::fromStdString(e.what()));
     }
@@ -311,6 +297,89 @@ void PrintDirect(Layout& layout)
                        QStringLiteral("o relatório"), [&](QPrinter& printer) { Print(layout, printer); });
     } catch (const PrintError& e) {
         throw ReportError(e.text());
+    }
+}
+
+namespace {
+struct FormatFilter {
+    ExportFormat format;
+    const char* filter;
+    const char* extension;
+};
+constexpr FormatFilter kFormats[] = {
+    {ExportFormat::Pdf, "Arquivo PDF (*.pdf)", ".pdf"},
+    {ExportFormat::Text, "Arquivo Texto (*.txt)", ".txt"},
+    {ExportFormat::Rtf, "Arquivo RTF (*.rtf)", ".rtf"},
+    {ExportFormat::Xlsx, "Planilha Excel (*.xlsx)", ".xlsx"},
+};
+
+const FormatFilter* formatOfName(const QString& name)
+{
+    for (const FormatFilter& f : kFormats)
+        if (name.trimmed().endsWith(QLatin1String(f.extension), Qt::CaseInsensitive))
+            return &f;
+    return nullptr;
+}
+}  // namespace
+
+QStringList ExportFilters()
+{
+    QStringList out;
+    for (const FormatFilter& f : kFormats)
+        out << QString::fromLatin1(f.filter);
+    return out;
+}
+
+QString ExportFileName(const QString& typed, const QString& filter, ExportFormat* format)
+{
+    if (const FormatFilter* f = formatOfName(typed)) {
+        *format = f->format;
+        return typed.trimmed();
+    }
+    const FormatFilter* chosen = &kFormats[0];
+    for (const FormatFilter& f : kFormats)
+        if (filter == QLatin1String(f.filter))
+            chosen = &f;
+    *format = chosen->format;
+    return typed.trimmed() + QLatin1String(chosen->extension);
+}
+
+QString ChooseExportFile(QWidget* parent, ExportFormat* format)
+{
+    QFileDialog dlg(parent, QStringLiteral("Exportar relatório"));
+    dlg.setObjectName(QStringLiteral("ExportDialog"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setNameFilters(ExportFilters());
+    // The filter follows the extension the user types.
+    if (auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        QObject::connect(name, &QLineEdit::textChanged, &dlg, [&dlg](const QString& text) {
+            if (const FormatFilter* f = formatOfName(text))
+                if (dlg.selectedNameFilter() != QLatin1String(f->filter))
+                    dlg.selectNameFilter(QString::fromLatin1(f->filter));
+        });
+    }
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return ExportFileName(dlg.selectedFiles().constFirst(), dlg.selectedNameFilter(), format);
+}
+
+void Export(Layout& layout, ExportFormat format, const QString& path)
+{
+    switch (format) {
+    case ExportFormat::Text:
+        ExportText(layout, path);
+        return;
+    case ExportFormat::Rtf:
+        ExportRtf(layout, path);
+        return;
+    case ExportFormat::Xlsx:
+        ExportXlsx(layout, path);
+        return;
+    case ExportFormat::Pdf:
+        ExportPdf(layout, path);
+        return;
     }
 }
 
