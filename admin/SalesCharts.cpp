@@ -1,5 +1,7 @@
 #include "admin/SalesCharts.h"
 
+#include <cmath>
+
 #include "core/data/UnitLogon.h"
 
 #include <QSqlQuery>
@@ -67,6 +69,19 @@ QString ChartTitle(ChartKind kind)
         break;
     }
     return {};
+}
+
+int TickDecimals(double min, double max, int tickCount)
+{
+    if (tickCount < 2 || max <= min)
+        return 0;
+    const double step = (max - min) / (tickCount - 1);
+    for (int d = 0; d < 4; ++d) {
+        const double scaled = step * std::pow(10.0, d);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+            return d;
+    }
+    return 4;
 }
 
 QString CodeLabel(ChartKind kind)

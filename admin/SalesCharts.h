@@ -84,6 +84,10 @@ std::vector<CashTotal> ProfessionalSalesByCash(int first, int last, int professi
 // The totals of a checked request (none for ChartKind::None). Throws DatabaseError.
 std::vector<CashTotal> RunChart(const ChartRequest& request, QSqlDatabase db = AppDatabase());
 
+// The decimals a value axis's labels need so that each tick reads differently: those of its
+// step (0 for whole steps; at most 4).
+int TickDecimals(double min, double max, int tickCount);
+
 // Names shown under the code field ("" when none is on file); through the shared query
 // "pesquisa". Throw DatabaseError.
 QString ProductName(const QString& code);

@@ -80,7 +80,8 @@ TFormGraficos::TFormGraficos(QWidget* parent) : TSalonDialog(parent)
     m_codeLabel = label(QString(), this, QRect(206, 4, 100, 16), QStringLiteral("Label1"));
     m_code = field(QStringLiteral("Edit3"), this, QRect(206, 22, 100, 24));
     m_codeSearch = pickerButton(QStringLiteral("SpeedButton3"), this, QRect(310, 22, 26, 24));
-    m_name = label(QString(), this, QRect(206, 48, 260, 16), QStringLiteral("Label4"));
+    // Wide enough for a whole product name, short of the "&Confirme" button.
+    m_name = label(QString(), this, QRect(206, 48, 590, 16), QStringLiteral("Label4"));
 
     label(QStringLiteral("Caixas de  "), this, QRect(476, 26, 76, 16));
     m_first = field(QStringLiteral("Edit1"), this, QRect(552, 22, 70, 24));
@@ -118,6 +119,9 @@ TFormGraficos::TFormGraficos(QWidget* parent) : TSalonDialog(parent)
     m_axisX = new QBarCategoryAxis;
     m_axisY = new QValueAxis;
     m_axisY->setLabelFormat(QStringLiteral("%.0f"));
+    // Tick labels with a decimal comma, whatever the workstation's language.
+    m_chart->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    m_chart->setLocalizeNumbers(true);
     m_chart->addAxis(m_axisX, Qt::AlignBottom);
     m_chart->addAxis(m_axisY, Qt::AlignLeft);
     m_series->attachAxis(m_axisX);
@@ -140,6 +144,8 @@ TFormGraficos::TFormGraficos(QWidget* parent) : TSalonDialog(parent)
     connect(pick1, &QToolButton::clicked, this, &TFormGraficos::SpeedButton1Click);
     connect(pick2, &QToolButton::clicked, this, &TFormGraficos::SpeedButton2Click);
     connect(m_codeSearch, &QToolButton::clicked, this, &TFormGraficos::SpeedButton3Click);
+    // A chart chosen with the mouse in the list's drop-down is taken as leaving the list.
+    connect(m_choice, &QComboBox::activated, this, &TFormGraficos::ComboBox1Exit);
     connect(m_confirm, &QPushButton::clicked, this, &TFormGraficos::BitBtn4Click);
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
 }
@@ -198,6 +204,9 @@ void TFormGraficos::closeChart()
     m_series->clear();
     m_axisX->clear();
     m_axisY->setRange(0, 1);
+    // An empty chart shows no numbers of the chart it replaced.
+    m_axisX->setLabelsVisible(false);
+    m_axisY->setLabelsVisible(false);
 }
 
 void TFormGraficos::ComboBox1Enter()
@@ -299,4 +308,8 @@ void TFormGraficos::showBars(const QString& title, std::vector<CashTotal> bars)
     // Some room above the highest bar.
     m_axisY->setRange(0, top > 0 ? top * 1.05 : 1);
     m_axisY->applyNiceNumbers();
+    m_axisY->setLabelFormat(
+        QStringLiteral("%.%1f").arg(TickDecimals(m_axisY->min(), m_axisY->max(), m_axisY->tickCount())));
+    m_axisX->setLabelsVisible(!m_bars.empty());
+    m_axisY->setLabelsVisible(!m_bars.empty());
 }

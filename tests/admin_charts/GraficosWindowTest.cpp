@@ -10,7 +10,12 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,4 +146,80 @@ TEST_F(GraficosWindowTest, PickerFillsTheRangeFieldEvenWhenClosedWithoutPicking)
     QTest::mouseClick(child<QAbstractButton>(&f, "SpeedButton1"), Qt::LeftButton);
     EXPECT_FALSE(underCursor.isEmpty());
     EXPECT_EQ(child<QLineEdit>(&f, "Edit1")->text(), underCursor.left(5));
+}
+
+namespace {
+// The texts the chart draws now (title and axis labels), as the scene holds them.
+QStringList ChartTexts(TFormGraficos& f)
+{
+    QApplication::processEvents();
+    QStringList texts;
+    auto* view = child<QGraphicsView>(&f, "DBChart1");
+    for (QGraphicsItem* item : view->scene()->items())
+        if (item->isVisible()) {
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+                texts << t->toPlainText();
+            else if (auto* s = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                texts << s->text();
+        }
+    texts.removeAll(QString());
+    return texts;
+}
+} // namespace
+
+TEST_F(GraficosWindowTest, FractionalTicksReadWithADecimalCommaAndAnEmptiedChartShowsNoNumbers)
+{
+    chartseed::exit(15, "P9", 1);
+    chartseed::exit(20, "P9", 1.5);
+    TFormGraficos f;
+    showActive(&f);
+    choose(f, "Gráfico por produto");
+    child<QLineEdit>(&f, "Edit3")->setText("P9");
+    QTest::mouseClick(child<QPushButton>(&f, "BitBtn4"), Qt::LeftButton);
+    ASSERT_EQ(f.bars(), bars({{15, 1}, {20, 1.5}}));
+    const QStringList drawn = ChartTexts(f);
+    for (const char* tick : {"0,0", "0,5", "1,0", "1,5", "2,0"})
+        EXPECT_TRUE(drawn.contains(tick)) << drawn.join(" | ").toStdString();
+    EXPECT_TRUE(drawn.contains("15") && drawn.contains("20"));
+
+    // Entering the list empties the chart: its title stays, no number of it does.
+    child<QComboBox>(&f, "ComboBox1")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(ChartTexts(f), QStringList{"Gráfico por Produtos *(Quantidade)"});
+
+    EXPECT_EQ(TickDecimals(0, 40, 5), 0);
+    EXPECT_EQ(TickDecimals(0, 2.5, 6), 1);
+    EXPECT_EQ(TickDecimals(0, 0.2, 5), 2);
+}
+
+TEST_F(GraficosWindowTest, AChartChosenWithTheMouseAsksForItsCodeLikeTheKeyboard)
+{
+    TFormGraficos f;
+    showActive(&f);
+    auto* combo = child<QComboBox>(&f, "ComboBox1");
+    auto pick = [&](const QString& choice) {
+        combo->setFocus(Qt::MouseFocusReason);
+        combo->showPopup();
+        // The list ignores a release that comes too soon after it opens.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QAbstractItemView* list = combo->view();
+        const QModelIndex index = list->model()->index(combo->findText(choice), 0);
+        ASSERT_TRUE(index.isValid());
+        list->setCurrentIndex(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+        QApplication::processEvents();
+    };
+    pick("Gráfico por atendente");
+    EXPECT_EQ(child<QLabel>(&f, "Label1")->text(), "Cod Garcom");
+    EXPECT_TRUE(child<QLineEdit>(&f, "Edit3")->isVisible());
+    pick("Gráfico por produto");
+    EXPECT_EQ(combo->currentText(), "Gráfico por produto");
+    EXPECT_EQ(child<QLabel>(&f, "Label1")->text(), "Cod Produto");
+    EXPECT_EQ(child<QLabel>(&f, "Label4")->text(), "");
+    pick("Grafico Vendas");
+    EXPECT_FALSE(child<QLineEdit>(&f, "Edit3")->isVisible());
+
+    // The longest product name fits its label whole.
+    auto* name = child<QLabel>(&f, "Label4");
+    EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(QString(40, 'W')), name->width());
+    EXPECT_LT(name->geometry().right(), child<QPushButton>(&f, "BitBtn4")->geometry().left());
 }
