@@ -91,8 +91,11 @@ private:
 
 // What one drawing needs to carry from step to step.
 struct TQRExpBarChart::Pass {
-    explicit Pass(QPainter& painter) : p(painter) {}
+    Pass(QPainter& painter, std::vector<DrawnText>& drawn) : p(painter), texts(drawn) {}
     QPainter& p;
+    std::vector<DrawnText>& texts;
+    int topRoom = 0;   // height above the plot frame: the top margin, or the title's when taller
+    int valueRoom = 0; // room kept above the tallest bar for its top face and value
     bool printing = false;
     double s = 1;
     int xpos = 0, ypos = 0;
@@ -116,6 +119,9 @@ struct TQRExpBarChart::Pass {
         p.setPen(colour);
         p.drawText(QPoint(x, y + metrics().ascent()), t);
         p.setPen(pen);
+        const QRect box = p.transform().mapRect(QRect(x, y, textWidth(t), textHeight()));
+        const bool cut = p.hasClipping() && !p.transform().map(p.clipRegion()).boundingRect().contains(box);
+        texts.push_back({t, box, cut});
     }
     // Applies a line-style text to the painter's pen.
     TSGLineStyle pen(const QString& style)
@@ -403,7 +409,8 @@ void TQRExpBarChart::render(QPainter& p, bool printing, double s, int xpos, int 
     m_datamin = range.datamin;
     m_dataMultiplier = range.dataMultiplier;
 
-    Pass pass(p);
+    m_drawnTexts.clear();
+    Pass pass(p, m_drawnTexts);
     pass.printing = printing;
     pass.s = s;
     pass.xpos = xpos;
@@ -415,8 +422,17 @@ void TQRExpBarChart::render(QPainter& p, bool printing, double s, int xpos, int 
         pass.legend += QStringLiteral(" x ") + QString::number(m_dataMultiplier);
 
     // Room for the tick values.
-    if (m_datamax > 0 && m_chartParams.ShowYAxisValues())
-        m_innerMargins.setLeft(sgchart::TickValuesMargin(m_datamax));
+    if (m_chartParams.ShowYAxisValues()) {
+        int left = sgchart::TickValuesMargin(std::max(m_datamax, -m_datamin)) + (m_datamin < 0 ? 7 : 0);
+        // The Y legend stands left of the tick values, in the font it is written in.
+        if (!pass.legend.trimmed().isEmpty()) {
+            QFont lf = m_font;
+            const int size = std::clamp(m_font.pointSize() > 0 ? m_font.pointSize() : Near(m_font.pointSizeF()), 10, 16);
+            lf.setPointSize(m_chartParams.ShowSeriesNames() ? std::max(1, Trunc(0.8 * size)) : size);
+            left += 10 + Near(QFontMetrics(lf, p.device()).height() / s) + 3;
+        }
+        m_innerMargins.setLeft(left);
+    }
 
     // Nothing to draw without points or series.
     if (m_numberOfPoints * m_numSeries == 0)
@@ -438,6 +454,18 @@ void TQRExpBarChart::render(QPainter& p, bool printing, double s, int xpos, int 
         m_margins.setLeft(Near(m_maxtextlen / s) + 40);
     else if (m_keyParams.KeyPosition() == AtRight)
         m_margins.setRight(Near(m_maxtextlen / s) + 40);
+
+    // The title and its subtitle never run into the plot frame: the top margin grows to hold them.
+    pass.topRoom = pass.scaled(m_margins.top());
+    if (!m_title.trimmed().isEmpty()) {
+        QFont tf = m_font;
+        tf.setPointSize(m_titleFontsize);
+        const int th = QFontMetrics(tf, p.device()).height();
+        tf.setPointSize(std::max(1, Trunc(0.8 * m_titleFontsize)));
+        const int sh = m_subTitle.trimmed().isEmpty() ? 0 : QFontMetrics(tf, p.device()).height() + 5;
+        pass.topRoom = std::max(pass.topRoom, th + sh + Near(4 * s));
+    }
+    fontSize(Trunc(0.8 * m_titleFontsize));
 
     // The chart area.
     const TSGLineStyle outer = pass.pen(m_lineOuterBorder);
@@ -474,7 +502,7 @@ void TQRExpBarChart::render(QPainter& p, bool printing, double s, int xpos, int 
     }
 
     // Plot frame and X axis.
-    const SGRect inner{pass.chart.left + pass.scaled(m_margins.left()), pass.chart.top + pass.scaled(m_margins.top()),
+    const SGRect inner{pass.chart.left + pass.scaled(m_margins.left()), pass.chart.top + pass.topRoom,
                        pass.chart.left + pass.chartW - pass.scaled(m_margins.right()),
                        pass.chart.top + pass.chartH - pass.scaled(m_margins.bottom())};
     m_innerRect = inner.normalized();
@@ -515,10 +543,26 @@ void TQRExpBarChart::render(QPainter& p, bool printing, double s, int xpos, int 
 
     // Vertical scale. Equal values still get their bars.
     pass.plotH = inner.height() - (imt + imb);
-    m_barScaler = (pass.plotH - 5) / m_datamax;
+    {
+        // The tallest bar leaves room under the frame for its top face and its value.
+        QFont vf = m_font;
+        vf.setPointSize(std::max(1, Trunc(0.75 * m_titleFontsize)));
+        const int vh = QFontMetrics(vf, p.device()).height();
+        int depth = 0;
+        if (m_chartParams.Bars3D()) {
+            const int W = m_chartParams.BarMode() == stacked
+                              ? sgchart::StackedBarLayout(pass.lx, m_numSeries, m_chartParams.BarGap(), s, true).width
+                              : sgchart::SerialBarLayout(pass.lx, m_numberOfPoints, m_numSeries, m_chartParams.BarGap(), s,
+                                                         true).width;
+            depth = Near(std::sin(kAngle3D) * W / 2) + 1;
+        }
+        const int value = m_chartParams.ShowData() ? Near(1.1 * vh) + 1 : 0;
+        pass.valueRoom = std::max(0, depth + value - imt);
+    }
+    m_barScaler = (pass.plotH - 5 - pass.valueRoom) / m_datamax;
     if (m_datamin < 0) {
         pass.plotH -= imt;
-        m_barScaler = (pass.plotH - 5) / (m_datamax - m_datamin);
+        m_barScaler = (pass.plotH - 5 - pass.valueRoom) / (m_datamax - m_datamin);
     }
     m_cy0 = pass.y0;
     pass.zeroLine = m_chartParams.AllowNegativeData() && m_datamin < 0;
@@ -703,9 +747,9 @@ void TQRExpBarChart::drawTitles(Pass& pass)
     if (title.isEmpty())
         return;
     const bool hasSub = !m_subTitle.trimmed().isEmpty();
-    const int band = pass.scaled(m_margins.top());
+    const int band = pass.topRoom;
     const int lineHeight = pass.textHeight() * (hasSub ? 2 : 1);
-    const int top = pass.chart.top + Div(band - lineHeight, 2);
+    const int top = pass.chart.top + std::max(0, Div(band - lineHeight, 2));
     const int tw = pass.textWidth(m_title);
     const int x = pass.chart.left + Div(pass.chartW - tw, 2);
     {
@@ -756,9 +800,9 @@ void TQRExpBarChart::drawYLegend(Pass& pass)
     if (legend.isEmpty())
         return;
     QPainter& p = pass.p;
-    const int x = pass.s > 1 ? pass.chart.left + Near(pass.s * m_margins.left() + 50)
-                             : pass.chart.left + m_margins.left() + 10;
-    const int height = pass.y0 - m_innerMargins.top() - m_margins.top() - pass.ypos;
+    // Every length at the drawing's scale, so the legend keeps clear of the tick values.
+    const int x = pass.chart.left + Near(pass.s * (m_margins.left() + 10));
+    const int height = pass.y0 - pass.scaled(m_innerMargins.top()) - pass.topRoom - pass.ypos;
     const int y = pass.y0 - Div(height - pass.textWidth(pass.legend), 2);
     // Turned by 90 degrees: it reads upward from (x, y).
     PainterState turned(p);
@@ -855,7 +899,8 @@ void TQRExpBarChart::drawTicks(Pass& pass)
 {
     QPainter& p = pass.p;
     const double s = pass.s;
-    sgchart::TickScale ticks = sgchart::FindTickStep(m_datamax);
+    // The step suits the longer side of the axis: all-negative data has its ticks below zero.
+    sgchart::TickScale ticks = sgchart::FindTickStep(std::max(m_datamax, -m_datamin));
     QFont f = m_font;
     f.setPointSize(std::max(1, Trunc(0.6 * m_titleFontsize)));
     p.setFont(f);

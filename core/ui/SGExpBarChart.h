@@ -143,6 +143,14 @@ public:
     int maxtextlen() const { return m_maxtextlen; }
     int sumtextlen() const { return m_sumtextlen; }
     const std::vector<int>& seriesTextLengths() const { return m_seriesTextLengths; }
+    // Every text the last drawing wrote: where it stands (device pixels, upright box) and
+    // whether a clip cut part of it away.
+    struct DrawnText {
+        QString text;
+        QRect rect;
+        bool clipped = false;
+    };
+    const std::vector<DrawnText>& drawnTexts() const { return m_drawnTexts; }
     // Why the last drawing on the window stopped ("" when it was whole).
     QString lastError() const { return m_lastError; }
 
@@ -193,4 +201,5 @@ private:
     std::vector<int> m_seriesTextLengths;
     bool m_busyRendering = false;
     QString m_lastError;
+    std::vector<DrawnText> m_drawnTexts;
 };
