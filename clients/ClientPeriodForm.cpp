@@ -4,6 +4,7 @@
 #include "core/data/Sql.h"
 #include "core/report/ReportOutput.h"
 #include "core/text/Dates.h"
+#include "core/ui/ProgressBar.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
@@ -50,10 +51,7 @@ TClientPeriodForm::TClientPeriodForm(const Setup& setup, QWidget* parent)
         auto* hint = new QLabel(setup.progressNote, content);
         hint->setObjectName("Label3");
         layout->addWidget(hint);
-        ProgressBar1 = new QProgressBar(content);
-        ProgressBar1->setObjectName("ProgressBar1");
-        ProgressBar1->setRange(0, 100);
-        ProgressBar1->setValue(0);
+        ProgressBar1 = NewProgressBar(content);
         layout->addWidget(ProgressBar1);
     }
 

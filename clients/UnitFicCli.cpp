@@ -5,6 +5,7 @@
 #include "clients/UnitFicCliQui.h"
 #include "core/data/Session.h"
 #include "core/report/ReportOutput.h"
+#include "core/ui/ProgressBar.h"
 #include "core/ui/RadioGroupBox.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
@@ -14,7 +15,6 @@
 #include "core/ui/UnitVerCaixa.h"
 #include "core/ui/uMensagem.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -109,10 +109,7 @@ TFormFicCli::TFormFicCli(QWidget* parent, Lookups lookups) : TThemedForm(parent)
     product->addStretch(1);
     layout->addLayout(product);
 
-    ProgressBar1 = new QProgressBar(content);
-    ProgressBar1->setObjectName("ProgressBar1");
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
+    ProgressBar1 = NewProgressBar(content);
     layout->addWidget(ProgressBar1);
     SpeedButtonColor14 = NewColorButton("Imprimir", "SpeedButtonColor14", content, 150);
     layout->addWidget(SpeedButtonColor14, 0, Qt::AlignHCenter);
@@ -218,12 +215,7 @@ void TFormFicCli::SpeedButtonColor14Click()
     r.product = Edit4->text();
     SpeedButtonColor14->setEnabled(false);
     try {
-        const auto lines = movement::Build(r, [this](int percent) {
-            if (percent != ProgressBar1->value()) {
-                ProgressBar1->setValue(percent);
-                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            }
-        });
+        const auto lines = movement::Build(r, ProgressTo(ProgressBar1));
         TFormFicCliQui layout(lines, ReadCompanyHeading());
         layout.clientCaption->setText(QString::number(r.client) + " - " + Label3->text());
         report::Show(layout, report::OutputChoice::Preview, this);

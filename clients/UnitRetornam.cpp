@@ -4,9 +4,7 @@
 #include "clients/UnitImpRet.h"
 #include "core/report/CompanyHeading.h"
 #include "core/report/ReportOutput.h"
-
-#include <QApplication>
-#include <QProgressBar>
+#include "core/ui/ProgressBar.h"
 
 TFormRetornam::TFormRetornam(QWidget* parent)
     : TClientPeriodForm({"FormRetornam", "Clientes há muito tempo sem retornar.", ":: Clientes ::", 640, 420,
@@ -18,12 +16,7 @@ TFormRetornam::TFormRetornam(QWidget* parent)
 
 void TFormRetornam::run(const QDate& first, const QDate& last)
 {
-    const auto rows = stopped::Find(first, last, QDate::currentDate(), [this](int percent) {
-        if (percent != ProgressBar1->value()) {
-            ProgressBar1->setValue(percent);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    });
+    const auto rows = stopped::Find(first, last, QDate::currentDate(), ProgressTo(ProgressBar1));
     TFormImpRet layout(rows, ReadCompanyHeading().name);
     report::Show(layout, report::OutputChoice::Preview, this);
 }

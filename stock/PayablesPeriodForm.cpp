@@ -5,6 +5,7 @@
 #include "core/report/ReportOutput.h"
 #include "core/report/RowSource.h"
 #include "core/text/NumberFormat.h"
+#include "core/ui/ProgressBar.h"
 #include "core/ui/RadioGroupBox.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
@@ -77,10 +78,7 @@ TPayablesPeriodForm::TPayablesPeriodForm(const Setup& setup, QWidget* parent) : 
     }
     layout->addLayout(options);
 
-    m_progress = new QProgressBar(content);
-    m_progress->setObjectName("ProgressBar1");
-    m_progress->setRange(0, 100);
-    m_progress->setValue(0);
+    m_progress = NewProgressBar(content);
     layout->addWidget(m_progress);
 
     m_confirm = NewColorButton("Confirme ", "SpeedButtonColor14", content, 150);

@@ -5,6 +5,7 @@
 #include "core/report/ReportOutput.h"
 #include "core/report/RowSource.h"
 #include "core/text/NumberFormat.h"
+#include "core/ui/ProgressBar.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
@@ -47,10 +48,7 @@ TFormFicMovX::TFormFicMovX(QWidget* parent) : TThemedForm(parent)
     m_output->setObjectName("RadioGroup1");
     layout->addWidget(m_output, 0, Qt::AlignLeft);
 
-    m_progress = new QProgressBar(content);
-    m_progress->setObjectName("ProgressBar1");
-    m_progress->setRange(0, 100);
-    m_progress->setValue(0);
+    m_progress = NewProgressBar(content);
     layout->addWidget(m_progress);
 
     m_print = NewColorButton("Imprimir", "SpeedButtonColor14", content, 150);
