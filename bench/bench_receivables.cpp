@@ -1,9 +1,10 @@
 // The debit listing over 50,000 clients and 500,000 receivable titles: every client's
 // balance recomputed into CLIENTES.LIMITE and the clients who owe read as the layout prints
-// them, next to the bare summing query of the balances, in the same run. Before each
-// listing the stored balances of 1% of the clients are made stale, as when 500 clients
-// bought or paid since the last listing. Once at the end, a listing with every balance stale
-// (the most it ever writes) is timed and printed beside the ratio.
+// them, next to the bare summing query of the balances, in the same run. Two listings are
+// timed: one after the stored balances of 1% of the clients were made stale, as when 500
+// clients bought or paid since the last listing, and one with every balance stale (the most
+// it ever writes, as the first listing on a database). The ratio is the slower one's:
+// the median over the rounds of its time over the summing query's in the same round.
 #include "BenchSupport.h"
 
 #include "clients/ReceivablesReports.h"
@@ -80,7 +81,7 @@ void makeBalancesStale(bool all)
     ScalarSql("SELECT COUNT(*) FROM CLIENTES");
 }
 
-std::vector<double> listTimes, sumTimes;
+std::vector<double> fewTimes, allTimes, sumTimes, fewRatios, allRatios;
 
 double median(std::vector<double> v)
 {
@@ -90,40 +91,35 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// The benchmark's time is the listing; "sum_ms" the floor. They take turns at going first.
+// Each round times the three in turn, each going first in its turn, so the other work on
+// the machine falls on all of them alike. The benchmark's time is the all-stale listing.
 void BM_DebitListing(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    double list = 0, sum = 0;
-    bool listFirst = true;
+    int round = 0;
     for (auto _ : state) {
-        double l = 0, s = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            if ((turn == 0) == listFirst) {
-                state.PauseTiming();
-                makeBalancesStale(false);
-                state.ResumeTiming();
-                const auto t0 = Clock::now();
-                if (listing() == 0)
-                    state.SkipWithError("nobody owes anything");
-                l = std::chrono::duration<double>(Clock::now() - t0).count();
-            } else {
-                const auto t0 = Clock::now();
-                if (sumQuery() == 0)
-                    state.SkipWithError("no balances");
-                s = std::chrono::duration<double>(Clock::now() - t0).count();
-            }
+        double t[3] = {0, 0, 0};  // few stale, all stale, sum
+        for (int turn = 0; turn < 3; ++turn) {
+            const int which = (turn + round) % 3;
+            state.PauseTiming();
+            if (which < 2)
+                makeBalancesStale(which == 1);
+            state.ResumeTiming();
+            const auto t0 = Clock::now();
+            if ((which < 2 ? listing() : sumQuery()) == 0)
+                state.SkipWithError("no balances");
+            t[which] = std::chrono::duration<double>(Clock::now() - t0).count();
         }
-        listFirst = !listFirst;
-        state.SetIterationTime(l);
-        list += l;
-        sum += s;
-        listTimes.push_back(l);
-        sumTimes.push_back(s);
+        ++round;
+        state.SetIterationTime(t[1]);
+        fewTimes.push_back(t[0]);
+        allTimes.push_back(t[1]);
+        sumTimes.push_back(t[2]);
+        fewRatios.push_back(t[0] / t[2]);
+        allRatios.push_back(t[1] / t[2]);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["sum_ms"] = sum / n * 1000;
-    state.counters["list/sum"] = list / sum;
+    state.counters["few_ms"] = median(fewTimes) * 1000;
+    state.counters["sum_ms"] = median(sumTimes) * 1000;
 }
 
 }  // namespace
@@ -135,15 +131,15 @@ int main(int argc, char** argv)
         return 3;
     benchmark::RegisterBenchmark("receivables/debit_listing", BM_DebitListing)
         ->UseManualTime()
-        ->MinTime(3)
+        ->Iterations(6)
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
-    const double list = median(listTimes), sum = median(sumTimes);
-    std::printf("median listing %.2f ms, summing query %.2f ms\n", list * 1000, sum * 1000);
-    makeBalancesStale(true);
-    const auto t0 = std::chrono::steady_clock::now();
-    listing();
-    std::printf("listing with every balance stale: %.2f ms\n",
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1000);
-    return bench::PrintRatio(list, sum);
+    const double few = median(fewTimes), all = median(allTimes), sum = median(sumTimes);
+    std::printf("median summing query %.2f ms\n", sum * 1000);
+    // A round's three times are taken close together, so the median of the rounds' ratios
+    // is steadier than the ratio of the medians when the machine is busy.
+    const double fewRatio = median(fewRatios), allRatio = median(allRatios);
+    std::printf("median listing, 1%% of balances stale: %.2f ms, round ratio %.3f\n", few * 1000, fewRatio);
+    std::printf("median listing, every balance stale: %.2f ms, round ratio %.3f\n", all * 1000, allRatio);
+    return bench::PrintRatio(std::max(fewRatio, allRatio), 1);
 }

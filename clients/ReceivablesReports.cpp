@@ -15,20 +15,52 @@ const char* const kBalanceExpression =
 
 namespace {
 
-// Beyond this many changed balances one statement rewrites them all instead of one
-// statement per client.
-constexpr size_t kRowByRowLimit = 2000;
+// Changed balances go to the server this many at a time, in one statement with bound values:
+// one round trip per batch instead of one per client.
+constexpr int kBatch = 100;  // each update takes two of the 255 table contexts a statement may have
 
-void writeAllBalances(QSqlDatabase db)
+QString batchUpdateSql()
 {
-    ExecSql(QStringLiteral("MERGE INTO CLIENTES C USING (SELECT CODIGO, %1 AS SALDO FROM RECARQ "
-                           "GROUP BY CODIGO) R ON C.CODIGO = R.CODIGO "
-                           "WHEN MATCHED AND C.LIMITE IS DISTINCT FROM R.SALDO THEN UPDATE SET LIMITE = R.SALDO")
-                .arg(QString::fromLatin1(kBalanceExpression)),
-            {}, db);
-    ExecSql("UPDATE CLIENTES C SET LIMITE = 0 WHERE C.LIMITE IS DISTINCT FROM 0 "
-            "AND NOT EXISTS (SELECT 1 FROM RECARQ R WHERE R.CODIGO = C.CODIGO)",
-            {}, db);
+    QStringList params, updates;
+    for (int i = 0; i < kBatch; ++i) {
+        params << QStringLiteral("I%1 INTEGER = ?, V%1 DOUBLE PRECISION = ?").arg(i);
+        updates << QStringLiteral("UPDATE CLIENTES SET LIMITE = :V%1 WHERE ID = :I%1;").arg(i);
+    }
+    return QStringLiteral("EXECUTE BLOCK (%1) AS BEGIN %2 END").arg(params.join(", "), updates.join(' '));
+}
+
+template <class Change>
+void writeBalances(const std::vector<Change>& changes, QSqlDatabase db)
+{
+    size_t done = 0;
+    if (changes.size() >= static_cast<size_t>(kBatch)) {
+        const QString sql = batchUpdateSql();
+        QSqlQuery block(db);
+        block.prepare(sql);
+        for (; changes.size() - done >= static_cast<size_t>(kBatch); done += kBatch) {
+            for (int i = 0; i < kBatch; ++i) {
+                const Change& c = changes[done + i];
+                block.bindValue(2 * i, c.id);
+                block.bindValue(2 * i + 1, c.balance);
+            }
+            if (!block.exec()) {
+                QVariantList values;
+                for (int i = 0; i < kBatch; ++i)
+                    values << changes[done + i].id << changes[done + i].balance;
+                ExecSql(sql, values, db);  // says why
+            }
+        }
+    }
+    const QString one = QStringLiteral("UPDATE CLIENTES SET LIMITE = ? WHERE ID = ?");
+    QSqlQuery up(db);
+    up.prepare(one);
+    for (; done < changes.size(); ++done) {
+        const Change& c = changes[done];
+        up.bindValue(0, c.balance);
+        up.bindValue(1, c.id);
+        if (!up.exec())
+            ExecSql(one, {c.balance, c.id}, db);  // says why
+    }
 }
 
 // A read of many rows, each row read once: the driver keeps no copy of the rows read.
@@ -76,18 +108,7 @@ std::vector<Debtor> DebitListing(QSqlDatabase db)
             }
             ThrowIfFetchFailed(clients);
 
-            if (changes.size() > kRowByRowLimit) {
-                writeAllBalances(db);
-                return;
-            }
-            QSqlQuery up(db);
-            up.prepare("UPDATE CLIENTES SET LIMITE = ? WHERE ID = ?");
-            for (const Change& c : changes) {
-                up.bindValue(0, c.balance);
-                up.bindValue(1, c.id);
-                if (!up.exec())
-                    ExecSql("UPDATE CLIENTES SET LIMITE = ? WHERE ID = ?", {c.balance, c.id}, db);  // says why
-            }
+            writeBalances(changes, db);
         },
         db);
     return debtors;

@@ -32,7 +32,7 @@ struct Debtor {
 // Sets CLIENTES.LIMITE of every client to the sum over its titles and answers the clients
 // whose balance is not zero, in code order. The balances come from one summing query and are
 // compared in memory with the stored ones; only the clients whose balance changed are
-// written (by one statement when many changed), all in one transaction. Throws DatabaseError.
+// written (many to a statement, values bound), all in one transaction. Throws DatabaseError.
 std::vector<Debtor> DebitListing(QSqlDatabase db = AppDatabase());
 
 // ---- Titles by due period ----------------------------------------------------------------

@@ -207,7 +207,7 @@ TEST_F(ReceivablesTest, DebitListingBalances)
 
 TEST_F(ReceivablesTest, DebitListingRewritesManyBalancesAtOnce)
 {
-    // More changed balances than are written one by one: the same balances by one statement.
+    // Many more changed balances than one batched statement holds: all of them written right.
     ExecSql("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 2100) DO BEGIN "
             "INSERT INTO CLIENTES (ID, CODIGO, NOME, LIMITE) VALUES (100000 + :I, 1000 + :I, 'C', 99); "
             "IF (MOD(I, 2) = 0) THEN INSERT INTO RECARQ (ID, CODIGO, EMISSAO, VALOR) "
