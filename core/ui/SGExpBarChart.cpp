@@ -410,6 +410,7 @@ void TQRExpBarChart::render(QPainter& p, bool printing, double s, int xpos, int 
     m_dataMultiplier = range.dataMultiplier;
 
     m_drawnTexts.clear();
+    m_keyFrame = QRect();
     Pass pass(p, m_drawnTexts);
     pass.printing = printing;
     pass.s = s;
@@ -449,11 +450,19 @@ void TQRExpBarChart::render(QPainter& p, bool printing, double s, int xpos, int 
         p.setFont(f);
     };
     fontSize(Trunc(0.8 * m_titleFontsize));
-    measureKey(pass);
-    if (m_keyParams.KeyPosition() == AtLeft)
-        m_margins.setLeft(Near(m_maxtextlen / s) + 40);
-    else if (m_keyParams.KeyPosition() == AtRight)
-        m_margins.setRight(Near(m_maxtextlen / s) + 40);
+    // The margin on the key's side holds the whole key and a little air around it.
+    if (m_keyParams.KeyPosition() == AtLeft || m_keyParams.KeyPosition() == AtRight
+        || m_keyParams.KeyPosition() == AtBottom) {
+        const KeyLayout k = keyLayout(pass);
+        if (m_keyParams.KeyPosition() == AtLeft)
+            m_margins.setLeft(std::max(Near(m_maxtextlen / s) + 40, Near(k.w / s) + 20));
+        else if (m_keyParams.KeyPosition() == AtRight)
+            m_margins.setRight(std::max(Near(m_maxtextlen / s) + 40, Near(k.w / s) + 15));
+        else
+            m_margins.setBottom(std::max(m_margins.bottom(), Near(k.h / s) + 6));
+    } else {
+        measureKey(pass);
+    }
 
     // The title and its subtitle never run into the plot frame: the top margin grows to hold them.
     pass.topRoom = pass.scaled(m_margins.top());
@@ -811,87 +820,115 @@ void TQRExpBarChart::drawYLegend(Pass& pass)
     pass.textOut(0, 0, pass.legend, qcolor(m_fontColor));
 }
 
+// The key's layout, shared by the margins that make room for it and by its drawing, so the
+// frame always holds its items: swatch, gap, name, with a margin inside the frame all round.
+TQRExpBarChart::KeyLayout TQRExpBarChart::keyLayout(Pass& pass)
+{
+    QPainter& p = pass.p;
+    const QFont before = p.font();
+    QFont f = m_font;
+    const bool vertical = m_keyParams.KeyPosition() == AtLeft || m_keyParams.KeyPosition() == AtRight;
+    f.setPointSize(std::max(1, vertical ? Near(0.75 * m_titleFontsize) : Trunc(0.8 * m_titleFontsize)));
+    p.setFont(f);
+    measureKey(pass);
+    KeyLayout k;
+    k.font = f;
+    k.th = pass.textHeight();
+    k.box = Trunc(0.75 * k.th);
+    k.gap = Near(4 * pass.s);
+    k.pad = std::max(Near(5 * pass.s), 2);
+    if (vertical) {
+        k.step = std::max(Trunc(1.4 * k.box), k.th + Near(pass.s));
+        const QString title = m_keyParams.KeyTitle().trimmed();
+        k.titleH = title.isEmpty() ? 0 : k.th + Near(0.5 * k.box);
+        const int titleW = title.isEmpty() ? 0 : pass.textWidth(m_keyParams.KeyTitle());
+        k.w = 2 * k.pad + std::max(k.box + k.gap + m_maxtextlen, titleW);
+        k.h = 2 * k.pad + k.titleH + (m_numberOfPoints - 1) * k.step + std::max(k.th, k.box);
+    } else {
+        int items = 0;
+        for (int i = 0; i < m_numberOfPoints; ++i)
+            items += (i ? k.box : 0) + k.box + k.gap + m_seriesTextLengths[i];
+        k.w = 2 * k.pad + items;
+        k.h = std::max(Trunc(m_titleFontsize * pass.s * 2), k.th + 2 * k.pad);
+    }
+    // The measures kept for the rest of the drawing are those at the chart's small font.
+    f.setPointSize(std::max(1, Trunc(0.8 * m_titleFontsize)));
+    p.setFont(f);
+    measureKey(pass);
+    p.setFont(before);
+    return k;
+}
+
 void TQRExpBarChart::drawKey(Pass& pass)
 {
     const TKeyPosition where = m_keyParams.KeyPosition();
     if (where == NoKey || where == AtTop || where == AtXY)
         return;
-    QPainter& p = pass.p;
-    QFont f = m_font;
-    f.setPointSize(std::max(1, Trunc(0.8 * m_titleFontsize)));
-    p.setFont(f);
-    measureKey(pass);
+    const KeyLayout k = keyLayout(pass);
+    pass.p.setFont(k.font);
     const double s = pass.s;
     if (where == AtBottom) {
-        const int kH = Trunc(m_titleFontsize * s * 2);
-        const int kW = Near(24 * s) * m_numberOfPoints + m_sumtextlen;
-        drawHorizKey(pass, pass.xpos + Div(pass.chartW - kW, 2), pass.ypos + pass.chartH - Div(pass.scaled(m_margins.bottom()) - kH, 2), kH, kW);
+        const int top = pass.ypos + pass.chartH - pass.scaled(m_margins.bottom()) + Div(pass.scaled(m_margins.bottom()) - k.h, 2);
+        drawHorizKey(pass, k, pass.xpos + Div(pass.chartW - k.w, 2), top);
+    } else if (where == AtLeft) {
+        drawVertKey(pass, k, pass.xpos + Near(10 * s), pass.ypos + pass.scaled(m_margins.top()));
+    } else {
+        drawVertKey(pass, k, pass.xpos + pass.chartW - pass.scaled(m_margins.right()) + Near(5 * s),
+                    pass.ypos + pass.scaled(m_margins.top()));
+    }
+}
+
+void TQRExpBarChart::keyFrameAt(Pass& pass, const SGRect& frame)
+{
+    if (m_keyParams.KeyTransparent())
         return;
-    }
-    const int kW = Near(24 * s) + m_maxtextlen;
-    if (where == AtLeft)
-        drawVertKey(pass, pass.xpos + Near(10 * s), pass.ypos + pass.scaled(m_margins.top()), kW);
-    else
-        drawVertKey(pass, pass.xpos + pass.chartW - Near((m_margins.right() - 5) * s),
-                    pass.ypos + pass.scaled(m_margins.top()), kW);
+    QPainter& p = pass.p;
+    p.setBrush(htmlColor(m_keyParams.KeyBackGround()));
+    pass.pen(m_keyParams.KeyBorder());
+    DrawRectangle(p, frame);
+    m_keyFrame = p.transform().mapRect(frame.normalized());
 }
 
-void TQRExpBarChart::drawHorizKey(Pass& pass, int left, int bottom, int kH, int kW)
+void TQRExpBarChart::drawHorizKey(Pass& pass, const KeyLayout& k, int left, int top)
 {
     QPainter& p = pass.p;
-    const int th = pass.textHeight();
-    const int d = Trunc(0.75 * th);
-    if (!m_keyParams.KeyTransparent()) {
-        p.setBrush(htmlColor(m_keyParams.KeyBackGround()));
-        pass.pen(m_keyParams.KeyBorder());
-        DrawRectangle(p, {left - d, bottom - kH, left + kW, bottom});
-    }
+    keyFrameAt(pass, {left, top, left + k.w, top + k.h});
     p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     const QColor textColour = qcolor(m_keyParams.KeyTextColor());
-    int x = left + d;
+    int x = left + k.pad;
     for (int i = 0; i < m_numberOfPoints; ++i) {
         if (m_pointParams.Has(i)) {
             const TSGPointSetting& item = m_pointParams.Items(i);
             p.setBrush(htmlColor(item.Color1()));
-            const int top = bottom - kH + Div(kH - d, 2);
-            DrawRectangle(p, {x, top, x + d, top + d});
-            pass.textOut(x + d + Near(4 * pass.s), bottom - kH + Div(kH - th, 2) + 1, item.PointName(), textColour);
+            const int boxTop = top + Div(k.h - k.box, 2);
+            DrawRectangle(p, {x, boxTop, x + k.box, boxTop + k.box});
+            pass.textOut(x + k.box + k.gap, top + Div(k.h - k.th, 2), item.PointName(), textColour);
         }
-        x += Near(1.8 * d) + m_seriesTextLengths[i];
+        x += k.box + k.gap + m_seriesTextLengths[i] + k.box;
     }
 }
 
-void TQRExpBarChart::drawVertKey(Pass& pass, int left, int top, int kW)
+void TQRExpBarChart::drawVertKey(Pass& pass, const KeyLayout& k, int left, int top)
 {
     QPainter& p = pass.p;
-    QFont f = m_font;
-    f.setPointSize(std::max(1, Near(0.75 * m_titleFontsize)));
-    p.setFont(f);
-    const int pad = Near(5 * pass.s);
-    const int fq = Trunc(0.75 * pass.textHeight());
-    const bool hasTitle = !m_keyParams.KeyTitle().trimmed().isEmpty();
-    if (!m_keyParams.KeyTransparent()) {
-        p.setBrush(htmlColor(m_keyParams.KeyBackGround()));
-        pass.pen(m_keyParams.KeyBorder());
-        const int height = Trunc((m_numberOfPoints + 1) * 1.4 * fq) + (hasTitle ? 2 * fq : 0);
-        DrawRectangle(p, {left, top, left + kW, top + height});
-    }
+    keyFrameAt(pass, {left, top, left + k.w, top + k.h});
     const QColor textColour = qcolor(m_keyParams.KeyTextColor());
-    left += pad;
-    top += pad;
-    if (hasTitle) {
+    left += k.pad;
+    top += k.pad;
+    if (k.titleH > 0) {
         pass.textOut(left, top, m_keyParams.KeyTitle(), textColour);
-        top += Trunc(2.0 * fq);
+        top += k.titleH;
     }
     p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     for (int i = 0; i < m_numberOfPoints; ++i) {
         if (m_pointParams.Has(i)) {
             const TSGPointSetting& item = m_pointParams.Items(i);
             p.setBrush(htmlColor(item.Color1()));
-            DrawRectangle(p, {left, top, left + fq, top + fq});
-            pass.textOut(left + Trunc(1.6 * fq), top, item.PointName(), textColour);
+            const int boxTop = top + Div(k.th - k.box, 2);
+            DrawRectangle(p, {left, boxTop, left + k.box, boxTop + k.box});
+            pass.textOut(left + k.box + k.gap, top, item.PointName(), textColour);
         }
-        top += Trunc(1.4 * fq);
+        top += k.step;
     }
 }
 

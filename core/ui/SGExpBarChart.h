@@ -151,6 +151,8 @@ public:
         bool clipped = false;
     };
     const std::vector<DrawnText>& drawnTexts() const { return m_drawnTexts; }
+    // The key's frame in the last drawing (device pixels; empty when none was drawn).
+    QRect keyFrame() const { return m_keyFrame; }
     // Why the last drawing on the window stopped ("" when it was whole).
     QString lastError() const { return m_lastError; }
 
@@ -168,8 +170,14 @@ private:
     void drawSeriesNames(Pass& pass);
     void drawYLegend(Pass& pass);
     void drawKey(Pass& pass);
-    void drawHorizKey(Pass& pass, int left, int bottom, int kH, int kW);
-    void drawVertKey(Pass& pass, int left, int top, int kW);
+    struct KeyLayout {
+        QFont font;
+        int th = 0, box = 0, gap = 0, pad = 0, step = 0, titleH = 0, w = 0, h = 0;
+    };
+    KeyLayout keyLayout(Pass& pass);
+    void keyFrameAt(Pass& pass, const SGRect& frame);
+    void drawHorizKey(Pass& pass, const KeyLayout& k, int left, int top);
+    void drawVertKey(Pass& pass, const KeyLayout& k, int left, int top);
     void drawTicks(Pass& pass);
     void measureKey(Pass& pass);
     void fillBar(Pass& pass, const SGRect& bar, int point);
@@ -202,4 +210,5 @@ private:
     bool m_busyRendering = false;
     QString m_lastError;
     std::vector<DrawnText> m_drawnTexts;
+    QRect m_keyFrame;
 };

@@ -23,6 +23,21 @@ std::string Describe(const std::vector<TQRExpBarChart::DrawnText>& texts)
     return out;
 }
 
+// Every text whole, on the picture and over no other.
+void ExpectTextsWholeAndApart(const TQRExpBarChart& chart, const QImage& picture)
+{
+    const auto& texts = chart.drawnTexts();
+    ASSERT_FALSE(texts.empty());
+    const QRect whole(QPoint(0, 0), picture.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_FALSE(texts[i].clipped) << texts[i].text.toStdString() << " | " << Describe(texts);
+        EXPECT_TRUE(whole.contains(texts[i].rect)) << texts[i].text.toStdString() << " | " << Describe(texts);
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i].rect.intersects(texts[j].rect))
+                << texts[i].text.toStdString() << " / " << texts[j].text.toStdString() << " | " << Describe(texts);
+    }
+}
+
 TEST(BarChartTexts, NoTextClippedOrOverlappingInAnySetting)
 {
     struct Case {
@@ -62,16 +77,60 @@ TEST(BarChartTexts, NoTextClippedOrOverlappingInAnySetting)
         chart.resize(400, 260);
         chart.ChartParams().setShowYAxisValues(true);
         c.set(chart);
-        const QImage picture = chart.ExportPicture(c.scale);
-        const auto& texts = chart.drawnTexts();
-        ASSERT_FALSE(texts.empty());
-        const QRect whole(QPoint(0, 0), picture.size());
-        for (size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_FALSE(texts[i].clipped) << texts[i].text.toStdString() << " | " << Describe(texts);
-            EXPECT_TRUE(whole.contains(texts[i].rect)) << texts[i].text.toStdString() << " | " << Describe(texts);
-            for (size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(texts[i].rect.intersects(texts[j].rect))
-                    << texts[i].text.toStdString() << " / " << texts[j].text.toStdString() << " | " << Describe(texts);
+        ExpectTextsWholeAndApart(chart, chart.ExportPicture(c.scale));
+    }
+}
+
+// The key's items and title sit whole inside its frame, clear of its lines, and clear of every
+// other text, whichever side the key is on, with or without a frame, at any scale.
+TEST(BarChartTexts, KeyItemsStayInsideTheirFrame)
+{
+    struct Case {
+        const char* name;
+        TKeyPosition where;
+        bool framed;
+        QString title;
+    };
+    const std::vector<Case> cases = {
+        {"key below", AtBottom, true, ""},      {"key below, no frame", AtBottom, false, ""},
+        {"key on the left", AtLeft, true, ""},  {"key on the left, no frame", AtLeft, false, ""},
+        {"key on the right", AtRight, true, ""}, {"key on the right with a title", AtRight, true, "Meios"},
+        {"key on the left with a long title", AtLeft, true, "Transportes usados"},
+    };
+    for (const Case& c : cases) {
+        for (const double scale : {1.0, 2.0, 3.0}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(int(scale)));
+            TQRExpBarChart chart;
+            chart.resize(400, 260);
+            chart.ChartParams().setShowYAxisValues(true);
+            chart.KeyParams().setKeyPosition(c.where);
+            chart.KeyParams().setKeyTransparent(!c.framed);
+            chart.KeyParams().setKeyTitle(c.title);
+            // Names of quite different lengths.
+            chart.PointParams().Items(0).setPointName("Táxi");
+            chart.PointParams().Items(1).setPointName("Ônibus executivo");
+            chart.PointParams().Items(2).setPointName("M");
+            const QImage picture = chart.ExportPicture(scale);
+            ExpectTextsWholeAndApart(chart, picture);
+            QStringList inKey = {"Táxi", "Ônibus executivo", "M", "River Boat"};
+            if (!c.title.isEmpty())
+                inKey << c.title;
+            const QRect frame = chart.keyFrame();
+            int found = 0;
+            for (const auto& t : chart.drawnTexts()) {
+                if (!inKey.contains(t.text))
+                    continue;
+                ++found;
+                if (!c.framed)
+                    continue;
+                // The frame's line is a pixel or more wide at larger scales: keep a margin past it.
+                const int margin = 2 * int(scale);
+                EXPECT_TRUE(frame.adjusted(margin, margin, -margin, -margin).contains(t.rect))
+                    << t.text.toStdString() << " frame " << frame.x() << "," << frame.y() << " "
+                    << frame.width() << "x" << frame.height() << " | " << Describe(chart.drawnTexts());
+            }
+            EXPECT_EQ(found, inKey.size()) << Describe(chart.drawnTexts());
+            EXPECT_EQ(frame.isEmpty(), !c.framed);
         }
     }
 }
