@@ -93,7 +93,12 @@ void BM_Floor(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    bench::Environment env(argc, argv);
+    // Both figures are taken in turns, several times, so that a busy machine weighs on both
+    // alike and the ratio holds under load.
+    bench::Options options;
+    options.defaultFlags = {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=8",
+                            "--benchmark_report_aggregates_only=true"};
+    bench::Environment env(argc, argv, options);
     if (!env.prepare(seed))
         return 3;
     benchmark::RegisterBenchmark("report/5000 titles", BM_Report)->Unit(benchmark::kMillisecond);

@@ -27,6 +27,10 @@ const QString kLedgerTotal = QStringLiteral(
 const QString kLedgerDiscount = QStringLiteral(
     "insert into Servico (id,Data,tipo,valor,controle,comanda,caixa) values (GEN_ID(SERVICO,1),?,?,?,?,?,?)");
 
+const QString kPaymentMethods = QStringLiteral("SELECT ID, CD, NOME, BX FROM FORMAPAGA ORDER BY ID");
+
+std::vector<PaymentMethod> readPaymentMethods(QSqlQuery& q);
+
 // A refusal found inside the transaction; thrown so that the claim is rolled back.
 struct Refusal {
     CloseResult::Status status;
@@ -55,18 +59,6 @@ struct Client {
     QString name;
 };
 
-Client findClient(int code, QSqlDatabase db)
-{
-    QSqlQuery q = ExecSql("SELECT FIRST 1 CODIGO, NOME FROM CLIENTES WHERE CODIGO = ? ORDER BY ID", {code}, db);
-    Client c;
-    c.code = code;
-    if (FetchRow(q)) {
-        c.found = true;
-        c.name = q.value(1).toString();
-    }
-    return c;
-}
-
 class Closer {
 public:
     Closer(const CloseRequest& req, QSqlDatabase db, const CloseFaultHook& fault)
@@ -84,7 +76,7 @@ public:
         // meet another close's update.
         step(CloseStep::ControlNumber);
         const QVariant n =
-            ScalarSql("UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR", {}, m_db);
+            scalar("UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR", {});
         if (!n.isValid() || n.isNull())
             throw DatabaseError("O cadastro da empresa (EMPRESA) não foi encontrado: a venda não foi gravada.");
         const int control = n.toInt();
@@ -98,7 +90,7 @@ public:
         if (!m_r.saleDate.isValid())
             m_r.saleDate = m_req.today;
         m_r.control = control;
-        m_r.cashNumber = ScalarSql("SELECT FIRST 1 CAIXA FROM CONTCAIXA ORDER BY ID", {}, m_db).toInt();
+        m_r.cashNumber = scalar("SELECT FIRST 1 CAIXA FROM CONTCAIXA ORDER BY ID", {}).toInt();
 
         step(CloseStep::LastPurchase);
         exec("UPDATE CLIENTES SET ULTFATURA = ? WHERE CODIGO = ?", {m_req.today, m_r.clientCode});
@@ -145,13 +137,18 @@ private:
         if (m_fault)
             m_fault(s);
     }
-    QSqlQuery exec(const QString& sql, const QVariantList& params) { return ExecSql(sql, params, m_db); }
+    QSqlQuery& exec(const QString& sql, const QVariantList& params) { return ExecCached(sql, params, m_db); }
+    QVariant scalar(const QString& sql, const QVariantList& params)
+    {
+        QSqlQuery& q = exec(sql, params);
+        return FetchRow(q) ? q.value(0) : QVariant();
+    }
 
     // The comanda's header row is deleted first: a second workstation closing the same
     // comanda waits on this row and then finds it gone.
     void claim()
     {
-        QSqlQuery q = exec("SELECT FIRST 1 ID, VENDEDOR, CLIENTE, VALOR FROM CABMESA WHERE MESA = ? ORDER BY ID",
+        QSqlQuery& q = exec("SELECT FIRST 1 ID, VENDEDOR, CLIENTE, VALOR FROM CABMESA WHERE MESA = ? ORDER BY ID",
                            {m_req.comanda});
         if (!FetchRow(q))
             throw Refusal{CloseResult::Status::NotFound};
@@ -159,14 +156,14 @@ private:
         m_r.professional = q.value(1).toInt();
         m_r.comandaClientCode = q.value(2).toInt();
         m_r.paidBefore = Money::fromDouble(q.value(3).toDouble());
-        QSqlQuery del = exec("DELETE FROM CABMESA WHERE ID = ?", {id});
+        QSqlQuery& del = exec("DELETE FROM CABMESA WHERE ID = ?", {id});
         if (del.numRowsAffected() != 1)
             throw Refusal{CloseResult::Status::NotFound};
     }
 
     void readLines()
     {
-        QSqlQuery q = exec("SELECT CODIGO, NOMEP, QUANT, VALOR, FUNC FROM MESA WHERE MESA = ? ORDER BY ID",
+        QSqlQuery& q = exec("SELECT CODIGO, NOMEP, QUANT, VALOR, FUNC FROM MESA WHERE MESA = ? ORDER BY ID",
                            {m_req.comanda});
         while (FetchRow(q)) {
             ComandaLine l;
@@ -200,7 +197,7 @@ private:
             throw Refusal{CloseResult::Status::Refused, DiscountTooLargeMessage()};
         if (m_fee > 100)
             throw Refusal{CloseResult::Status::Refused, FeeTooHighMessage()};
-        m_methods = LoadPaymentMethods(m_db);
+        m_methods = readPaymentMethods(exec(kPaymentMethods, {}));
 
         // Rows naming the same method add up.
         for (const PaymentRow& row : m_req.payments) {
@@ -244,17 +241,27 @@ private:
     void resolveClient()
     {
         m_r.comandaClientName = QStringLiteral("Nao Declarado");
-        const Client own = findClient(m_r.comandaClientCode, m_db);
-        if (own.found)
-            m_r.comandaClientName = own.name;
         bool ok = false;
         const int typed = m_req.clientCodeText.trimmed().toInt(&ok);
-        Client sale = own;
-        if (ok && typed != own.code) {
-            const Client c = findClient(typed, m_db);
-            if (c.found)
-                sale = c;
+        // Both clients in one read; each code's first on file.
+        Client own{false, m_r.comandaClientCode, QString()};
+        Client other{false, ok ? typed : m_r.comandaClientCode, QString()};
+        QSqlQuery& q = exec("SELECT CODIGO, NOME FROM CLIENTES WHERE CODIGO IN (?, ?) ORDER BY ID",
+                           {own.code, other.code});
+        while (FetchRow(q)) {
+            const int code = q.value(0).toInt();
+            for (Client* c : {&own, &other}) {
+                if (!c->found && c->code == code && !q.value(0).isNull()) {
+                    c->found = true;
+                    c->name = q.value(1).toString();
+                }
+            }
         }
+        if (own.found)
+            m_r.comandaClientName = own.name;
+        Client sale = own;
+        if (ok && typed != own.code && other.found)
+            sale = other;
         m_r.clientCode = sale.code;
         m_r.clientName = sale.name;
     }
@@ -300,8 +307,15 @@ QString PaymentMethod::entry() const
 
 std::vector<PaymentMethod> LoadPaymentMethods(QSqlDatabase db)
 {
+    QSqlQuery q = ExecSql(kPaymentMethods, {}, db);
+    return readPaymentMethods(q);
+}
+
+namespace {
+
+std::vector<PaymentMethod> readPaymentMethods(QSqlQuery& q)
+{
     std::vector<PaymentMethod> list;
-    QSqlQuery q = ExecSql("SELECT ID, CD, NOME, BX FROM FORMAPAGA ORDER BY ID", {}, db);
     while (FetchRow(q)) {
         PaymentMethod m;
         m.id = q.value(0).toInt();
@@ -312,6 +326,8 @@ std::vector<PaymentMethod> LoadPaymentMethods(QSqlDatabase db)
     }
     return list;
 }
+
+} // namespace
 
 QString InsufficientPaymentMessage()
 {

@@ -6,6 +6,8 @@
 
 #include <QSqlQuery>
 
+#include <map>
+
 namespace checkout {
 
 namespace {
@@ -24,9 +26,102 @@ struct Product {
     double peso = 0;
 };
 
+// A composition on file: its commission and its items in order.
+struct Composition {
+    bool found = false; // KITMASTER has the code
+    double commission = 0;
+    struct Item {
+        QString product;
+        double quant;
+    };
+    std::vector<Item> items;
+};
+
+// Codes compare as the database compares them: trailing blanks do not count.
+QString CodeKey(const QString& code)
+{
+    QString k = code;
+    while (k.endsWith(' '))
+        k.chop(1);
+    return k;
+}
+
+// Runs `head` + " IN (?,...)" + `tail` over the codes, a bounded number at a time, and
+// hands every row to `row`.
+void ForCodes(const QString& head, const QString& tail, const QStringList& codes, QSqlDatabase db,
+              const std::function<void(QSqlQuery&)>& row)
+{
+    constexpr int kChunk = 200;
+    for (int from = 0; from < codes.size(); from += kChunk) {
+        const QStringList part = codes.mid(from, kChunk);
+        QStringList marks;
+        QVariantList params;
+        for (const QString& c : part) {
+            marks << "?";
+            params << c;
+        }
+        QSqlQuery& q = ExecCached(head + " IN (" + marks.join(',') + ")" + tail, params, db);
+        while (FetchRow(q))
+            row(q);
+    }
+}
+
 class Poster {
 public:
     Poster(const PostingContext& ctx, QSqlDatabase db) : m_ctx(ctx), m_db(std::move(db)) {}
+
+    // Everything the lines name is read up front, one query per table: the compositions
+    // (with their items) and then every product a line, a split part or an item names.
+    void prefetch(const std::vector<ComandaLine>& lines)
+    {
+        QStringList kits, products;
+        auto addKit = [&](const QString& code) {
+            if (!kits.contains(code))
+                kits << code;
+        };
+        auto addProduct = [&](const QString& code) {
+            const QString k = CodeKey(code);
+            if (!products.contains(k))
+                products << k;
+        };
+        for (const ComandaLine& line : lines) {
+            if (line.codigo.startsWith('*')) {
+                addKit(line.codigo.mid(1, 20).trimmed());
+            } else if (line.codigo.startsWith('/')) {
+                for (const QString& part : ParseSplitCode(line.codigo).posted()) {
+                    if (part.startsWith('*') && part.size() > 1)
+                        addKit(part.mid(1, 15).trimmed());
+                    else
+                        addProduct(part);
+                }
+            } else {
+                addProduct(line.codigo);
+            }
+        }
+        ForCodes("SELECT CODIGO, COMISSAO FROM KITMASTER WHERE CODIGO", " ORDER BY ID", kits, m_db,
+                 [this](QSqlQuery& q) {
+                     Composition& c = m_kits[CodeKey(q.value(0).toString())];
+                     if (!c.found) {
+                         c.found = true;
+                         c.commission = q.value(1).toDouble();
+                     }
+                 });
+        ForCodes("SELECT CODIGO, CODPROD, QUANT FROM KITPROD WHERE CODIGO", " ORDER BY CODIGO, ID", kits, m_db,
+                 [&](QSqlQuery& q) {
+                     const QString item = q.value(1).toString();
+                     m_kits[CodeKey(q.value(0).toString())].items.push_back({item, q.value(2).toDouble()});
+                     addProduct(item);
+                 });
+        ForCodes("SELECT CODIGO, ID, PESO FROM PRODUTOS WHERE CODIGO", " ORDER BY ID", products, m_db,
+                 [this](QSqlQuery& q) {
+                     Product& p = m_products[CodeKey(q.value(0).toString())];
+                     if (!p.found) {
+                         p.found = true;
+                         p.id = q.value(1).toInt();
+                         p.peso = q.value(2).toDouble();
+                     }
+                 });
+    }
 
     void post(const ComandaLine& line)
     {
@@ -39,28 +134,19 @@ public:
     }
 
 private:
-    QSqlQuery exec(const QString& sql, const QVariantList& params) { return ExecSql(sql, params, m_db); }
+    QSqlQuery& exec(const QString& sql, const QVariantList& params) { return ExecCached(sql, params, m_db); }
 
-    Product product(const QString& code)
+    Product product(const QString& code) const
     {
-        QSqlQuery q = exec("SELECT FIRST 1 ID, PESO FROM PRODUTOS WHERE CODIGO = ? ORDER BY ID", {code});
-        Product p;
-        if (FetchRow(q)) {
-            p.found = true;
-            p.id = q.value(0).toInt();
-            p.peso = q.value(1).toDouble();
-        }
-        return p;
+        const auto it = m_products.find(CodeKey(code));
+        return it == m_products.end() ? Product() : it->second;
     }
 
-    // COMISSAO of a composition, found = false when no composition has the code.
-    double commission(const QString& kitCode, bool* found = nullptr)
+    const Composition& composition(const QString& kitCode) const
     {
-        const QVariant v =
-            ScalarSql("SELECT FIRST 1 COMISSAO FROM KITMASTER WHERE CODIGO = ? ORDER BY ID", {kitCode}, m_db);
-        if (found)
-            *found = v.isValid();
-        return v.isValid() ? v.toDouble() : 0.0;
+        static const Composition none;
+        const auto it = m_kits.find(CodeKey(kitCode));
+        return it == m_kits.end() ? none : it->second;
     }
 
     QString value(double unitPrice) const { return "   Valor: " + FormatNumberForEdit(unitPrice); }
@@ -102,16 +188,8 @@ private:
     void postComposition(const ComandaLine& line)
     {
         const QString kit = line.codigo.mid(1, 20);
-        QSqlQuery items =
-            exec("SELECT CODPROD, QUANT FROM KITPROD WHERE CODIGO = ? ORDER BY CODIGO, ID", {kit.trimmed()});
-        struct Item {
-            QString product;
-            double quant;
-        };
-        std::vector<Item> list;
-        while (FetchRow(items))
-            list.push_back({items.value(0).toString(), items.value(1).toDouble()});
-        for (const Item& item : list) {
+        const Composition& comp = composition(kit.trimmed());
+        for (const Composition::Item& item : comp.items) {
             const double quantity = line.quant * item.quant;
             stockledger::Movement m = saleExit(quantity);
             m.codigo = item.product;
@@ -126,7 +204,7 @@ private:
         own.codkit = kit;
         stockledger::RecordMovement(own, m_db);
         // A composition's commission is always released, whatever paid the sale.
-        kitLedger(line, LedgerLineReleased, commission(kit.trimmed()));
+        kitLedger(line, LedgerLineReleased, comp.commission);
     }
 
     void postSplit(const ComandaLine& line)
@@ -141,11 +219,10 @@ private:
             int productId = 0;
             if (part.startsWith('*') && part.size() > 1) {
                 code = part.mid(1, 15).trimmed();
-                bool found = false;
-                const double c = commission(code, &found);
-                if (found && !haveCommission) {
+                const Composition& c = composition(code);
+                if (c.found && !haveCommission) {
                     haveCommission = true;
-                    percent = c;
+                    percent = c.commission;
                 }
             } else {
                 const Product p = product(part);
@@ -175,6 +252,8 @@ private:
 
     const PostingContext& m_ctx;
     QSqlDatabase m_db;
+    std::map<QString, Product> m_products;
+    std::map<QString, Composition> m_kits;
 };
 
 } // namespace
@@ -224,12 +303,15 @@ SplitCode ParseSplitCode(const QString& code)
 void PostComandaLines(const std::vector<ComandaLine>& lines, const PostingContext& ctx, QSqlDatabase db,
                       const LineHook& beforeLine)
 {
-    Poster poster(ctx, std::move(db));
+    Transaction tx(db);
+    Poster poster(ctx, db);
+    poster.prefetch(lines);
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         if (beforeLine)
             beforeLine(i);
         poster.post(lines[i]);
     }
+    tx.commit();
 }
 
 } // namespace checkout

@@ -7,6 +7,9 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <memory>
+#include <unordered_map>
+
 QSqlDatabase AppDatabase()
 {
     return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
@@ -24,21 +27,58 @@ QHash<QString, int>& transactionDepth()
     static QHash<QString, int> depth;
     return depth;
 }
+
+// The statements prepared in the running transaction, by connection and text.
+using Statements = std::unordered_map<QString, std::unique_ptr<QSqlQuery>>;
+std::unordered_map<QString, Statements>& statementCache()
+{
+    static std::unordered_map<QString, Statements> cache;
+    return cache;
 }
 
-QSqlQuery ExecSql(const QString& sql, const QVariantList& params, QSqlDatabase db)
+void dropStatements(const QString& connection)
 {
-    QSqlQuery q(db);
+    statementCache().erase(connection);
+}
+
+void prepare(QSqlQuery& q, const QString& sql)
+{
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw DatabaseError(QString("Erro no comando SQL: %1\n%2").arg(q.lastError().text(), sql),
                             isLockConflict(q.lastError()));
+}
+
+void bindAndExec(QSqlQuery& q, const QString& sql, const QVariantList& params)
+{
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params[i]);
     if (!q.exec())
         throw DatabaseError(QString("Erro no banco de dados: %1\n%2").arg(q.lastError().text(), sql),
                             isLockConflict(q.lastError()));
+}
+}
+
+QSqlQuery ExecSql(const QString& sql, const QVariantList& params, QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    prepare(q, sql);
+    bindAndExec(q, sql, params);
     return q;
+}
+
+QSqlQuery& ExecCached(const QString& sql, const QVariantList& params, QSqlDatabase db)
+{
+    if (!InTransaction(db))
+        throw DatabaseError("Comando preparado fora de uma transação:\n" + sql);
+    std::unique_ptr<QSqlQuery>& q = statementCache()[db.connectionName()][sql];
+    if (!q) {
+        auto fresh = std::make_unique<QSqlQuery>(db);
+        prepare(*fresh, sql);
+        q = std::move(fresh);
+    }
+    bindAndExec(*q, sql, params);
+    return *q;
 }
 
 void ThrowIfFetchFailed(const QSqlQuery& query)
@@ -116,6 +156,8 @@ void Transaction::commit()
         return;
     m_done = true;
     --transactionDepth()[m_db.connectionName()];
+    if (m_outer)
+        dropStatements(m_db.connectionName());
     if (m_outer && !m_db.commit()) {
         const QSqlError e = m_db.lastError();
         m_db.rollback();
@@ -129,8 +171,10 @@ void Transaction::rollback()
         return;
     m_done = true;
     --transactionDepth()[m_db.connectionName()];
-    if (m_outer)
+    if (m_outer) {
+        dropStatements(m_db.connectionName());
         m_db.rollback();
+    }
 }
 
 void RunInTransaction(const std::function<void()>& work, QSqlDatabase db, int attempts)

@@ -38,6 +38,14 @@ int ColumnCharWidth(const QString& table, const QString& column, QSqlDatabase db
 // Every value of the program reaches SQL this way, never by text concatenation.
 QSqlQuery ExecSql(const QString& sql, const QVariantList& params = {}, QSqlDatabase db = AppDatabase());
 
+// ExecSql through a statement prepared once per transaction: the first run of a text in a
+// transaction prepares it, later runs only bind and execute, and the statements are let go
+// when the outermost Transaction ends (the driver ties a prepared statement to the
+// transaction it was prepared in). The query returned is the cached statement itself: read
+// its rows before the same text runs again. Runs only inside a Transaction. Meant for the
+// statements a frequent writer runs many times (a close, a stock movement).
+QSqlQuery& ExecCached(const QString& sql, const QVariantList& params = {}, QSqlDatabase db = AppDatabase());
+
 // A query's rows are fetched after it ran; a fetch the database refused (a row lock held by
 // another workstation, for example, with SELECT ... WITH LOCK) ends the rows with an error
 // instead of throwing. Call after reading the rows: throws DatabaseError when that happened.

@@ -15,7 +15,7 @@ void MoveStock(int productId, double delta, QSqlDatabase db)
 {
     if (productId == 0 || delta == 0)
         return;
-    ExecSql("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + ? WHERE ID = ?", {delta, productId}, db);
+    ExecCached("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + ? WHERE ID = ?", {delta, productId}, db);
 }
 
 void InsertRow(const Movement& m, QSqlDatabase db)
@@ -43,7 +43,7 @@ void InsertRow(const Movement& m, QSqlDatabase db)
         marks << "?";
         params << *c.value;
     }
-    ExecSql("INSERT INTO ESTFIC (" + names.join(',') + ") VALUES (" + marks.join(',') + ")", params, db);
+    ExecCached("INSERT INTO ESTFIC (" + names.join(',') + ") VALUES (" + marks.join(',') + ")", params, db);
 }
 
 } // namespace
@@ -76,7 +76,9 @@ void BookMovement(const Movement& m, QSqlDatabase db)
 
 void RecordMovement(const Movement& m, QSqlDatabase db)
 {
+    Transaction tx(db);
     InsertRow(m, db);
+    tx.commit();
 }
 
 bool ChangeMovement(int id, const MovementEdit& e, QSqlDatabase db)
