@@ -11,22 +11,12 @@ namespace checkout {
 
 namespace {
 
-const QString kPaidBeforeTitle = QStringLiteral(
-    "insert into RecArq (id,duplicata,codigo,nome,emissao,vencimento,vendedor,nfiscal,caixa,baixa,valor) values "
-    "(GEN_ID(RECARQ,1),?,?,?,?,?,?,?,?,?,?)");
-const QString kSettledTitle = QStringLiteral(
+// Every title of a sale through one statement; an open title leaves BAIXA empty.
+const QString kTitle = QStringLiteral(
     "insert into RecArq (id,duplicata,baixa,codigo,nome,emissao,vencimento,vendedor,nfiscal,caixa,valor) values "
     "(GEN_ID(RECARQ,1),?,?,?,?,?,?,?,?,?,?)");
-const QString kOpenTitle = QStringLiteral(
-    "insert into RecArq (id,duplicata,codigo,nome,emissao,vencimento,vendedor,nfiscal,caixa,valor) values "
-    "(GEN_ID(RECARQ,1),?,?,?,?,?,?,?,?,?)");
 const QString kInvoice = QStringLiteral(
     "insert into Fatura (id,Nota,caixa,Data,Cliente,valor,vendedor,comanda) values (GEN_ID(FATURA,1),?,?,?,?,?,?,?)");
-const QString kLedgerTotal = QStringLiteral(
-    "insert into Servico (id,Data,tipo,valor,controle,codigo,comanda,cliente) values (GEN_ID(SERVICO,1),?,?,?,?,?,?,?)");
-const QString kLedgerDiscount = QStringLiteral(
-    "insert into Servico (id,Data,tipo,valor,controle,comanda,caixa) values (GEN_ID(SERVICO,1),?,?,?,?,?,?)");
-
 const QString kPaymentMethods = QStringLiteral("SELECT ID, CD, NOME, BX FROM FORMAPAGA ORDER BY ID");
 
 std::vector<PaymentMethod> readPaymentMethods(QSqlQuery& q);
@@ -102,13 +92,27 @@ public:
                         m_r.professional, m_r.comanda});
 
         step(CloseStep::LedgerTotal);
-        exec(kLedgerTotal, {m_r.saleDate, LedgerSaleTotal, NetOfFee(m_r.total, m_fee).toDouble(),
-                            m_r.control, 0, QString::number(m_r.comanda), m_r.clientCode});
+        LedgerRow total;
+        total.data = m_r.saleDate;
+        total.tipo = LedgerSaleTotal;
+        total.valor = NetOfFee(m_r.total, m_fee).toDouble();
+        total.controle = m_r.control;
+        total.codigo = 0;
+        total.comanda = QString::number(m_r.comanda);
+        total.cliente = m_r.clientCode;
+        InsertLedgerRow(total, m_db);
 
         step(CloseStep::LedgerDiscount);
-        if (!m_r.discount.isZero())
-            exec(kLedgerDiscount, {m_r.saleDate, LedgerDiscount, m_r.discount.toDouble(), m_r.control,
-                                   QString::number(m_r.comanda), m_r.cashNumber});
+        if (!m_r.discount.isZero()) {
+            LedgerRow discount;
+            discount.data = m_r.saleDate;
+            discount.tipo = LedgerDiscount;
+            discount.valor = m_r.discount.toDouble();
+            discount.controle = m_r.control;
+            discount.comanda = QString::number(m_r.comanda);
+            discount.caixa = m_r.cashNumber;
+            InsertLedgerRow(discount, m_db);
+        }
 
         PostingContext ctx;
         ctx.comanda = m_r.comanda;
@@ -148,17 +152,14 @@ private:
     // comanda waits on this row and then finds it gone.
     void claim()
     {
-        QSqlQuery& q = exec("SELECT FIRST 1 ID, VENDEDOR, CLIENTE, VALOR FROM CABMESA WHERE MESA = ? ORDER BY ID",
-                           {m_req.comanda});
-        if (!FetchRow(q))
+        QSqlQuery& q = exec("DELETE FROM CABMESA WHERE ID = (SELECT FIRST 1 ID FROM CABMESA WHERE MESA = ? ORDER BY ID) "
+                            "RETURNING ID, VENDEDOR, CLIENTE, VALOR",
+                            {m_req.comanda});
+        if (!FetchRow(q) || q.value(0).isNull())
             throw Refusal{CloseResult::Status::NotFound};
-        const int id = q.value(0).toInt();
         m_r.professional = q.value(1).toInt();
         m_r.comandaClientCode = q.value(2).toInt();
         m_r.paidBefore = Money::fromDouble(q.value(3).toDouble());
-        QSqlQuery& del = exec("DELETE FROM CABMESA WHERE ID = ?", {id});
-        if (del.numRowsAffected() != 1)
-            throw Refusal{CloseResult::Status::NotFound};
     }
 
     void readLines()
@@ -271,22 +272,17 @@ private:
         const QString n6 = FormatFloat("000000", m_r.control);
         step(CloseStep::PaidBeforeTitle);
         if (m_r.paidBefore > Money())
-            exec(kPaidBeforeTitle, {"01" + n6, m_r.clientCode, m_r.clientName, m_r.saleDate, m_r.saleDate,
-                                    m_r.professional, m_r.control, m_r.cashNumber, m_r.saleDate,
-                                    m_r.paidBefore.toDouble()});
+            exec(kTitle, {"01" + n6, m_r.saleDate, m_r.clientCode, m_r.clientName, m_r.saleDate, m_r.saleDate,
+                          m_r.professional, m_r.control, m_r.cashNumber, m_r.paidBefore.toDouble()});
         step(CloseStep::MethodTitles);
         for (const PaymentMethod& m : m_methods) {
             const auto it = m_r.methodAmounts.find(m.id);
             if (it == m_r.methodAmounts.end() || it->second.isZero())
                 continue;
             const QString duplicata = FormatFloat("00", m.cd) + "-" + n6;
-            if (m.bx == "N")
-                exec(kOpenTitle, {duplicata, m_r.clientCode, m_r.clientName, m_r.saleDate, m_r.saleDate,
-                                  m_r.professional, m_r.control, m_r.cashNumber, it->second.toDouble()});
-            else
-                exec(kSettledTitle, {duplicata, m_r.saleDate, m_r.clientCode, m_r.clientName, m_r.saleDate,
-                                     m_r.saleDate, m_r.professional, m_r.control, m_r.cashNumber,
-                                     it->second.toDouble()});
+            const QVariant settled = m.bx == "N" ? QVariant() : QVariant(m_r.saleDate);
+            exec(kTitle, {duplicata, settled, m_r.clientCode, m_r.clientName, m_r.saleDate, m_r.saleDate,
+                          m_r.professional, m_r.control, m_r.cashNumber, it->second.toDouble()});
         }
     }
 

@@ -12,13 +12,6 @@ namespace checkout {
 
 namespace {
 
-const QString kKitLedger = QStringLiteral(
-    "insert into Servico (id,Data,tipo,valor,controle,codigo,comanda,cliente,Caixa,ServicoNome,Comissao) values "
-    "(GEN_ID(SERVICO,1),?,?,?,?,?,?,?,?,?,?)");
-const QString kProductLedger = QStringLiteral(
-    "insert into Servico (id,Data,tipo,caixa,valor,comanda,cliente,codigo,ServicoNome,servico,controle,Comissao) "
-    "values (GEN_ID(SERVICO,1),?,?,?,?,?,?,?,?,?,?,?)");
-
 // The product a code names, as a locate finds it: the first on file.
 struct Product {
     bool found = false;
@@ -181,8 +174,18 @@ private:
 
     void kitLedger(const ComandaLine& line, int type, double commissionPercent)
     {
-        exec(kKitLedger, {m_ctx.saleDate, type, ledgerValue(line), m_ctx.control, line.func, comandaText(),
-                          m_ctx.clientCode, m_ctx.cashNumber, line.nomep, ThreeDecimals(commissionPercent)});
+        LedgerRow r;
+        r.data = m_ctx.saleDate;
+        r.tipo = type;
+        r.valor = ledgerValue(line);
+        r.controle = m_ctx.control;
+        r.codigo = line.func;
+        r.comanda = comandaText();
+        r.cliente = m_ctx.clientCode;
+        r.caixa = m_ctx.cashNumber;
+        r.servicoNome = line.nomep;
+        r.comissao = ThreeDecimals(commissionPercent);
+        InsertLedgerRow(r, m_db);
     }
 
     void postComposition(const ComandaLine& line)
@@ -245,9 +248,19 @@ private:
         if (service.isNull())
             service = QStringLiteral("");
         productExit(line, line.codigo, line.quant, p.id);
-        exec(kProductLedger, {m_ctx.saleDate, m_ctx.lineType, m_ctx.cashNumber, ledgerValue(line), comandaText(),
-                              m_ctx.clientCode, line.func, line.nomep, service, m_ctx.control,
-                              ThreeDecimals(p.peso)});
+        LedgerRow r;
+        r.data = m_ctx.saleDate;
+        r.tipo = m_ctx.lineType;
+        r.caixa = m_ctx.cashNumber;
+        r.valor = ledgerValue(line);
+        r.comanda = comandaText();
+        r.cliente = m_ctx.clientCode;
+        r.codigo = line.func;
+        r.servicoNome = line.nomep;
+        r.servico = service;
+        r.controle = m_ctx.control;
+        r.comissao = ThreeDecimals(p.peso);
+        InsertLedgerRow(r, m_db);
     }
 
     const PostingContext& m_ctx;
@@ -257,6 +270,19 @@ private:
 };
 
 } // namespace
+
+void InsertLedgerRow(const LedgerRow& r, QSqlDatabase db)
+{
+    static const QString kInsert = QStringLiteral(
+        "insert into Servico (id,Data,tipo,valor,controle,codigo,comanda,cliente,Caixa,servico,Comissao,ServicoNome) "
+        "values (GEN_ID(SERVICO,1),?,?,?,?,?,?,?,?,?,?,?)");
+    Transaction tx(db);
+    ExecCached(kInsert,
+               {r.data, r.tipo, r.valor, r.controle, r.codigo, r.comanda, r.cliente, r.caixa, r.servico, r.comissao,
+                r.servicoNome},
+               db);
+    tx.commit();
+}
 
 bool FetchRow(QSqlQuery& query)
 {

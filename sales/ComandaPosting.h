@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <vector>
@@ -45,6 +46,13 @@ struct PostingContext {
     double feePercent = 0;
     int lineType = LedgerLineReleased; // TIPO of product and split-code rows
 };
+
+// One commission ledger row (SERVICO); empty values are stored as NULL. Every row of a close
+// is written through the same statement.
+struct LedgerRow {
+    QVariant data, tipo, valor, controle, codigo, comanda, cliente, caixa, servico, comissao, servicoNome;
+};
+void InsertLedgerRow(const LedgerRow& row, QSqlDatabase db = AppDatabase());
 
 // A split code "/P1/P2/" shares one line among up to four products or compositions: every
 // part ends with "/" ("/P1/P2" gives P1 only). factor is 1, 0.5, 0.33, 0.25 for one to four

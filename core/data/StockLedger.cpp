@@ -1,6 +1,5 @@
 #include "core/data/StockLedger.h"
 
-#include <QStringList>
 
 namespace stockledger {
 
@@ -18,32 +17,24 @@ void MoveStock(int productId, double delta, QSqlDatabase db)
     ExecCached("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + ? WHERE ID = ?", {delta, productId}, db);
 }
 
+// Two texts for every row, empty values bound as NULL: the statement is prepared once per
+// transaction whatever the row fills in. CODKIT is named only by a composition's own line
+// (a database not yet upgraded has no such column).
 void InsertRow(const Movement& m, QSqlDatabase db)
 {
-    struct Column {
-        const char* name;
-        const QVariant* value;
-    };
-    const Column columns[] = {{"DATA", &m.data},         {"HISTORICO", &m.historico}, {"ENTRADA", &m.entrada},
-                              {"SAIDA", &m.saida},       {"NFISCAL", &m.nfiscal},     {"VENDEDOR", &m.vendedor},
-                              {"VALOR", &m.valor},       {"COMANDA", &m.comanda},     {"CAIXA", &m.caixa},
-                              {"CLIENTE", &m.cliente},   {"CODKIT", &m.codkit}};
-    QStringList names{"ID"};
-    QStringList marks{"GEN_ID(ESTFIC,1)"};
-    QVariantList params;
-    if (!m.codigo.isNull()) {
-        names << "CODIGO";
-        marks << "?";
-        params << m.codigo;
-    }
-    for (const Column& c : columns) {
-        if (!c.value->isValid() || c.value->isNull())
-            continue;
-        names << QString::fromLatin1(c.name);
-        marks << "?";
-        params << *c.value;
-    }
-    ExecCached("INSERT INTO ESTFIC (" + names.join(',') + ") VALUES (" + marks.join(',') + ")", params, db);
+    static const QString kInsert = QStringLiteral(
+        "INSERT INTO ESTFIC (ID,CODIGO,DATA,HISTORICO,ENTRADA,SAIDA,NFISCAL,VENDEDOR,VALOR,COMANDA,CAIXA,CLIENTE) "
+        "VALUES (GEN_ID(ESTFIC,1),?,?,?,?,?,?,?,?,?,?,?)");
+    static const QString kInsertKit = QStringLiteral(
+        "INSERT INTO ESTFIC (ID,CODIGO,DATA,HISTORICO,ENTRADA,SAIDA,NFISCAL,VENDEDOR,VALOR,COMANDA,CAIXA,CLIENTE,"
+        "CODKIT) VALUES (GEN_ID(ESTFIC,1),?,?,?,?,?,?,?,?,?,?,?,?)");
+    const QVariant code = m.codigo.isNull() ? QVariant() : QVariant(m.codigo);
+    QVariantList params{code,      m.data,    m.historico, m.entrada, m.saida,  m.nfiscal,
+                        m.vendedor, m.valor, m.comanda,   m.caixa,   m.cliente};
+    const bool kit = m.codkit.isValid() && !m.codkit.isNull();
+    if (kit)
+        params << m.codkit;
+    ExecCached(kit ? kInsertKit : kInsert, params, db);
 }
 
 } // namespace
