@@ -36,9 +36,12 @@
 #include "sales/UnitRecDin.h"
 #include "stock/PayablesReports.h"
 #include "stock/StockReports.h"
+#include "stock/UnitCompCadItens.h"
+#include "stock/UnitCompCadastra.h"
 #include "stock/UnitCadDupX.h"
 #include "stock/UnitMovEst.h"
 #include "stock/UnitProd.h"
+#include "stock/uComposicoes.h"
 #include "support/ModalDriver.h"
 #include "support/RowStrings.h"
 #include "support/TestDatabase.h"
@@ -96,6 +99,16 @@ void click(QWidget* w, const char* name)
 {
     if (auto* b = child<QAbstractButton>(w, name))
         QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Types into a field without leaving it, for forms that act only on their buttons.
+void typeInto(QWidget* w, const char* name, const QString& text)
+{
+    if (auto* e = child<QLineEdit>(w, name)) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
 }
 
 void typeNamed(QWidget* w, const char* name, const QString& text)
@@ -269,9 +282,43 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
                        "21|MASCARA CAPILAR|25.000|8.000", "30|CORTE FEMININO|50.000|40.000",
                        "31|ESCOVA|40.000|30.000"}));
     // The composition "hidratação": a service that uses a mask.
-    ExecSql("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT, COMISSAO) "
-            "VALUES (GEN_ID(KITMASTER,1), '7', 'HIDRATACAO', 90, 35)");
-    ExecSql("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (GEN_ID(KITPROD,1), '7', '21', 1)");
+    WhenModal<TfrmComposicoes>([](TfrmComposicoes* w) {
+        activate(w);
+        WhenModal<TFormCompCadastra>([](TFormCompCadastra* f) {
+            activate(f);
+            typeInto(f, "Edit1", "7");
+            typeInto(f, "Edit2", "hidratacao");
+            typeInto(f, "Edit3", "90");
+            typeInto(f, "Edit4", "35");
+            click(f, "SpeedButtonColor14");
+            if (f->isVisible())
+                f->reject();
+        });
+        click(w, "SpeedButtonColor11"); // "Novo"
+        auto* kits = child<QTableView>(w, "GridKits");
+        if (w->kits().rowCount() == 1) {
+            // Its items' sheet opens on a double click over the composition.
+            const QPoint at = kits->visualRect(kits->model()->index(0, 1)).center();
+            QTest::mouseClick(kits->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(kits->viewport(), Qt::LeftButton, {}, at);
+            WhenModal<TFormCompCadItens>([](TFormCompCadItens* f) {
+                activate(f);
+                typeInto(f, "Edit1", "21");
+                f->Edit1Exit();
+                typeInto(f, "Edit2", "1");
+                click(f, "SpeedButtonColor14");
+                if (f->isVisible())
+                    f->reject();
+            });
+            click(w, "SpeedButtonColor16");
+            EXPECT_EQ(w->items().rowCount(), 1);
+        }
+        w->close();
+    });
+    main.RunLauncher("BtnComposicaoServicos");
+    EXPECT_EQ(RowStrings("SELECT CODIGO, NOME, VALOT, COMISSAO FROM KITMASTER"),
+              RowList({"7|HIDRATACAO|90.000|35.000"}));
+    EXPECT_EQ(RowStrings("SELECT CODIGO, CODPROD, QUANT FROM KITPROD"), RowList({"7|21|1.000"}));
 
     // Professionals and clients.
     struct NewPerson {
