@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QPrintPreviewWidget>
 #include <memory>
 #include <QTimer>
@@ -274,6 +276,10 @@ void Preview(Layout& layout, QWidget* parent)
         exp->setToolTip(QStringLiteral("Exportar para texto, RTF, planilha ou PDF"));
         QObject::connect(exp, &QAction::triggered, &dlg, [&] { exportFromPreview(layout, &dlg); });
     }
+    // A desktop without a window manager ignores the maximise request and would show the
+    // dialog at its small natural size, so it is first given the whole screen.
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dlg.setGeometry(screen->availableGeometry());
     dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
     if (auto* w = dlg.findChild<QPrintPreviewWidget*>()) {
         w->fitToWidth();

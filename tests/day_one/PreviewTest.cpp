@@ -6,6 +6,7 @@
 
 #include <QGraphicsView>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,8 +30,11 @@ public:
 TEST(ReportPreview, OpensOnTheTitle)
 {
     int value = -1, minimum = 0, maximum = 0;
+    QSize shown, screen;
     testmodal::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* dlg) {
         QTest::qWait(300);
+        shown = dlg->normalGeometry().size();
+        screen = dlg->screen()->availableGeometry().size();
         if (auto* view = dlg->findChild<QGraphicsView*>()) {
             value = view->verticalScrollBar()->value();
             minimum = view->verticalScrollBar()->minimum();
@@ -42,4 +46,7 @@ TEST(ReportPreview, OpensOnTheTitle)
     report::Preview(layout, nullptr);
     EXPECT_GT(maximum, minimum) << "the page is taller than the view at its width";
     EXPECT_EQ(value, minimum);
+    // Without a window manager a maximise request is ignored: the size it falls back to is the
+    // whole screen, not the dialog's small natural size.
+    EXPECT_EQ(shown, screen);
 }
