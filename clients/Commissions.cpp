@@ -66,19 +66,34 @@ double CommissionOf(int tipo, double net, double rate)
 
 namespace {
 
-QString TypeCondition(PaymentFilter f)
+// The report's statement for each payment filter. The columns and the order are the same
+// for all; only the condition on the row type differs. The statements are made once from
+// this unit's own text, and the filter only picks one of them.
+const QString& ReportSql(PaymentFilter f)
 {
+    // The client and the product of a row are looked up by its own codes; a code that
+    // several rows share takes the first of them.
+    static const QString head = QStringLiteral(
+        "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
+        "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
+        "(SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = S.SERVICO ORDER BY P.ID) "
+        "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND ");
+    static const QString order = QStringLiteral(" ORDER BY S.DATA, S.ID");
+    static const QString all = head + QStringLiteral("S.CODIGO = ? AND S.TIPO IN (1, 9, 7)") + order;
+    static const QString cardOnly = head + QStringLiteral("S.CODIGO = ? AND S.TIPO = 9") + order;
+    static const QString cashOther = head + QStringLiteral("S.CODIGO = ? AND S.TIPO IN (1, 7)") + order;
+    static const QString saleTotals = head + QStringLiteral("S.TIPO = 2") + order;
     switch (f) {
     case PaymentFilter::All:
-        return QStringLiteral("S.CODIGO = ? AND S.TIPO IN (1, 9, 7)");
+        return all;
     case PaymentFilter::CardOnly:
-        return QStringLiteral("S.CODIGO = ? AND S.TIPO = 9");
+        return cardOnly;
     case PaymentFilter::CashOther:
-        return QStringLiteral("S.CODIGO = ? AND S.TIPO IN (1, 7)");
+        return cashOther;
     case PaymentFilter::SaleTotals:
         break;
     }
-    return QStringLiteral("S.TIPO = 2");
+    return saleTotals;
 }
 
 }
@@ -89,15 +104,7 @@ Report BuildReport(const ReportRequest& req, QSqlDatabase db)
     QVariantList params{req.firstCash, req.lastCash};
     if (req.payments != PaymentFilter::SaleTotals)
         params << req.professional;
-    // The client and the product of a row are looked up by its own codes; a code that
-    // several rows share takes the first of them.
-    QSqlQuery q = ExecSql(
-        "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
-        "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
-        "(SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = S.SERVICO ORDER BY P.ID) "
-        "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND " +
-            TypeCondition(req.payments) + " ORDER BY S.DATA, S.ID",
-        params, db);
+    QSqlQuery q = ExecSql(ReportSql(req.payments), params, db);
     Money gross, net, commission;
     while (q.next()) {
         ReportRow r;

@@ -28,14 +28,21 @@ std::vector<Address> Addresses(QSqlQuery& q, bool upper)
     return out;
 }
 
+// What is read of the client of each return due in the period.
+enum class ReturnColumns { Address, Email };
+
 // Each return due in the period with its client's row; the client is the first one filed
-// with that code, and a return without a client on file has no row here.
-QSqlQuery ReturnsWithClients(const QString& columns, const QDate& first, const QDate& last)
+// with that code, and a return without a client on file has no row here. The statements
+// are whole here: the caller only picks which columns.
+QSqlQuery ReturnsWithClients(ReturnColumns columns, const QDate& first, const QDate& last)
 {
-    return ExecSql("SELECT " + columns + " FROM HISTORICO H JOIN CLIENTES C ON C.ID = "
-                   "(SELECT MIN(C2.ID) FROM CLIENTES C2 WHERE C2.CODIGO = H.CLIENTE) "
-                   "WHERE H.VALIDADE >= ? AND H.VALIDADE <= ? ORDER BY H.ID",
-                   {first, last});
+    static const QString from = QStringLiteral(
+        " FROM HISTORICO H JOIN CLIENTES C ON C.ID = "
+        "(SELECT MIN(C2.ID) FROM CLIENTES C2 WHERE C2.CODIGO = H.CLIENTE) "
+        "WHERE H.VALIDADE >= ? AND H.VALIDADE <= ? ORDER BY H.ID");
+    static const QString addresses = "SELECT " + kAddressColumns + from;
+    static const QString emails = QStringLiteral("SELECT C.EMAIL") + from;
+    return ExecSql(columns == ReturnColumns::Address ? addresses : emails, {first, last});
 }
 
 }
@@ -95,13 +102,13 @@ std::vector<Address> MergeAddresses(MergeFilter filter, int value)
 
 std::vector<Address> ReturnAddresses(const QDate& first, const QDate& last)
 {
-    QSqlQuery q = ReturnsWithClients(kAddressColumns, first, last);
+    QSqlQuery q = ReturnsWithClients(ReturnColumns::Address, first, last);
     return Addresses(q, false);
 }
 
 QString ReturnEmailLine(const QDate& first, const QDate& last)
 {
-    QSqlQuery q = ReturnsWithClients("C.EMAIL", first, last);
+    QSqlQuery q = ReturnsWithClients(ReturnColumns::Email, first, last);
     QString line;
     while (q.next())
         line += q.value(0).toString() + ";";
