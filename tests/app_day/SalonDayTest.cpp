@@ -7,13 +7,14 @@
 #include "app/UnitPrincipal.h"
 #include "app/WindowRegistry.h"
 #include "admin/UnSenha.h"
-#include "clients/Appointments.h"
 #include "clients/ClientStatement.h"
 #include "clients/Commissions.h"
 #include "clients/DailySales.h"
 #include "clients/UnitCadDup.h"
 #include "clients/UnitCliente.h"
 #include "clients/UnitVendedor.h"
+#include "clients/uAgenda.h"
+#include "clients/uEditAgendamento.h"
 #include "core/data/PasswordHash.h"
 #include "core/data/Session.h"
 #include "core/data/Sql.h"
@@ -47,6 +48,7 @@
 #include "support/TestDatabase.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QPushButton>
 #include <QDate>
@@ -57,6 +59,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
+#include <QTimeEdit>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -349,25 +352,60 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
     EXPECT_EQ(RowStrings("SELECT CODIGO, NOME FROM CLIENTES ORDER BY CODIGO"),
               RowList({"3|BEATRIZ LIMA", "7|ANA SOUZA", "9|CLARA REIS"}));
 
-    // The day's appointments, booked on the agenda's editor.
-    const auto idOf = [](const char* table, int code) {
-        return ScalarSql(QString("SELECT ID FROM %1 WHERE CODIGO = ?").arg(table), {code}).toInt();
-    };
+    // The day's appointments, booked on the agenda: a double click on the professional's
+    // cell at the time opens the editor with both already chosen.
     struct Booking {
-        int professional, client;
+        const char* professional;
         QTime start;
-        const char *service, *value;
+        const char *client, *service, *value, *cell;
     };
-    for (const Booking& bk : {Booking{5, 7, QTime(9, 0), "HIDRATACAO", "90"},
-                              Booking{2, 3, QTime(10, 0), "CORTE", "50"},
-                              Booking{5, 9, QTime(11, 0), "ESCOVA", "40"}}) {
-        appointments::Form f = appointments::NewForm(idOf("VENDEDOR", bk.professional), day, bk.start);
-        f.clientId = idOf("CLIENTES", bk.client);
-        f.service = bk.service;
-        f.value = bk.value;
-        const appointments::SaveResult r = appointments::Insert(f);
-        EXPECT_EQ(r.outcome, appointments::Outcome::Saved) << r.message.toStdString();
-    }
+    WhenModal<TfrmAgenda>([day](TfrmAgenda* w) {
+        activate(w);
+        EXPECT_EQ(w->MonthCalendar1->selectedDate(), day);
+        QAbstractItemModel* grid = w->DBGrid1->model();
+        for (const Booking& bk : {Booking{"CARLA", QTime(9, 0), "ana souza", "hidratacao", "90", "ANA SOUZA/HIDRATACAO"},
+                                  Booking{"BIA", QTime(10, 0), "beatriz lima", "corte", "50", "BEATRIZ LIMA/CORTE"},
+                                  Booking{"CARLA", QTime(11, 0), "clara reis", "escova", "40", "CLARA REIS/ESCOVA"}}) {
+            int row = -1, column = -1;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->index(r, 0).data().toString() == bk.start.toString("HH:mm:ss"))
+                    row = r;
+            for (int c = 1; c < grid->columnCount(); ++c)
+                if (grid->headerData(c, Qt::Horizontal).toString() == bk.professional)
+                    column = c;
+            ASSERT_TRUE(row >= 0 && column > 0) << bk.professional;
+            const QModelIndex cell = grid->index(row, column);
+            w->DBGrid1->scrollTo(cell);
+            const QPoint at = w->DBGrid1->visualRect(cell).center();
+            bool confirmed = false;
+            WhenModal<TfrmEditAgendamento>([bk, &confirmed](TfrmEditAgendamento* e) {
+                activate(e);
+                EXPECT_EQ(e->cbFuncionario->currentText(), bk.professional);
+                EXPECT_EQ(e->dtpHoraIni->time(), bk.start);
+                e->cbCliente->setFocus();
+                QTest::keyClicks(e->cbCliente->lineEdit(), bk.client);
+                typeInto(e, "edtServico", bk.service);
+                typeInto(e, "edtValor", bk.value);
+                QTest::mouseClick(e->btnConfirmar, Qt::LeftButton);
+                confirmed = !e->isVisible();
+                if (e->isVisible())
+                    e->reject();
+            });
+            QTest::mouseClick(w->DBGrid1->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(w->DBGrid1->viewport(), Qt::LeftButton, {}, at);
+            EXPECT_TRUE(confirmed) << bk.client;
+            EXPECT_EQ(grid->index(row, column).data().toString(), bk.cell);
+        }
+        w->close();
+    });
+    main.RunLauncher("BtnAgendaServicos");
+    EXPECT_EQ(RowStrings("SELECT V.CODIGO, A.HORA_INICIO, A.HORA_FIM, C.CODIGO, A.CLIENTE_NOME, A.SERVICO, A.VALOR, A.STATUS "
+                         "FROM AGENDAMENTO A JOIN VENDEDOR V ON V.ID = A.FUNCIONARIO_ID "
+                         "JOIN CLIENTES C ON C.ID = A.CLIENTE_ID WHERE A.DATA = ? ORDER BY A.HORA_INICIO",
+                         {day}),
+              RowList({"5|09:00:00.000|09:30:00.000|7|null|HIDRATACAO|90.000|0",
+                       "2|10:00:00.000|10:30:00.000|3|null|CORTE|50.000|0",
+                       "5|11:00:00.000|11:30:00.000|9|null|ESCOVA|40.000|0"}));
     EXPECT_EQ(RowStrings("SELECT COUNT(*) FROM AGENDAMENTO WHERE DATA = ?", {day}), RowList({"3"}));
 
     // The register opened with its float.
