@@ -1,17 +1,16 @@
 #include "clients/UnitDebCreFunc.h"
 
 #include "clients/EmployeeAccount.h"
+#include "clients/ProfessionalAccountFields.h"
 #include "clients/UnitImpRec.h"
 #include "core/data/Session.h"
 #include "core/report/CompanyHeading.h"
 #include "core/report/ReportOutput.h"
-#include "core/text/NumberFormat.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UnitBuscaVerd.h"
 #include "core/ui/uMensagem.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,18 +18,6 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QLineEdit* NewField(const QString& name, QWidget* parent, int width)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setFixedWidth(width);
-    return e;
-}
-
-}
 
 TFormDebCreFunc::TFormDebCreFunc(QWidget* parent) : TThemedForm(parent)
 {
@@ -46,47 +33,23 @@ TFormDebCreFunc::TFormDebCreFunc(QWidget* parent) : TThemedForm(parent)
     g->setHorizontalSpacing(10);
     g->setVerticalSpacing(8);
 
-    Edit1 = NewField("Edit1", content, 110);
-    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d*"), Edit1));
-    SpeedButton1 = new QToolButton(content);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setText("...");
-    SpeedButton1->setToolTip("Localizar Garçon / Cadastro");
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    auto* codeRow = new QHBoxLayout;
-    codeRow->addWidget(Edit1);
-    codeRow->addWidget(SpeedButton1);
-    codeRow->addStretch(1);
-    g->addWidget(new QLabel("Codigo do Funcionario", content), 0, 0);
-    g->addLayout(codeRow, 0, 1);
+    AddProfessionalAccountRows({Edit1, SpeedButton1, EditNome, EditSaldo}, g, content);
 
-    EditNome = NewField("EditNome", content, 330);
-    EditNome->setReadOnly(true);
-    EditNome->setFocusPolicy(Qt::NoFocus);
-    g->addWidget(new QLabel("Nome do Funcionario", content), 1, 0);
-    g->addWidget(EditNome, 1, 1, Qt::AlignLeft);
-    EditSaldo = NewField("EditSaldo", content, 140);
-    EditSaldo->setReadOnly(true);
-    EditSaldo->setFocusPolicy(Qt::NoFocus);
-    EditSaldo->setAlignment(Qt::AlignRight);
-    g->addWidget(new QLabel("Saldo Devedor", content), 2, 0);
-    g->addWidget(EditSaldo, 2, 1, Qt::AlignLeft);
-
-    MaskEdit1 = NewField("MaskEdit1", content, 110);
+    MaskEdit1 = NewAccountField("MaskEdit1", content, 110);
     MaskEdit1->setInputMask("99/99/99;_");
     g->addWidget(new QLabel("Data", content), 3, 0);
     g->addWidget(MaskEdit1, 3, 1, Qt::AlignLeft);
-    Edit2 = NewField("Edit2", content, 400);
+    Edit2 = NewAccountField("Edit2", content, 400);
     Edit2->setMaxLength(40);
     installUpperCaseFilter(Edit2);
     g->addWidget(new QLabel("Histórico", content), 4, 0);
     g->addWidget(Edit2, 4, 1, Qt::AlignLeft);
-    Edit3 = NewField("Edit3", content, 140);
+    Edit3 = NewAccountField("Edit3", content, 140);
     installAmountFilter(Edit3);
     g->addWidget(new QLabel("Valor", content), 5, 0);
     g->addWidget(Edit3, 5, 1, Qt::AlignLeft);
 
-    Edit4 = NewField("Edit4", content, 50);
+    Edit4 = NewAccountField("Edit4", content, 50);
     Edit4->setText("D");
     Edit4->setMaxLength(1);
     Edit4->setValidator(new QRegularExpressionValidator(QRegularExpression("[CDcd]?"), Edit4));
@@ -125,38 +88,18 @@ void TFormDebCreFunc::clearProfessional()
 
 bool TFormDebCreFunc::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !m_closed) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == Edit1)
-                Edit1Exit();
-            else if (watched == Edit4)
-                Edit4Exit();
-        }
+    if (!m_closed && IsFieldLeft(event)) {
+        if (watched == Edit1)
+            Edit1Exit();
+        else if (watched == Edit4)
+            Edit4Exit();
     }
     return TThemedForm::eventFilter(watched, event);
 }
 
 void TFormDebCreFunc::Edit1Exit()
 {
-    if (Edit1->text().trimmed().isEmpty()) {
-        reject();
-        return;
-    }
-    try {
-        const int code = WholeNumberOr(Edit1->text(), -1);
-        const auto name = vales::ProfessionalName(code);
-        if (!name) {
-            clearProfessional();
-            ShowMessageForm("ATENÇÃO", vales::kMsgNotFound, "1", "", this);
-            Edit1->setFocus();
-            return;
-        }
-        EditNome->setText(*name);
-        EditSaldo->setText(vales::BalanceText(vales::Balance(code)));
-    } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível ler o funcionário.\r\n" + ShortReason(e), "1", "", this);
-    }
+    ShowProfessionalAccount({Edit1, SpeedButton1, EditNome, EditSaldo}, this);
 }
 
 void TFormDebCreFunc::Edit4Exit()

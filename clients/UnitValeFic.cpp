@@ -1,6 +1,7 @@
 #include "clients/UnitValeFic.h"
 
 #include "clients/EmployeeAccount.h"
+#include "clients/ProfessionalAccountFields.h"
 #include "clients/UnitValeFicQui.h"
 #include "core/report/CompanyHeading.h"
 #include "core/report/ReportOutput.h"
@@ -11,12 +12,10 @@
 #include "core/ui/UnitBuscaVerd.h"
 #include "core/ui/uMensagem.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,41 +32,12 @@ TFormValeFic::TFormValeFic(QWidget* parent) : TThemedForm(parent)
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(10);
     g->setVerticalSpacing(8);
-    auto field = [content](const QString& name, int width) {
-        auto* e = new QLineEdit(content);
-        e->setObjectName(name);
-        e->setFixedWidth(width);
-        return e;
-    };
 
-    Edit1 = field("Edit1", 110);
-    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d*"), Edit1));
-    SpeedButton1 = new QToolButton(content);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setText("...");
-    SpeedButton1->setToolTip("Localizar Garçon / Cadastro");
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    auto* codeRow = new QHBoxLayout;
-    codeRow->addWidget(Edit1);
-    codeRow->addWidget(SpeedButton1);
-    codeRow->addStretch(1);
-    g->addWidget(new QLabel("Codigo do Funcionario", content), 0, 0);
-    g->addLayout(codeRow, 0, 1);
-    EditNome = field("EditNome", 330);
-    EditNome->setReadOnly(true);
-    EditNome->setFocusPolicy(Qt::NoFocus);
-    g->addWidget(new QLabel("Nome do Funcionario", content), 1, 0);
-    g->addWidget(EditNome, 1, 1, Qt::AlignLeft);
-    EditSaldo = field("EditSaldo", 140);
-    EditSaldo->setReadOnly(true);
-    EditSaldo->setFocusPolicy(Qt::NoFocus);
-    EditSaldo->setAlignment(Qt::AlignRight);
-    g->addWidget(new QLabel("Saldo Devedor", content), 2, 0);
-    g->addWidget(EditSaldo, 2, 1, Qt::AlignLeft);
+    AddProfessionalAccountRows({Edit1, SpeedButton1, EditNome, EditSaldo}, g, content);
 
-    MaskEdit1 = field("MaskEdit1", 110);
+    MaskEdit1 = NewAccountField("MaskEdit1", content, 110);
     MaskEdit1->setInputMask("99/99/99;_");
-    MaskEdit2 = field("MaskEdit2", 110);
+    MaskEdit2 = NewAccountField("MaskEdit2", content, 110);
     MaskEdit2->setInputMask("99/99/99;_");
     auto* dates = new QHBoxLayout;
     dates->addWidget(MaskEdit1);
@@ -94,35 +64,14 @@ TFormValeFic::TFormValeFic(QWidget* parent) : TThemedForm(parent)
 
 bool TFormValeFic::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit1 && event->type() == QEvent::FocusOut && !m_closed) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Edit1Exit();
-    }
+    if (watched == Edit1 && !m_closed && IsFieldLeft(event))
+        Edit1Exit();
     return TThemedForm::eventFilter(watched, event);
 }
 
 void TFormValeFic::Edit1Exit()
 {
-    if (Edit1->text().trimmed().isEmpty()) {
-        reject();
-        return;
-    }
-    try {
-        const int code = WholeNumberOr(Edit1->text(), -1);
-        const auto name = vales::ProfessionalName(code);
-        if (!name) {
-            EditNome->clear();
-            EditSaldo->clear();
-            ShowMessageForm("ATENÇÃO", vales::kMsgNotFound, "1", "", this);
-            Edit1->setFocus();
-            return;
-        }
-        EditNome->setText(*name);
-        EditSaldo->setText(vales::BalanceText(vales::Balance(code)));
-    } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível ler o funcionário.\r\n" + ShortReason(e), "1", "", this);
-    }
+    ShowProfessionalAccount({Edit1, SpeedButton1, EditNome, EditSaldo}, this);
 }
 
 void TFormValeFic::SpeedButton1Click()
