@@ -4,20 +4,21 @@
 #include "core/report/OutputChoiceGroup.h"
 #include "core/text/NumberFormat.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/PeriodRow.h"
+#include "core/ui/ProgressBar.h"
+#include "core/ui/RadioGroupBox.h"
 #include "core/ui/UnitBusca.h"
 #include "core/ui/uMensagem.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -27,19 +28,6 @@ QString FailureReason(const std::exception& e)
 {
     return QString::fromStdString(e.what()).section('\n', 0, 0);
 }
-
-namespace {
-
-QLineEdit* dateField(const char* name, QWidget* parent)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setInputMask("99/99/99;_");
-    e->setMaximumWidth(110);
-    return e;
-}
-
-}  // namespace
 
 TReceivablesPeriodForm::TReceivablesPeriodForm(const Setup& setup, ClientSearch search, QWidget* parent)
     : TThemedForm(parent), m_setup(setup), m_search(search ? std::move(search) : ClientSearch([](QWidget* p) {
@@ -74,14 +62,7 @@ TReceivablesPeriodForm::TReceivablesPeriodForm(const Setup& setup, ClientSearch 
         ++row;
     }
     fields->addWidget(new QLabel("Periodo", content), row, 0);
-    auto* dates = new QHBoxLayout;
-    m_first = dateField("MaskEdit1", content);
-    m_last = dateField("MaskEdit2", content);
-    dates->addWidget(m_first);
-    dates->addWidget(new QLabel("a", content));
-    dates->addWidget(m_last);
-    dates->addStretch(1);
-    fields->addLayout(dates, row, 1, 1, 2);
+    fields->addLayout(NewPeriodRow(content, &m_first, &m_last), row, 1, 1, 2);
     ++row;
     if (setup.typeChoice) {
         fields->addWidget(new QLabel("Tipo", content), row, 0);
@@ -99,27 +80,12 @@ TReceivablesPeriodForm::TReceivablesPeriodForm(const Setup& setup, ClientSearch 
     m_output = new report::OutputChoiceGroup("Opção", content);
     m_output->setObjectName("RadioGroup1");
     options->addWidget(m_output);
-    if (setup.statusChoice) {
-        auto* box = new QGroupBox("Opção", content);
-        box->setObjectName("RadioGroup2");
-        auto* lay = new QVBoxLayout(box);
-        m_status = new QButtonGroup(box);
-        const QStringList items{"So em aberto", "Baixados", "Todos"};
-        for (int i = 0; i < items.size(); ++i) {
-            auto* b = new QRadioButton(items[i], box);
-            b->setObjectName("RadioGroup2Item" + QString::number(i));
-            m_status->addButton(b, i);
-            lay->addWidget(b);
-        }
-        m_status->button(0)->setChecked(true);
-        options->addWidget(box);
-    }
+    if (setup.statusChoice)
+        options->addWidget(NewRadioGroupBox("Opção", "RadioGroup2", {"So em aberto", "Baixados", "Todos"}, 0, false,
+                                            content, &m_status));
     layout->addLayout(options);
 
-    m_progress = new QProgressBar(content);
-    m_progress->setObjectName("ProgressBar1");
-    m_progress->setRange(0, 100);
-    m_progress->setValue(0);
+    m_progress = NewProgressBar(content);
     layout->addWidget(m_progress);
 
     auto* buttons = new QHBoxLayout;
@@ -165,14 +131,11 @@ bool TReceivablesPeriodForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_client) {
         if (event->type() == QEvent::FocusIn) {
             m_entered = watched;
-        } else if (event->type() == QEvent::FocusOut && m_entered == watched && isVisible()) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                m_entered = nullptr;
-                int code = 0;
-                if (m_setup.closesOnBadClient && !TryParseWholeNumber(m_client->text(), &code))
-                    QTimer::singleShot(0, this, &QDialog::reject);
-            }
+        } else if (m_entered == watched && isVisible() && IsFieldLeft(event)) {
+            m_entered = nullptr;
+            int code = 0;
+            if (m_setup.closesOnBadClient && !TryParseWholeNumber(m_client->text(), &code))
+                QTimer::singleShot(0, this, &QDialog::reject);
         }
     }
     return TThemedForm::eventFilter(watched, event);

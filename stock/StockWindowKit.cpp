@@ -1,7 +1,6 @@
 #include "stock/StockWindowKit.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -54,25 +53,6 @@ QLineEdit* AddSupplierField(QGridLayout* grid, int row, const QString& caption, 
     (*search)->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(*search, row, 2, Qt::AlignLeft);
     return edit;
-}
-
-QHBoxLayout* NewPeriodRow(QWidget* parent, QLineEdit** first, QLineEdit** last)
-{
-    auto* dates = new QHBoxLayout;
-    dates->setSpacing(8);
-    *first = new QLineEdit(parent);
-    (*first)->setObjectName("MaskEdit1");
-    (*first)->setInputMask("99/99/99;_");
-    (*first)->setMaximumWidth(110);
-    dates->addWidget(*first);
-    dates->addWidget(new QLabel("a", parent));
-    *last = new QLineEdit(parent);
-    (*last)->setObjectName("MaskEdit2");
-    (*last)->setInputMask("99/99/99;_");
-    (*last)->setMaximumWidth(110);
-    dates->addWidget(*last);
-    dates->addStretch(1);
-    return dates;
 }
 
 QString DateText(const QLineEdit* edit)

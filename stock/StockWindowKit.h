@@ -2,7 +2,6 @@
 #include <QString>
 
 class QGridLayout;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -18,8 +17,5 @@ QToolButton* NewSearchButton(const QString& name, QWidget* parent);
 // search button SpeedButton1 beside it, in one grid row.
 QLineEdit* AddSupplierField(QGridLayout* grid, int row, const QString& caption, QWidget* parent,
                             QToolButton** search);
-// The payables windows' period: MaskEdit1 "a" MaskEdit2, each "dd/mm/yy"; the row is for the
-// caller to place.
-QHBoxLayout* NewPeriodRow(QWidget* parent, QLineEdit** first, QLineEdit** last);
 // "" for an empty date mask, else the text as typed.
 QString DateText(const QLineEdit* edit);

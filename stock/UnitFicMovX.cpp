@@ -5,6 +5,7 @@
 #include "core/report/ReportOutput.h"
 #include "core/report/RowSource.h"
 #include "core/text/NumberFormat.h"
+#include "core/ui/PeriodRow.h"
 #include "core/ui/ProgressBar.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
