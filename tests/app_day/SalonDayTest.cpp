@@ -6,57 +6,39 @@
 // then the reports that read the day are checked against the rows the day wrote.
 #include "app/UnitPrincipal.h"
 #include "app/WindowRegistry.h"
-#include "admin/UnSenha.h"
 #include "clients/ClientStatement.h"
 #include "clients/Commissions.h"
 #include "clients/DailySales.h"
 #include "clients/UnitCadDup.h"
-#include "clients/UnitCliente.h"
-#include "clients/UnitVendedor.h"
 #include "clients/uAgenda.h"
 #include "clients/uEditAgendamento.h"
-#include "core/data/PasswordHash.h"
-#include "core/data/Session.h"
 #include "core/data/Sql.h"
-#include "core/data/UnitTabela.h"
 #include "core/report/TextOutput.h"
 #include "core/text/Dates.h"
 #include "core/ui/SpeedButtonColor1.h"
-#include "core/ui/UnitAcessos.h"
-#include "core/ui/UnitBusca.h"
-#include "core/ui/UnitBuscaVerd.h"
 #include "core/ui/UnitLcProd.h"
 #include "core/ui/uMensagem.h"
 #include "sales/ReceivablesByMethod.h"
-#include "sales/TicketSettings.h"
-#include "sales/UnitAbrFec.h"
 #include "sales/UnitBalcao.h"
 #include "sales/UnitCancel.h"
-#include "sales/UnitFecCom.h"
-#include "sales/UnitFecha.h"
-#include "sales/UnitRecDin.h"
 #include "stock/PayablesReports.h"
 #include "stock/StockReports.h"
 #include "stock/UnitCompCadItens.h"
 #include "stock/UnitCompCadastra.h"
 #include "stock/UnitCadDupX.h"
 #include "stock/UnitMovEst.h"
-#include "stock/UnitProd.h"
 #include "stock/uComposicoes.h"
 #include "support/ModalDriver.h"
 #include "support/RowStrings.h"
-#include "support/TestDatabase.h"
+#include "support/SalonSteps.h"
+#include "support/WindowTestSupport.h"
 
-#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QPushButton>
 #include <QDate>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
@@ -65,44 +47,14 @@
 #include <string>
 #include <vector>
 
+using namespace salonsteps;
 using testdb::RowList;
 using testdb::RowStrings;
 using testmodal::WhenModal;
+using wintest::child;
+using wintest::click;
 
 namespace {
-
-void activate(QWidget* w)
-{
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-}
-
-// Types into a field and leaves it with Enter, as the user does.
-void type(QLineEdit* field, const QString& text)
-{
-    // The counter's fields act on focus moves, which only an active window has.
-    if (QApplication::activeWindow() != field->window())
-        activate(field->window());
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
-template <typename T = QAbstractButton>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
-void click(QWidget* w, const char* name)
-{
-    if (auto* b = child<QAbstractButton>(w, name))
-        QTest::mouseClick(b, Qt::LeftButton);
-}
 
 // Types into a field without leaving it, for forms that act only on their buttons.
 void typeInto(QWidget* w, const char* name, const QString& text)
@@ -120,109 +72,26 @@ void typeNamed(QWidget* w, const char* name, const QString& text)
         type(e, text);
 }
 
-// Who signs in again where the operation always asks.
-void signInAs(const QString& user, const QString& password)
-{
-    WhenModal<TFormAcessos>([user, password](TFormAcessos* who) {
-        activate(who);
-        type(who->EditNome, user);
-        who->EditSenha->setFocus();
-        QTest::keyClicks(who->EditSenha, password);
-        QTest::mouseClick(who->SpeedButtonColor1, Qt::LeftButton);
-    });
-}
-
-// One line at the counter: comanda, professional, code, quantity; the price the code brings.
-void addLine(TFormBalcao* b, const QString& comanda, const QString& professional, const QString& code,
-             const QString& quantity)
-{
-    activate(b);
-    type(b->Edit1, comanda);
-    type(b->Edit2, professional);
-    type(b->Edit3, code);
-    type(b->Edit4, quantity);
-    b->Edit5->setFocus();
-    QTest::keyClick(b->Edit5, Qt::Key_Return);
-    type(b->Edit8, "N");
-}
-
-// A new comanda ("N") for the client and professional found by name in the searches.
-void openComanda(TFormBalcao* b, const QString& client, const QString& professional)
-{
-    WhenModal<TFormBusca>([client](TFormBusca* busca) {
-        busca->searchField()->setText(client);
-        busca->accept();
-    });
-    WhenModal<TFormBuscaVend>([professional](TFormBuscaVend* vend) {
-        vend->searchField()->setText(professional);
-        vend->accept();
-    });
-    type(b->Edit1, "N");
-    activate(b);
-}
-
-// "Fechar Pagamento" for a comanda: the amounts typed against the three methods.
-void closeComanda(TFormBalcao* b, const QString& comanda, const QStringList& amounts, bool* closed)
-{
-    WhenModal<TFormRecDin>([=](TFormRecDin* rec) {
-        rec->Edit1->setText(comanda);
-        WhenModal<TFormFecCom>([=](TFormFecCom* f) {
-            activate(f);
-            QLineEdit* fields[] = {f->Edit3, f->Edit4, f->Edit5};
-            for (int i = 0; i < 3; ++i) {
-                fields[i]->setFocus(Qt::TabFocusReason);
-                fields[i]->selectAll();
-                QTest::keyClicks(fields[i], amounts.value(i));
-            }
-            f->Edit3->setFocus(Qt::TabFocusReason);
-            f->BitBtn1->click();
-            *closed = f->saleClosed();
-            if (f->isVisible())
-                f->reject();
-        });
-        rec->SpeedButtonColor1Click();
-    });
-    b->BitBtn1->click();
-    activate(b);
-}
-
 class SalonDayTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Tabela->closeAll();
-        Session() = SalonSession{};
         // The supplied database: only its first rows.
-        testdb::ClearTables({"MORLEST", "CLIENTES", "VENDEDOR", "PRODUTOS", "KITMASTER", "KITPROD", "ESTFIC",
-                             "CABMESA", "MESA", "FORMAPAGA", "TIPOS", "FATURA", "SERVICO", "RECARQ", "RECFIC",
-                             "CONTDATA", "DESPLOJA", "HISTORICO", "AGENDAMENTO", "FORNECEDOR", "PAGARQ", "PAGFIC", "TIPBAIXA"});
-        ExecSql("UPDATE EMPRESA SET EMPRESA = 'SALAO FLOR DE LIS', ENDERECO = 'RUA DAS ROSAS, 12', "
-                "CIDADE = 'CAMPINAS', ESTADO = 'SP', NUMERADOR = 0");
-        ExecSql("UPDATE CONTCAIXA SET CAIXA = 0, NUMEDADOR = 0");
+        ASSERT_NO_FATAL_FAILURE(PrepareSalon(
+            {"MORLEST", "CLIENTES", "VENDEDOR", "PRODUTOS", "KITMASTER", "KITPROD", "ESTFIC", "CABMESA", "MESA",
+             "FORMAPAGA", "TIPOS", "FATURA", "SERVICO", "RECARQ", "RECFIC", "CONTDATA", "DESPLOJA", "HISTORICO",
+             "AGENDAMENTO", "FORNECEDOR", "PAGARQ", "PAGFIC", "TIPBAIXA"},
+            0, 0));
         // What the salon set up before its first day: its users, payment methods, product
         // groups and a supplier.
-        const QString user = "INSERT INTO MORLEST (ID, NOME, SENHA, MASTER, CHAVE) VALUES (GEN_ID(MORLEST,1), ?, ?, ?, ?)";
-        ExecSql(user, {"GERENTE", HashPassword("rosa7"), "S", 63});
-        const QString method = "INSERT INTO FORMAPAGA (ID, NOME, VALOR, BX, CD) VALUES (GEN_ID(FORMAPAGA,1), ?, 0, ?, ?)";
-        ExecSql(method, {"DINHEIRO", "S", 1});
-        ExecSql(method, {"CARTAO", "C", 2});
-        ExecSql(method, {"A PRAZO", "N", 3});
-        ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (GEN_ID(TIPOS,1), 1, 'CABELO')");
-        ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (GEN_ID(TIPOS,1), 2, 'SERVICOS')");
+        AddUser("GERENTE", "rosa7", true, 63);
+        AddPaymentMethod("DINHEIRO", "S", 1);
+        AddPaymentMethod("CARTAO", "C", 2);
+        AddPaymentMethod("A PRAZO", "N", 3);
         ExecSql("INSERT INTO FORNECEDOR (ID, CODIGO, NOME) VALUES (GEN_ID(FORNECEDOR,1), 4, 'DISTRIBUIDORA BELA')");
         ExecSql("INSERT INTO TIPBAIXA (ID, CODIGO, NOME) VALUES (GEN_ID(TIPBAIXA,1), 1, 'BOLETO')");
-
-        TicketSettings s;
-        s.setLine(TicketSettings::Printer, "Visualizar");
-        ASSERT_TRUE(s.save());
     }
-    void TearDown() override
-    {
-        Tabela->closeAll();
-        QFile::remove(TicketSettings::filePath());
-        ExecSql("UPDATE CONTCAIXA SET CAIXA = 0");
-        Session() = SalonSession{};
-    }
+    void TearDown() override { CleanUpSalon(); }
 };
 
 } // namespace
@@ -237,49 +106,16 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
 
     RegisterAllWindows();
     TFormPrincipal main(DefaultPrincipalHooks());
-    WhenModal<TFormProtecao>([](TFormProtecao* login) {
-        activate(login);
-        type(login->EditNome, "gerente");
-        login->EditSenha->setFocus();
-        QTest::keyClicks(login->EditSenha, "rosa7");
-        QTest::mouseClick(login->SpeedButtonColor2, Qt::LeftButton);
-    });
-    ASSERT_EQ(main.Startup(), AfterLogin::MainWindow);
+    ASSERT_EQ(LogIn(main, "gerente", "rosa7"), AfterLogin::MainWindow);
     main.ShowMain();
 
     // The catalogue: two products, two services and a split code sharing a line between a
     // product and a service.
-    struct NewProduct {
-        const char *code, *group, *name, *price, *commission;
-    };
-    WhenModal<TFormProd>([](TFormProd* w) {
-        activate(w);
-        for (const NewProduct& p : {NewProduct{"20", "CABELO", "shampoo", "30", "10"},
-                                    NewProduct{"21", "CABELO", "mascara capilar", "25", "8"},
-                                    NewProduct{"30", "SERVICOS", "corte feminino", "50", "40"},
-                                    NewProduct{"31", "SERVICOS", "escova", "40", "30"},
-                                    NewProduct{"/20/31/", "SERVICOS", "escova com shampoo", "60", "20"}}) {
-            click(w, "SpeedButtonColor11");
-            auto* code = child<QLineEdit>(w, "Edit1");
-            code->selectAll();
-            QTest::keyClicks(code, p.code);
-            QTest::keyClick(code, Qt::Key_Return);
-            auto* group = child<QComboBox>(w, "ComboBox1");
-            group->setCurrentIndex(group->findText(p.group));
-            QTest::keyClick(group, Qt::Key_Return);
-            auto* name = child<QLineEdit>(w, "Edit2");
-            QTest::keyClicks(name, p.name);
-            QTest::keyClick(name, Qt::Key_Return);
-            QTest::keyClicks(child<QLineEdit>(w, "Edit3"), "un");
-            click(w, "RadioButtonVendas");
-            type(child<QLineEdit>(w, "Edit5"), p.price);
-            auto* commission = child<QLineEdit>(w, "Edit6");
-            QTest::keyClicks(commission, p.commission);
-            QTest::keyClick(commission, Qt::Key_Return); // confirms
-        }
-        w->close();
-    });
-    main.RunLauncher("BtnCadastroProdutos");
+    RegisterProducts(main, {{"20", "CABELO", "shampoo", "30", "10"},
+                            {"21", "CABELO", "mascara capilar", "25", "8"},
+                            {"30", "SERVICOS", "corte feminino", "50", "40"},
+                            {"31", "SERVICOS", "escova", "40", "30"},
+                            {"/20/31/", "SERVICOS", "escova com shampoo", "60", "20"}});
     EXPECT_EQ(RowStrings("SELECT CODIGO, NOME, VALOR, PESO FROM PRODUTOS ORDER BY CODIGO"),
               RowList({"/20/31/|ESCOVA COM SHAMPOO|60.000|20.000", "20|SHAMPOO|30.000|10.000",
                        "21|MASCARA CAPILAR|25.000|8.000", "30|CORTE FEMININO|50.000|40.000",
@@ -324,30 +160,8 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
     EXPECT_EQ(RowStrings("SELECT CODIGO, CODPROD, QUANT FROM KITPROD"), RowList({"7|21|1.000"}));
 
     // Professionals and clients.
-    struct NewPerson {
-        const char *code, *name;
-    };
-    WhenModal<TFormVendedor>([](TFormVendedor* w) {
-        activate(w);
-        for (const NewPerson& p : {NewPerson{"2", "bia"}, NewPerson{"5", "carla"}}) {
-            type(w->Edit1, p.code);
-            QTest::keyClicks(w->DBEdits[0], p.name);
-            click(w, "SpeedButtonColor14");
-        }
-        w->close();
-    });
-    main.RunLauncher("BtnCadastroProfissionais");
-    WhenModal<TFormCliente>([](TFormCliente* w) {
-        activate(w);
-        for (const NewPerson& p : {NewPerson{"3", "beatriz lima"}, NewPerson{"7", "ana souza"},
-                                   NewPerson{"9", "clara reis"}}) {
-            type(w->Edit1, p.code);
-            QTest::keyClicks(w->DBEdits[0], p.name);
-            click(w, "SpeedButtonColor14");
-        }
-        w->close();
-    });
-    main.RunLauncher("BtnCadastroClientes");
+    RegisterProfessionals(main, {{"2", "bia"}, {"5", "carla"}});
+    RegisterClients(main, {{"3", "beatriz lima"}, {"7", "ana souza"}, {"9", "clara reis"}});
     EXPECT_EQ(RowStrings("SELECT CODIGO, NOME FROM VENDEDOR ORDER BY CODIGO"), RowList({"2|BIA", "5|CARLA"}));
     EXPECT_EQ(RowStrings("SELECT CODIGO, NOME FROM CLIENTES ORDER BY CODIGO"),
               RowList({"3|BEATRIZ LIMA", "7|ANA SOUZA", "9|CLARA REIS"}));
@@ -363,9 +177,10 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
         activate(w);
         EXPECT_EQ(w->MonthCalendar1->selectedDate(), day);
         QAbstractItemModel* grid = w->DBGrid1->model();
-        for (const Booking& bk : {Booking{"CARLA", QTime(9, 0), "ana souza", "hidratacao", "90", "ANA SOUZA/HIDRATACAO"},
-                                  Booking{"BIA", QTime(10, 0), "beatriz lima", "corte", "50", "BEATRIZ LIMA/CORTE"},
-                                  Booking{"CARLA", QTime(11, 0), "clara reis", "escova", "40", "CLARA REIS/ESCOVA"}}) {
+        for (const Booking& bk :
+             {Booking{"CARLA", QTime(9, 0), "ana souza", "hidratacao", "90", "ANA SOUZA/HIDRATACAO"},
+              Booking{"BIA", QTime(10, 0), "beatriz lima", "corte", "50", "BEATRIZ LIMA/CORTE"},
+              Booking{"CARLA", QTime(11, 0), "clara reis", "escova", "40", "CLARA REIS/ESCOVA"}}) {
             int row = -1, column = -1;
             for (int r = 0; r < grid->rowCount(); ++r)
                 if (grid->index(r, 0).data().toString() == bk.start.toString("HH:mm:ss"))
@@ -410,56 +225,44 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
 
     // The register opened with its float.
     answers.clear();
-    WhenModal<TFormAbrFec>([&](TFormAbrFec* w) {
-        activate(w);
-        click(w, "SpeedButtonColor11");
-        typeNamed(w, "MaskEdit1", day.toString("ddMMyy"));
-        auto* opening = child<QLineEdit>(w, "Edit3");
-        QTest::keyClicks(opening, "100");
-        QTest::keyClick(opening, Qt::Key_Return);
-        if (w->isVisible())
-            w->close();
-    });
-    main.RunLauncher("BtnAbrirFecharCaixa");
+    OpenRegister(main, day, "100");
     EXPECT_EQ(RowStrings("SELECT CAIXA, NUMEDADOR FROM CONTCAIXA"), RowList({"1|1"}));
 
     // The counter: three comandas, closed in cash and by card, on an open title, and in
     // cash with change.
-    bool closed[3] = {false, false, false};
     WhenModal<TFormBalcao>([&](TFormBalcao* b) {
         activate(b);
-        openComanda(b, "ANA", "CARLA");
-        addLine(b, "1", "5", "20", "2");
-        addLine(b, "1", "2", "*7", "1");
+        OpenComanda(b, "ANA", "CARLA");
+        AddLine(b, "1", "5", "20", "2");
+        AddLine(b, "1", "2", "*7", "1");
         EXPECT_EQ(b->LabelTotal->text(), "      150,00");
 
-        openComanda(b, "BEATRIZ", "BIA");
-        addLine(b, "2", "2", "30", "1");
+        OpenComanda(b, "BEATRIZ", "BIA");
+        AddLine(b, "2", "2", "30", "1");
         // The split code is reached through the product search.
         WhenModal<TFormLcPro>([](TFormLcPro* search) {
             activate(search);
             QTest::keyClicks(search->searchField(), "escova com");
             search->accept();
         });
-        addLine(b, "2", "2", "0", "1");
+        AddLine(b, "2", "2", "0", "1");
         EXPECT_EQ(b->LabelTotal->text(), "      110,00");
 
-        openComanda(b, "CLARA", "CARLA");
-        addLine(b, "3", "5", "31", "1");
-        addLine(b, "3", "5", "21", "1");
+        OpenComanda(b, "CLARA", "CARLA");
+        AddLine(b, "3", "5", "31", "1");
+        AddLine(b, "3", "5", "21", "1");
         EXPECT_EQ(b->LabelTotal->text(), "       65,00") << answers.texts().join("|").toStdString();
         EXPECT_EQ(RowStrings("SELECT MESA, CLIENTE, VENDEDOR FROM CABMESA ORDER BY MESA"),
                   RowList({"1|7|5", "2|3|2", "3|9|5"}));
 
-        closeComanda(b, "1", {"100", "50", ""}, &closed[0]);
-        closeComanda(b, "2", {"", "", "110"}, &closed[1]);
-        closeComanda(b, "3", {"70", "", ""}, &closed[2]);
+        EXPECT_TRUE(CloseComanda(b, "1", {"100", "50", ""}));
+        EXPECT_TRUE(CloseComanda(b, "2", {"", "", "110"}));
+        EXPECT_TRUE(CloseComanda(b, "3", {"70", "", ""}));
         b->dxBarLargeButton275Click(); // "Sair de Vendas"
         if (b->isVisible())
             b->reject();
     });
     main.RunLauncher("BtnServicosVendas");
-    EXPECT_TRUE(closed[0] && closed[1] && closed[2]);
     EXPECT_EQ(RowStrings("SELECT COUNT(*) FROM CABMESA"), RowList({"0"}));
     EXPECT_EQ(RowStrings("SELECT COUNT(*) FROM MESA"), RowList({"0"}));
     EXPECT_EQ(RowStrings("SELECT NOTA, CAIXA, DATA, CLIENTE, VALOR, VENDEDOR, COMANDA FROM FATURA ORDER BY NOTA"),
@@ -476,7 +279,7 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
 
     // One sale cancelled: the third one, whose client changed her mind.
     answers.clear();
-    signInAs("gerente", "rosa7");
+    WhenSignInAsked("gerente", "rosa7");
     WhenModal<TFormCancel>([](TFormCancel* w) {
         activate(w);
         typeNamed(w, "Edit1", "3");
@@ -563,13 +366,7 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
 
     // The cash closing report of the day.
     answers.clear();
-    WhenModal<TFormFecha>([](TFormFecha* f) {
-        activate(f);
-        EXPECT_EQ(f->numberField()->text(), "1");
-        f->numberField()->setFocus();
-        QTest::keyClick(f->numberField(), Qt::Key_Return);
-        f->close();
-    });
+    WhenCashReportAsked("1");
     main.RunLauncher("BtnImprimirMovCaixa");
     ASSERT_EQ(printed.outputs.size(), 4u);
     const QStringList report = printed.outputs[3].lines;
@@ -583,13 +380,7 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
 
     // The register closed.
     answers.clear();
-    WhenModal<TFormAbrFec>([](TFormAbrFec* w) {
-        activate(w);
-        EXPECT_EQ(w->numberText(), "0000001");
-        click(w, "SpeedButtonColor12");
-        w->close();
-    });
-    main.RunLauncher("BtnAbrirFecharCaixa");
+    CloseRegister(main, "0000001");
     EXPECT_EQ(RowStrings("SELECT CAIXA, NUMEDADOR FROM CONTCAIXA"), RowList({"0|1"}));
 
     // Commissions of the day, per professional, from the ledger the sales wrote.
