@@ -41,10 +41,10 @@ std::vector<Type> Save(std::vector<Type> types, QSqlDatabase db)
                 const QString name = t.name.left(kNameLength);
                 if (t.id == 0) {
                     const int id = NextGeneratorId("TIPBAIXA", "GeraID", db);
-                    ExecSql("INSERT INTO TIPBAIXA (ID, CODIGO, NOME) VALUES (?, ?, ?)", {id, codeValue, name}, db);
+                    ExecCached("INSERT INTO TIPBAIXA (ID, CODIGO, NOME) VALUES (?, ?, ?)", {id, codeValue, name}, db);
                     t.id = id;
                 } else {
-                    ExecSql("UPDATE TIPBAIXA SET CODIGO = ?, NOME = ? WHERE ID = ?", {codeValue, name, t.id}, db);
+                    ExecCached("UPDATE TIPBAIXA SET CODIGO = ?, NOME = ? WHERE ID = ?", {codeValue, name, t.id}, db);
                 }
             }
         },

@@ -92,7 +92,7 @@ int ExpenseBook::removeEmpty()
         [&] {
             removed = 0;
             for (const QVariant& id : ids) {
-                QSqlQuery q = ExecSql("DELETE FROM DESPLOJA WHERE ID = ? AND COALESCE(VALOR, 0) = 0", {id}, db);
+                QSqlQuery& q = ExecCached("DELETE FROM DESPLOJA WHERE ID = ? AND COALESCE(VALOR, 0) = 0", {id}, db);
                 removed += q.numRowsAffected() > 0 ? 1 : 0;
             }
         },

@@ -48,7 +48,7 @@ Result Apply(Column column, const QString& percentText, std::optional<int> group
                 r.skipped << row.code;
                 continue;
             }
-            ExecSql(update, {*row.value, row.id});
+            ExecCached(update, {*row.value, row.id});
             ++r.updated;
         }
     });

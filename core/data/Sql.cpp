@@ -118,7 +118,16 @@ int NextGeneratorId(const QString& generator, const QString& oneRowTable, QSqlDa
     static const QRegularExpression ident("^[A-Za-z_][A-Za-z0-9_$]*$");
     if (!ident.match(generator).hasMatch() || !ident.match(oneRowTable).hasMatch())
         throw DatabaseError("Nome de gerador inválido: " + generator);
-    const QVariant v = ScalarSql("SELECT GEN_ID(" + generator + ",1) AS teste FROM " + oneRowTable, {}, db);
+    const QString sql = "SELECT GEN_ID(" + generator + ",1) AS teste FROM " + oneRowTable;
+    QVariant v;
+    if (InTransaction(db)) {
+        QSqlQuery& q = ExecCached(sql, {}, db);
+        if (q.next())
+            v = q.value(0);
+        ThrowIfFetchFailed(q);
+    } else {
+        v = ScalarSql(sql, {}, db);
+    }
     if (!v.isValid())
         throw DatabaseError("A tabela " + oneRowTable + " não tem a linha para ler o gerador " + generator);
     return v.toInt();

@@ -40,10 +40,13 @@ QSqlQuery ExecSql(const QString& sql, const QVariantList& params = {}, QSqlDatab
 
 // ExecSql through a statement prepared once per transaction: the first run of a text in a
 // transaction prepares it, later runs only bind and execute, and the statements are let go
-// when the outermost Transaction ends (the driver ties a prepared statement to the
-// transaction it was prepared in). The query returned is the cached statement itself: read
-// its rows before the same text runs again. Runs only inside a Transaction. Meant for the
-// statements a frequent writer runs many times (a close, a stock movement).
+// when the outermost Transaction ends. Not once per connection: the driver keeps the handle
+// of the transaction a statement was prepared in and refuses to run it in a later one, and
+// it has no commit that keeps the transaction going (which would also keep its snapshot, so
+// this workstation would stop seeing the others' changes). The query returned is the cached
+// statement itself: read its rows before the same text runs again. Runs only inside a
+// Transaction. Meant for a statement a writer runs several times in one transaction; one
+// run per transaction gains nothing from it.
 QSqlQuery& ExecCached(const QString& sql, const QVariantList& params = {}, QSqlDatabase db = AppDatabase());
 
 // A query's rows are fetched after it ran; a fetch the database refused (a row lock held by
@@ -60,6 +63,7 @@ QVariant ScalarSql(const QString& sql, const QVariantList& params = {}, QSqlData
 
 // Next value of a generator, read through a one-row table as the system always did:
 // "SELECT GEN_ID(<generator>,1) AS teste FROM GeraID". The name comes from constants only.
+// Inside a transaction the statement is cached (numbers taken in a loop prepare it once).
 int NextGeneratorId(const QString& generator, const QString& oneRowTable = "GeraID",
                     QSqlDatabase db = AppDatabase());
 
