@@ -1,53 +1,63 @@
-// One keystroke in the client search on 100,000 clients: the search as the window runs it
-// (query, first screen of rows read, grid model reset and the screen's cells formatted)
-// next to the bare statement reading the same rows, in the same run.
+// One keystroke in the client search on 100,000 and then on 1,000,000 clients: the search
+// as the window runs it (query, first screen of rows read, grid model reset and the
+// screen's cells formatted) next to the bare statement reading the same rows, in the same
+// run.
 #include "BenchSupport.h"
 
 #include "core/data/LookupQueries.h"
 #include "core/data/QueryRowsModel.h"
 #include "core/data/Sql.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <utility>
 #include <string>
 
 namespace {
-constexpr int kClients = 100000;
+constexpr int kSizes[] = {100000, 1000000};
 
-void seedClients()
+const char* const kFirst[] = {"MARIA", "JOÃO", "ANA", "JOSÉ", "ANTÔNIO", "FRANCISCA", "CARLOS", "PAULO",
+                              "LUCAS", "JULIANA", "MÁRCIA", "PATRÍCIA", "FERNANDA", "RAFAEL", "BRUNO",
+                              "LETÍCIA", "CONCEIÇÃO", "RITA", "SEBASTIÃO", "BEATRIZ", "CAMILA", "DANIEL",
+                              "EDUARDO", "GABRIELA", "HELENA", "IGOR", "JÚLIA", "LÚCIA", "MATEUS", "NATÁLIA"};
+const char* const kLast[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES", "FERREIRA", "ALVES",
+                             "PEREIRA", "LIMA", "GOMES", "COSTA", "RIBEIRO", "MARTINS", "CARVALHO",
+                             "ALMEIDA", "LOPES", "SOARES", "FERNANDES", "VIEIRA", "BARBOSA", "ROCHA",
+                             "DIAS", "NASCIMENTO", "ANDRADE", "MOREIRA", "NUNES", "MARQUES", "MACHADO",
+                             "MENDES", "FREITAS", "CARDOSO", "RAMOS", "GONÇALVES", "SANTANA", "TEIXEIRA",
+                             "ARAÚJO", "CAVALCANTI", "BATISTA", "CORREIA", "MONTEIRO"};
+
+// DECODE(expr, 0, 'first', 1, 'second', ...) over a list of names (constants, no quotes).
+template <size_t N>
+QString pick(const QString& expr, const char* const (&names)[N])
 {
-    static const char* first[] = {"MARIA", "JOÃO", "ANA", "JOSÉ", "ANTÔNIO", "FRANCISCA", "CARLOS", "PAULO",
-                                  "LUCAS", "JULIANA", "MÁRCIA", "PATRÍCIA", "FERNANDA", "RAFAEL", "BRUNO",
-                                  "LETÍCIA", "CONCEIÇÃO", "RITA", "SEBASTIÃO", "BEATRIZ", "CAMILA", "DANIEL",
-                                  "EDUARDO", "GABRIELA", "HELENA", "IGOR", "JÚLIA", "LÚCIA", "MATEUS", "NATÁLIA"};
-    static const char* last[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES", "FERREIRA", "ALVES",
-                                 "PEREIRA", "LIMA", "GOMES", "COSTA", "RIBEIRO", "MARTINS", "CARVALHO",
-                                 "ALMEIDA", "LOPES", "SOARES", "FERNANDES", "VIEIRA", "BARBOSA", "ROCHA",
-                                 "DIAS", "NASCIMENTO", "ANDRADE", "MOREIRA", "NUNES", "MARQUES", "MACHADO",
-                                 "MENDES", "FREITAS", "CARDOSO", "RAMOS", "GONÇALVES", "SANTANA", "TEIXEIRA",
-                                 "ARAÚJO", "CAVALCANTI", "BATISTA", "CORREIA", "MONTEIRO"};
-    constexpr int nf = sizeof first / sizeof *first, nl = sizeof last / sizeof *last;
+    QString s = "DECODE(" + expr;
+    for (size_t i = 0; i < N; ++i)
+        s += QString(", %1, '%2'").arg(i).arg(QString::fromUtf8(names[i]));
+    return s + ")";
+}
+
+// Clients with codes first..last, made by the server in one loop so that a million take
+// seconds: client i is named from the lists by i, as a salon's names repeat.
+void addClients(int first, int last)
+{
+    constexpr int nf = sizeof kFirst / sizeof *kFirst, nl = sizeof kLast / sizeof *kLast;
+    const QString name = pick(QString("MOD(:I, %1)").arg(nf), kFirst) + " || ' ' || " +
+                         pick(QString("MOD(:I / %1, %2)").arg(nf).arg(nl), kLast) + " || ' ' || " +
+                         pick(QString("MOD(:I * 7 + 3, %1)").arg(nl), kLast);
     Transaction tx;
-    QSqlQuery q(AppDatabase());
-    q.prepare("INSERT INTO CLIENTES (ID, CODIGO, NOME, CNPJ, ENDERECO, CIDADE, FONE, REF) "
-              "VALUES (GEN_ID(CLIENTES, 1), ?, ?, ?, ?, ?, ?, ?)");
-    for (int i = 1; i <= kClients; ++i) {
-        const QString name = QString::fromUtf8(first[i % nf]) + ' ' + QString::fromUtf8(last[(i / nf) % nl]) + ' ' +
-                             QString::fromUtf8(last[(i * 7 + 3) % nl]);
-        q.bindValue(0, i);
-        q.bindValue(1, name.left(40));
-        q.bindValue(2, QString("%1.%2.%3-00").arg(i % 1000, 3, 10, QChar('0')).arg(i % 997).arg(i % 991));
-        q.bindValue(3, QString("RUA %1, %2").arg(QString::fromUtf8(last[i % nl])).arg(i % 2000));
-        q.bindValue(4, "SALVADOR");
-        q.bindValue(5, QString("(71) 9%1").arg(10000000 + i));
-        q.bindValue(6, "");
-        if (!q.exec())
-            throw DatabaseError("seed: " + q.lastError().text());
-    }
+    ExecSql("EXECUTE BLOCK (FIRST_CODE INTEGER = ?, LAST_CODE INTEGER = ?) AS DECLARE I INTEGER; BEGIN "
+            "I = FIRST_CODE; WHILE (I <= LAST_CODE) DO BEGIN "
+            "INSERT INTO CLIENTES (ID, CODIGO, NOME, CNPJ, ENDERECO, CIDADE, FONE, REF) "
+            "VALUES (GEN_ID(CLIENTES, 1), :I, LEFT(" + name + ", 40), "
+            "LPAD(MOD(:I, 1000), 3, '0') || '.' || MOD(:I, 997) || '.' || MOD(:I, 991) || '-00', "
+            "'RUA ' || " + pick(QString("MOD(:I, %1)").arg(nl), kLast) + " || ', ' || MOD(:I, 2000), "
+            "'SALVADOR', '(71) 9' || (10000000 + :I), ''); "
+            "I = I + 1; END END",
+            {first, last});
     tx.commit();
 }
 
@@ -79,14 +89,30 @@ void bareQuery(const QString& sql, const QString& pattern)
             benchmark::DoNotOptimize(q.value(c).toString());
 }
 
-// Seconds per keystroke of each text, from the benchmark's final run of it (the library
-// also calls a benchmark for its trial runs).
-std::map<QString, std::pair<double, double>> perText;
+// Seconds per keystroke of each size and text, from the benchmark's final run of it (the
+// library also calls a benchmark for its trial runs).
+std::map<int, std::map<QString, std::pair<double, double>>> perText;
+
+// Clients in the database: the larger size's are added when its first keystroke comes.
+int g_clients = 0;
+
+void ensureClients(int size)
+{
+    if (g_clients >= size)
+        return;
+    const auto t0 = std::chrono::steady_clock::now();
+    addClients(g_clients + 1, size);
+    std::printf("(%d clients added in %.1f s)\n", size - g_clients,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    std::fflush(stdout);
+    g_clients = size;
+}
 
 // Both are timed in every iteration, taking turns at going first so neither profits from
 // the other's warm cache. The benchmark's time is the search; "bare_ms" the floor.
-void BM_Keystroke(benchmark::State& state, QString text)
+void BM_Keystroke(benchmark::State& state, int size, QString text)
 {
+    ensureClients(size);
     ClientLookup lookup;
     QList<QueryRowsModel::Column> cols;
     for (const QString& c : ClientLookup::GridColumns())
@@ -116,27 +142,37 @@ void BM_Keystroke(benchmark::State& state, QString text)
     const double n = static_cast<double>(state.iterations());
     state.counters["bare_ms"] = bare / n * 1000;
     state.counters["search/bare"] = search / bare;
-    perText[text] = {search / n, bare / n};
+    perText[size][text] = {search / n, bare / n};
 }
 }
 
 int main(int argc, char** argv)
 {
     bench::Environment env(argc, argv);
-    if (!env.prepare(seedClients))
+    if (!env.prepare([] { ensureClients(kSizes[0]); }))
         return 3;
-    for (const char* t : kTexts)
-        benchmark::RegisterBenchmark((std::string("keystroke/") + t).c_str(), BM_Keystroke, QString::fromUtf8(t))
-            ->UseManualTime()
-            ->MinTime(1.5)
-            ->Unit(benchmark::kMillisecond);
+    for (const int size : kSizes)
+        for (const char* t : kTexts)
+            benchmark::RegisterBenchmark((std::to_string(size) + " clients/keystroke/" + t).c_str(), BM_Keystroke,
+                                         size, QString::fromUtf8(t))
+                ->UseManualTime()
+                ->MinTime(size > kSizes[0] ? 3.0 : 1.5)  // a few full reads of the larger table
+                ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
 
-    double totalSearch = 0, totalBare = 0;
-    for (const auto& [text, times] : perText) {
-        totalSearch += times.first;
-        totalBare += times.second;
+    // One keystroke of each text, the window's search over the bare statement; the worse
+    // size gives the ratio.
+    double worstSearch = 0, worstBare = 0;
+    for (const auto& [size, texts] : perText) {
+        double search = 0, bare = 0;
+        for (const auto& [text, times] : texts) {
+            search += times.first;
+            bare += times.second;
+        }
+        std::printf("%d clients: search %.2f ms, bare %.2f ms (one keystroke of each text), ratio %.3f\n", size,
+                    search * 1000, bare * 1000, bare > 0 ? search / bare : 0.0);
+        if (bare > 0 && (worstBare == 0 || search / bare > worstSearch / worstBare))
+            worstSearch = search, worstBare = bare;
     }
-    // One keystroke of each text, the window's search over the bare statement.
-    return bench::PrintRatio(totalSearch, totalBare);
+    return bench::PrintRatio(worstSearch, worstBare);
 }
