@@ -114,8 +114,13 @@ void BM_Floor(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    // Both figures are taken in turns, one export at a time, many times over: taken one
+    // after the other on a busy machine, each got whatever load its second came with and
+    // the ratio swung between 0.7 and 3 with the same code.
     bench::Options options;
     options.widgets = true;
+    options.defaultFlags = {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=10",
+                            "--benchmark_report_aggregates_only=true"};
     bench::Environment env(argc, argv, options);
     g_dir = env.root();
     if (!env.prepare([] {
@@ -123,7 +128,7 @@ int main(int argc, char** argv)
             prepareFloor();
         }))
         return 3;
-    benchmark::RegisterBenchmark("BM_Report", BM_Report)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_Floor", BM_Floor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Report", BM_Report)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Floor", BM_Floor)->Unit(benchmark::kMillisecond)->Iterations(1);
     return bench::RunAndPrintRatio("BM_Report", "BM_Floor", 2);
 }
