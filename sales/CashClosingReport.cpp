@@ -156,8 +156,10 @@ void readExpenses(CashClosing& c, QSqlDatabase db)
 
 void readSettled(CashClosing& c, QSqlDatabase db)
 {
+    // "ID + 0": the register's few titles are found by their index and then sorted; ordered
+    // by the key itself, the database walks the key index of every title ever written.
     QSqlQuery q = ExecSql("SELECT DUPLICATA, VENCIMENTO, VALOR, VALOR3, JUROS FROM RECARQ WHERE CAIXABAIXA = ? "
-                          "ORDER BY ID",
+                          "ORDER BY ID + 0",
                           {c.cashNumber}, db);
     while (q.next()) {
         SettledTitle t;
