@@ -1,5 +1,6 @@
 #include "sales/PaymentMethods.h"
 
+#include "core/data/CodeRegistry.h"
 #include "core/data/Sql.h"
 #include "core/text/NumberFormat.h"
 
@@ -8,6 +9,9 @@ namespace paymethods {
 namespace {
 constexpr int kNameLength = 20;
 constexpr int kFlagLength = 1;
+const registry::CodeQueries kQueries{
+    QStringLiteral("SELECT FIRST 1 ID FROM FORMAPAGA WHERE CD = ? ORDER BY ID"),
+    QStringLiteral("SELECT COALESCE(MAX(CD), 0) + 1 FROM FORMAPAGA")};
 }
 
 QString FormatCode(int code)
@@ -105,24 +109,17 @@ SaveResult MethodEditor::save(const QString& codeText, const QString& name, cons
     int savedCode = code;
     RunInTransaction(
         [&] {
-            savedCode = code;
             r.message.clear();
-            // Serialises code assignment between workstations: the one-row GeraID table is
-            // always there, and a second writer waits here, then retries and sees the first
-            // one's row.
-            ExecSql("UPDATE GERAID SET ID = ID", {}, db);
-            const QVariant found = ScalarSql("SELECT FIRST 1 ID FROM FORMAPAGA WHERE CD = ? ORDER BY ID", {code}, db);
-            if (found.isValid() && !describesNewMethod) {
+            const registry::CodeClaim claim = registry::ClaimCode(kQueries, code, describesNewMethod, db);
+            savedCode = claim.code;
+            if (claim.foundId.isValid()) {
                 ExecSql("UPDATE FORMAPAGA SET CD = ?, NOME = ?, BX = ? WHERE ID = ?",
-                        {code, storedName, storedFlag, found}, db);
-                savedId = found;
+                        {code, storedName, storedFlag, claim.foundId}, db);
+                savedId = claim.foundId;
                 return;
             }
-            if (found.isValid()) {
-                savedCode = ScalarSql("SELECT COALESCE(MAX(CD), 0) + 1 FROM FORMAPAGA", {}, db).toInt();
-                r.message = "|   Codigo " + FormatCode(code) + " ja cadastrado em outra estacao, gravado com o codigo " +
-                            FormatCode(savedCode) + "   |";
-            }
+            if (savedCode != code)
+                r.message = "|   " + registry::TakenCodeMessage(FormatCode(code), FormatCode(savedCode)) + "   |";
             ExecSql("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR, VALOR1, VALOR2) VALUES (?, ?, ?, ?, 0, 0, 0)",
                     {drawnId, savedCode, storedName, storedFlag}, db);
             savedId = drawnId;

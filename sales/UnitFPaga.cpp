@@ -4,11 +4,11 @@
 #include "core/data/Sql.h"
 #include "core/data/UnitTabela.h"
 #include "core/ui/GridColumns.h"
+#include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
 
 #include <QAbstractButton>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -148,20 +148,15 @@ void TFormFPaga::showFields(const paymethods::Fields& f)
     m_name->setText(f.name);
     m_flag->setText(f.flag);
     const int row = m_editor.dataset().recNo();
-    if (row >= 0 && row < m_model->rowCount() && m_grid->currentIndex().row() != row) {
-        const QSignalBlocker block(m_grid->selectionModel());
-        m_grid->setCurrentIndex(m_model->index(row, 0));
-    }
+    if (m_grid->currentIndex().row() != row)
+        SelectGridRow(m_grid, row);
 }
 
 // Every click and key in the list copies its current row into the fields.
 void TFormFPaga::pickGridRow()
 {
-    const QModelIndex index = m_grid->currentIndex();
-    if (!index.isValid())
-        return;
-    m_editor.dataset().moveTo(index.row());
-    showFields(m_editor.pickCurrent());
+    if (MoveToGridRow(m_grid, m_editor.dataset()))
+        showFields(m_editor.pickCurrent());
 }
 
 void TFormFPaga::SpeedButtonColor11Click()
@@ -203,13 +198,8 @@ void TFormFPaga::SpeedButtonColor14Click()
         return;
     }
     m_code->setText(r.code);
-    if (r.saved) {
-        const int row = m_editor.dataset().recNo();
-        if (row >= 0 && row < m_model->rowCount()) {
-            const QSignalBlocker block(m_grid->selectionModel());
-            m_grid->setCurrentIndex(m_model->index(row, 0));
-        }
-    }
+    if (r.saved)
+        SelectGridRow(m_grid, m_editor.dataset().recNo());
     if (!r.message.isEmpty())
         ShowMessageForm("ATENÇÃO", r.message, "1", "", this);
 }
@@ -225,11 +215,8 @@ void TFormFPaga::Edit1Exit()
 
 bool TFormFPaga::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_code && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Edit1Exit();
-    }
+    if (watched == m_code && IsFieldLeft(event))
+        Edit1Exit();
     return TThemedForm::eventFilter(watched, event);
 }
 

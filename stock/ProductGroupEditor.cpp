@@ -1,5 +1,6 @@
 #include "stock/ProductGroupEditor.h"
 
+#include "core/data/CodeRegistry.h"
 #include "core/data/Sql.h"
 #include "core/text/NumberFormat.h"
 
@@ -7,6 +8,9 @@ namespace groups {
 
 namespace {
 constexpr int kNameLength = 20;
+const registry::CodeQueries kQueries{
+    QStringLiteral("SELECT FIRST 1 ID FROM TIPOS WHERE CODIGO = ? ORDER BY ID"),
+    QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM TIPOS")};
 }
 
 QString SixDigits(int code)
@@ -72,21 +76,16 @@ SaveResult GroupEditor::save(const QString& codeText, const QString& name)
     int savedCode = code;
     RunInTransaction(
         [&] {
-            savedCode = code;
             r.message.clear();
-            // Serialises group codes between workstations on the one-row GeraID table.
-            ExecSql("UPDATE GERAID SET ID = ID", {}, db);
-            const QVariant found = ScalarSql("SELECT FIRST 1 ID FROM TIPOS WHERE CODIGO = ? ORDER BY ID", {code}, db);
-            if (found.isValid() && !takenMeanwhileCounts) {
-                ExecSql("UPDATE TIPOS SET CODIGO = ?, NOME = ? WHERE ID = ?", {code, stored, found}, db);
-                savedId = found;
+            const registry::CodeClaim claim = registry::ClaimCode(kQueries, code, takenMeanwhileCounts, db);
+            savedCode = claim.code;
+            if (claim.foundId.isValid()) {
+                ExecSql("UPDATE TIPOS SET CODIGO = ?, NOME = ? WHERE ID = ?", {code, stored, claim.foundId}, db);
+                savedId = claim.foundId;
                 return;
             }
-            if (found.isValid()) {
-                savedCode = ScalarSql("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM TIPOS", {}, db).toInt();
-                r.message = "|   Codigo " + SixDigits(code) + " ja cadastrado em outra estacao, gravado com o codigo " +
-                            SixDigits(savedCode) + "   |";
-            }
+            if (savedCode != code)
+                r.message = "|   " + registry::TakenCodeMessage(SixDigits(code), SixDigits(savedCode)) + "   |";
             savedId = NextGeneratorId("TIPOS", "GeraID", db);
             ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (?, ?, ?)", {savedId, savedCode, stored}, db);
         },

@@ -96,19 +96,13 @@ void TFormTipos::showFields(const groups::Fields& f)
 
 void TFormTipos::selectGridRow()
 {
-    const int row = m_editor.dataset().recNo();
-    const QSignalBlocker block(m_grid->selectionModel());
-    if (row >= 0 && row < m_model->rowCount())
-        m_grid->setCurrentIndex(m_model->index(row, 0));
+    SelectGridRow(m_grid, m_editor.dataset().recNo());
 }
 
 void TFormTipos::pickGridRow()
 {
-    const QModelIndex index = m_grid->currentIndex();
-    if (!index.isValid())
-        return;
-    m_editor.dataset().moveTo(index.row());
-    showFields(m_editor.pickCurrent());
+    if (MoveToGridRow(m_grid, m_editor.dataset()))
+        showFields(m_editor.pickCurrent());
 }
 
 void TFormTipos::SpeedButtonColor11Click()

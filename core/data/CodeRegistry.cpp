@@ -23,6 +23,22 @@ QString FormatCode(int code)
     return FormatFloat("000000", code);
 }
 
+CodeClaim ClaimCode(const CodeQueries& queries, int code, bool asNew, QSqlDatabase db)
+{
+    ExecSql("UPDATE GERAID SET ID = ID", {}, db);
+    const QVariant found = ScalarSql(queries.find, {code}, db);
+    if (!found.isValid())
+        return {QVariant(), code};
+    if (!asNew)
+        return {found, code};
+    return {QVariant(), ScalarSql(queries.nextFree, {}, db).toInt()};
+}
+
+QString TakenCodeMessage(const QString& asked, const QString& saved)
+{
+    return "Codigo " + asked + " ja cadastrado em outra estacao, gravado com o codigo " + saved;
+}
+
 TypedCode ParseCode(const QString& typed)
 {
     TypedCode t;
@@ -98,17 +114,14 @@ LookupResult CodeRegistry::leaveCode(int code, const Question& askCreate, const 
         requireColumnName(it.key());
     const QSqlDatabase db = m_ds.database();
     const QString table = m_ds.tableName();
+    const CodeQueries queries{"SELECT FIRST 1 ID FROM " + table + " WHERE CODIGO = ?",
+                              "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM " + table};
     int savedCode = code;
     QVariant newId;
     try {
         RunInTransaction(
             [&] {
-                // Every workstation that creates a code passes through this one-row lock,
-                // so the check below sees what the others committed before.
-                ExecSql("UPDATE GERAID SET ID = ID", {}, db);
-                savedCode = code;
-                if (ScalarSql("SELECT FIRST 1 ID FROM " + table + " WHERE CODIGO = ?", {code}, db).isValid())
-                    savedCode = ScalarSql("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM " + table, {}, db).toInt();
+                savedCode = ClaimCode(queries, code, true, db).code;
                 QStringList cols{"ID", kCode};
                 QStringList marks{"?", "?"};
                 newId = NextGeneratorId(m_ds.generator(), "GeraID", db);
@@ -131,8 +144,7 @@ LookupResult CodeRegistry::leaveCode(int code, const Question& askCreate, const 
     r.outcome = Lookup::Created;
     r.code = savedCode;
     if (savedCode != code)
-        r.message = "Codigo " + FormatCode(code) + " ja cadastrado em outra estacao, gravado com o codigo " +
-                    FormatCode(savedCode);
+        r.message = TakenCodeMessage(FormatCode(code), FormatCode(savedCode));
     try {
         m_ds.refresh();
         m_ds.locate("ID", newId);

@@ -31,6 +31,26 @@ struct TypedCode {
 };
 TypedCode ParseCode(const QString& typed);
 
+// The statements of one coded table, made by the caller from its own constants: the ID of
+// the first row with a code ("SELECT FIRST 1 ID FROM … WHERE <code> = ? …", the code bound)
+// and the highest code plus one ("SELECT COALESCE(MAX(<code>), 0) + 1 FROM …").
+struct CodeQueries {
+    QString find;
+    QString nextFree;
+};
+// Where a code is written.
+struct CodeClaim {
+    QVariant foundId;  // the row on file with the code, to update; invalid: insert a row
+    int code = 0;      // the code to write
+};
+// Runs inside the caller's transaction. It first takes the lock every workstation takes
+// before writing a code (the one-row GERAID), so the lookup sees what the others committed.
+// A code on file is that row's, unless the caller writes a new row (`asNew`): then another
+// workstation took the code meanwhile, and the new row gets the highest code plus one.
+CodeClaim ClaimCode(const CodeQueries& queries, int code, bool asNew, QSqlDatabase db);
+// "Codigo <asked> ja cadastrado em outra estacao, gravado com o codigo <saved>".
+QString TakenCodeMessage(const QString& asked, const QString& saved);
+
 // A question put to the user; true when the answer is "S".
 using Question = std::function<bool()>;
 

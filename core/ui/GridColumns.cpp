@@ -1,15 +1,34 @@
 #include "core/ui/GridColumns.h"
 
+#include "core/data/Dataset.h"
+
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyle>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTableView>
 
 namespace {
 constexpr int kMeasuredRows = 50;
 constexpr int kCellPadding = 10;
+}
+
+void SelectGridRow(QTableView* grid, int row)
+{
+    const QSignalBlocker block(grid->selectionModel());
+    if (row >= 0 && row < grid->model()->rowCount())
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+}
+
+bool MoveToGridRow(QTableView* grid, Dataset& ds)
+{
+    const QModelIndex index = grid->currentIndex();
+    if (!index.isValid())
+        return false;
+    ds.moveTo(index.row());
+    return true;
 }
 
 QList<int> DistributeColumnWidths(QList<int> widths, const QList<int>& weights, int spare,

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 
+class Dataset;
 class QString;
 class QTableView;
 class QWidget;
@@ -12,6 +13,13 @@ void KeepGridTitlesPlain(QTableView* grid);
 // A grid of rows to look at and pick from: not editable, whole rows selected one at a
 // time, Tab leaves it, no row header.
 QTableView* NewReadOnlyGrid(const QString& name, QWidget* parent);
+
+// Makes `row` the grid's current row without the grid's signals (the fields already show
+// that row); a row the grid does not have changes nothing.
+void SelectGridRow(QTableView* grid, int row);
+
+// The row picked in the grid becomes the dataset's current row; false when none is picked.
+bool MoveToGridRow(QTableView* grid, Dataset& ds);
 
 // Field size of a grid column that shows no database field: it weighs 1.
 inline constexpr int kNoFieldSize = -1;
