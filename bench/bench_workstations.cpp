@@ -3,7 +3,8 @@
 // its own connection, close for a bounded time. Prints the closes per second of each level,
 // the p95 latency of one close, how long each close held the sale control number row
 // (EMPRESA.NUMERADOR, which every close updates) and how many closes met another one's
-// update and were run again; last "ratio: X" = closes per second at 8 over those at 1.
+// update and were run again, and the parts of one close (claim and reads, writes, commit);
+// last "ratio: X" = closes per second at 8 over those at 1.
 // The database is created for the run in a temporary folder and dropped at the end.
 #include "BenchSupport.h"
 
@@ -79,6 +80,8 @@ struct CloseProbe {
     QElapsedTimer clock;
     int attempts = 0;
     qint64 askedNs = -1, takenNs = -1, waitedNs = 0;
+    // The last run's claim, first write (the client's last purchase) and commit.
+    qint64 claimNs = 0, firstWriteNs = 0, commitNs = 0;
     bool asking = false;
 
     void step(checkout::CloseStep s)
@@ -89,6 +92,12 @@ struct CloseProbe {
             takenNs = now;
             asking = false;
         }
+        if (s == checkout::CloseStep::Claim)
+            claimNs = now;
+        if (s == checkout::CloseStep::LastPurchase)
+            firstWriteNs = now;
+        if (s == checkout::CloseStep::Commit)
+            commitNs = now;
         // Every run of the close reaches this step; a run that met another close's update
         // fails at the statement after it.
         if (s == checkout::CloseStep::ControlNumber) {
@@ -97,10 +106,19 @@ struct CloseProbe {
             asking = true;
         }
     }
+
+    // The claim and the reads of the last run, without the wait for the number when it came
+    // between them.
+    qint64 readsNs() const
+    {
+        const qint64 between = firstWriteNs - claimNs;
+        return askedNs > claimNs ? between - (takenNs - askedNs) : between;
+    }
 };
 
 // Closes its comandas, one after the other, until the time is up. Writes one line per close
-// "C latency_us held_us waited_us attempts in_time", "D" when it ran out of comandas and
+// "C latency_us held_us waited_us attempts in_time reads_us writes_us commit_us" (the last
+// three: the claim and the reads, the writes, the commit), "D" when it ran out of comandas and
 // "E message" for a close that failed.
 int RunWorkstation()
 {
@@ -147,8 +165,9 @@ int RunWorkstation()
                 out << "E comanda " << next << " not closed: " << r.message.simplified() << '\n';
             } else {
                 out << "C " << end / 1000 << ' ' << (probe.takenNs < 0 ? 0 : (end - probe.takenNs) / 1000) << ' '
-                    << probe.waitedNs / 1000 << ' ' << probe.attempts << ' ' << (level.elapsed() <= ms ? 1 : 0)
-                    << '\n';
+                    << probe.waitedNs / 1000 << ' ' << probe.attempts << ' ' << (level.elapsed() <= ms ? 1 : 0) << ' '
+                    << probe.readsNs() / 1000 << ' ' << (probe.commitNs - probe.firstWriteNs) / 1000 << ' '
+                    << (end - probe.commitNs) / 1000 << '\n';
             }
         } catch (const std::exception& e) {
             out << "E comanda " << next << ": " << QString::fromUtf8(e.what()).simplified() << '\n';
@@ -216,6 +235,7 @@ struct LevelResult {
     int inTime = 0;       // closes finished within the level's time
     double perSecond = 0; // inTime / seconds
     std::vector<double> latencyMs, heldMs, waitedMs;
+    std::vector<double> readsMs, writesMs, commitMs; // the parts of one close
     int retried = 0;      // closes that ran more than once
     int extraRuns = 0;    // runs beyond the first, over all closes
     int dry = 0;          // workstations that ran out of comandas
@@ -313,6 +333,11 @@ private:
                 r.retried += attempts > 1;
                 r.extraRuns += std::max(0, attempts - 1);
                 r.inTime += v[5].toInt();
+                if (v.size() >= 9) {
+                    r.readsMs.push_back(v[6].toDouble() / 1000);
+                    r.writesMs.push_back(v[7].toDouble() / 1000);
+                    r.commitMs.push_back(v[8].toDouble() / 1000);
+                }
             } else if (v[0] == "D") {
                 ++r.dry;
             } else {
@@ -355,11 +380,13 @@ void PrintLevel(const LevelResult& r)
     const size_t n = r.latencyMs.size();
     std::printf("%d workstation%s: %.1f closes/s (%d closes in %.0f s); close p50 %.1f ms, p95 %.1f ms; number row "
                 "held p50 %.1f ms, p95 %.1f ms; waiting for it p50 %.1f ms, p95 %.1f ms; %d closes (%.0f %%) ran again, "
-                "%d runs beyond the first\n",
+                "%d runs beyond the first; parts of a close (p50): claim and reads %.1f ms, writes %.1f ms, commit "
+                "%.1f ms\n",
                 r.workstations, r.workstations == 1 ? "" : "s", r.perSecond, r.inTime, r.seconds,
                 Percentile(r.latencyMs, 0.5), Percentile(r.latencyMs, 0.95), Percentile(r.heldMs, 0.5),
                 Percentile(r.heldMs, 0.95), Percentile(r.waitedMs, 0.5), Percentile(r.waitedMs, 0.95), r.retried,
-                n ? 100.0 * r.retried / n : 0.0, r.extraRuns);
+                n ? 100.0 * r.retried / n : 0.0, r.extraRuns, Percentile(r.readsMs, 0.5), Percentile(r.writesMs, 0.5),
+                Percentile(r.commitMs, 0.5));
 }
 
 } // namespace

@@ -63,7 +63,11 @@ public:
 
         // The control number comes first: every close updates that one row, so while this
         // transaction holds it no other close can commit, and nothing written below can
-        // meet another close's update.
+        // meet another close's update. Taking it later, after the reads, would not let more
+        // sales through: a close whose transaction began before another close committed
+        // meets a conflict on this row and runs again, reads included, so the row would
+        // only wait idle for those reads (measured by the workstations benchmark: as many
+        // closes per second, more of them run again, and longer waits for the slowest).
         step(CloseStep::ControlNumber);
         const QVariant n =
             scalar("UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR", {});
