@@ -236,6 +236,7 @@ struct LevelResult {
     double perSecond = 0; // inTime / seconds
     std::vector<double> latencyMs, heldMs, waitedMs;
     std::vector<double> readsMs, writesMs, commitMs; // the parts of one close
+    std::vector<int> perStation; // closes finished in time by each workstation
     int retried = 0;      // closes that ran more than once
     int extraRuns = 0;    // runs beyond the first, over all closes
     int dry = 0;          // workstations that ran out of comandas
@@ -323,6 +324,7 @@ private:
             r.errors << "no report " + path;
             return;
         }
+        const int before = r.inTime;
         for (const QString& line : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)) {
             const QStringList v = line.split(' ');
             if (v[0] == "C" && v.size() >= 6) {
@@ -344,6 +346,7 @@ private:
                 r.errors << line;
             }
         }
+        r.perStation.push_back(r.inTime - before);
     }
 
     QString m_server, m_dir;
@@ -381,12 +384,14 @@ void PrintLevel(const LevelResult& r)
     std::printf("%d workstation%s: %.1f closes/s (%d closes in %.0f s); close p50 %.1f ms, p95 %.1f ms; number row "
                 "held p50 %.1f ms, p95 %.1f ms; waiting for it p50 %.1f ms, p95 %.1f ms; %d closes (%.0f %%) ran again, "
                 "%d runs beyond the first; parts of a close (p50): claim and reads %.1f ms, writes %.1f ms, commit "
-                "%.1f ms\n",
+                "%.1f ms; longest close %.0f ms; closes by one workstation: fewest %d, most %d\n",
                 r.workstations, r.workstations == 1 ? "" : "s", r.perSecond, r.inTime, r.seconds,
                 Percentile(r.latencyMs, 0.5), Percentile(r.latencyMs, 0.95), Percentile(r.heldMs, 0.5),
                 Percentile(r.heldMs, 0.95), Percentile(r.waitedMs, 0.5), Percentile(r.waitedMs, 0.95), r.retried,
                 n ? 100.0 * r.retried / n : 0.0, r.extraRuns, Percentile(r.readsMs, 0.5), Percentile(r.writesMs, 0.5),
-                Percentile(r.commitMs, 0.5));
+                Percentile(r.commitMs, 0.5), Percentile(r.latencyMs, 1.0),
+                r.perStation.empty() ? 0 : *std::min_element(r.perStation.begin(), r.perStation.end()),
+                r.perStation.empty() ? 0 : *std::max_element(r.perStation.begin(), r.perStation.end()));
 }
 
 } // namespace
