@@ -66,8 +66,8 @@ public:
         // meet another close's update. Taking it later, after the reads, would not let more
         // sales through: a close whose transaction began before another close committed
         // meets a conflict on this row and runs again, reads included, so the row would
-        // only wait idle for those reads (measured by the workstations benchmark: as many
-        // closes per second, more of them run again, and longer waits for the slowest).
+        // only wait idle for those reads (measured by the workstations benchmark: with 8
+        // workstations fewer closes per second and more closes run again).
         step(CloseStep::ControlNumber);
         const QVariant n =
             scalar("UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR", {});
