@@ -1,11 +1,10 @@
 #include "clients/ReceivablesReports.h"
 
 #include "core/text/Dates.h"
-#include "core/text/Money.h"
 #include "core/text/NumberFormat.h"
 
 #include <QSqlQuery>
-#include <unordered_map>
+#include <algorithm>
 
 namespace recreports {
 
@@ -15,52 +14,33 @@ const char* const kBalanceExpression =
 
 namespace {
 
-// Changed balances go to the server this many at a time, in one statement with bound values:
-// one round trip per batch instead of one per client.
-constexpr int kBatch = 100;  // each update takes two of the 255 table contexts a statement may have
-
-QString batchUpdateSql()
+// The whole listing is one statement on the server, so no balance travels twice: the summing
+// query (in code order) is walked beside the clients in code order; a client whose stored
+// LIMITE differs from its balance is rewritten through the cursor, in place, and the clients
+// whose balance is not zero come back. The clients are read in the order of their code's
+// index, so the rows updated in place are never sorted away from the cursor first.
+QString debitListingSql()
 {
-    QStringList params, updates;
-    for (int i = 0; i < kBatch; ++i) {
-        params << QStringLiteral("I%1 INTEGER = ?, V%1 DOUBLE PRECISION = ?").arg(i);
-        updates << QStringLiteral("UPDATE CLIENTES SET LIMITE = :V%1 WHERE ID = :I%1;").arg(i);
-    }
-    return QStringLiteral("EXECUTE BLOCK (%1) AS BEGIN %2 END").arg(params.join(", "), updates.join(' '));
-}
-
-template <class Change>
-void writeBalances(const std::vector<Change>& changes, QSqlDatabase db)
-{
-    size_t done = 0;
-    if (changes.size() >= static_cast<size_t>(kBatch)) {
-        const QString sql = batchUpdateSql();
-        QSqlQuery block(db);
-        block.prepare(sql);
-        for (; changes.size() - done >= static_cast<size_t>(kBatch); done += kBatch) {
-            for (int i = 0; i < kBatch; ++i) {
-                const Change& c = changes[done + i];
-                block.bindValue(2 * i, c.id);
-                block.bindValue(2 * i + 1, c.balance);
-            }
-            if (!block.exec()) {
-                QVariantList values;
-                for (int i = 0; i < kBatch; ++i)
-                    values << changes[done + i].id << changes[done + i].balance;
-                ExecSql(sql, values, db);  // says why
-            }
-        }
-    }
-    const QString one = QStringLiteral("UPDATE CLIENTES SET LIMITE = ? WHERE ID = ?");
-    QSqlQuery up(db);
-    up.prepare(one);
-    for (; done < changes.size(); ++done) {
-        const Change& c = changes[done];
-        up.bindValue(0, c.balance);
-        up.bindValue(1, c.id);
-        if (!up.exec())
-            ExecSql(one, {c.balance, c.id}, db);  // says why
-    }
+    return QStringLiteral(
+               "EXECUTE BLOCK RETURNS (ID INTEGER, CODIGO INTEGER, NOME VARCHAR(40), FAX VARCHAR(18), "
+               "SALDO DOUBLE PRECISION) AS "
+               "DECLARE STORED DOUBLE PRECISION; DECLARE SUM_CODE INTEGER; DECLARE SUM_VALUE NUMERIC(18, 2); "
+               "DECLARE MORE SMALLINT = 1; "
+               "DECLARE SUMS CURSOR FOR (SELECT CODIGO, %1 AS SALDO FROM RECARQ GROUP BY CODIGO ORDER BY CODIGO); "
+               "BEGIN "
+               "OPEN SUMS; FETCH SUMS INTO SUM_CODE, SUM_VALUE; IF (ROW_COUNT = 0) THEN MORE = 0; "
+               "FOR SELECT ID, CODIGO, NOME, FAX, LIMITE FROM CLIENTES ORDER BY CODIGO "
+               "INTO ID, CODIGO, NOME, FAX, STORED AS CURSOR CLIENT DO BEGIN "
+               // Titles of no client (or of a code without clients) are passed over.
+               "WHILE (MORE = 1 AND CODIGO IS NOT NULL AND (SUM_CODE IS NULL OR SUM_CODE < CODIGO)) DO BEGIN "
+               "FETCH SUMS INTO SUM_CODE, SUM_VALUE; IF (ROW_COUNT = 0) THEN MORE = 0; END "
+               "SALDO = IIF(MORE = 1 AND SUM_CODE = CODIGO, SUM_VALUE, 0); "
+               "IF (STORED IS DISTINCT FROM SALDO) THEN UPDATE CLIENTES SET LIMITE = :SALDO WHERE CURRENT OF CLIENT; "
+               "IF (SALDO <> 0) THEN SUSPEND; "
+               "END "
+               "CLOSE SUMS; "
+               "END")
+        .arg(QString::fromLatin1(kBalanceExpression));
 }
 
 // A read of many rows, each row read once: the driver keeps no copy of the rows read.
@@ -77,40 +57,31 @@ QSqlQuery forwardOnly(const QString& sql, QSqlDatabase db)
 
 std::vector<Debtor> DebitListing(QSqlDatabase db)
 {
-    std::vector<Debtor> debtors;
+    struct Row {
+        int id;
+        Debtor debtor;
+    };
+    std::vector<Row> rows;
     RunInTransaction(
         [&] {
-            debtors.clear();
-            std::unordered_map<int, qint64> cents;
-            QSqlQuery sums = forwardOnly(QStringLiteral("SELECT CODIGO, %1 FROM RECARQ GROUP BY CODIGO")
-                                             .arg(QString::fromLatin1(kBalanceExpression)),
-                                         db);
-            while (sums.next())
-                if (!sums.value(0).isNull())
-                    cents[sums.value(0).toInt()] = Money::fromDouble(sums.value(1).toDouble()).cents();
-            ThrowIfFetchFailed(sums);
-
-            struct Change {
-                int id;
-                double balance;
-            };
-            std::vector<Change> changes;
-            QSqlQuery clients = forwardOnly("SELECT ID, CODIGO, NOME, FAX, LIMITE FROM CLIENTES ORDER BY CODIGO, ID", db);
-            while (clients.next()) {
-                const auto it = clients.value(1).isNull() ? cents.end() : cents.find(clients.value(1).toInt());
-                const double balance = it == cents.end() ? 0.0 : Money::fromCents(it->second).toDouble();
-                const QVariant stored = clients.value(4);
-                if (stored.isNull() || stored.toDouble() != balance)
-                    changes.push_back({clients.value(0).toInt(), balance});
-                if (balance != 0)
-                    debtors.push_back({clients.value(1).toInt(), clients.value(2).toString(),
-                                       clients.value(3).toString(), balance});
-            }
-            ThrowIfFetchFailed(clients);
-
-            writeBalances(changes, db);
+            rows.clear();
+            QSqlQuery q = forwardOnly(debitListingSql(), db);
+            while (q.next())
+                rows.push_back({q.value(0).toInt(),
+                                {q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(), q.value(4).toDouble()}});
+            ThrowIfFetchFailed(q);
         },
         db);
+    // Clients sharing a code come in the order they were registered.
+    const auto before = [](const Row& a, const Row& b) {
+        return a.debtor.code != b.debtor.code ? a.debtor.code < b.debtor.code : a.id < b.id;
+    };
+    if (!std::is_sorted(rows.begin(), rows.end(), before))
+        std::sort(rows.begin(), rows.end(), before);
+    std::vector<Debtor> debtors;
+    debtors.reserve(rows.size());
+    for (Row& r : rows)
+        debtors.push_back(std::move(r.debtor));
     return debtors;
 }
 

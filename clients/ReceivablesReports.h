@@ -30,9 +30,9 @@ struct Debtor {
 };
 
 // Sets CLIENTES.LIMITE of every client to the sum over its titles and answers the clients
-// whose balance is not zero, in code order. The balances come from one summing query and are
-// compared in memory with the stored ones; only the clients whose balance changed are
-// written (many to a statement, values bound), all in one transaction. Throws DatabaseError.
+// whose balance is not zero, in code order (then as registered). The balances come from one
+// summing query, compared on the server with the stored ones as the clients are read; only
+// the clients whose balance changed are written, all in one transaction. Throws DatabaseError.
 std::vector<Debtor> DebitListing(QSqlDatabase db = AppDatabase());
 
 // ---- Titles by due period ----------------------------------------------------------------

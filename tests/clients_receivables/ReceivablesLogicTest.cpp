@@ -218,6 +218,43 @@ TEST_F(ReceivablesTest, DebitListingRewritesManyBalancesAtOnce)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CLIENTES WHERE LIMITE = 0"), 1051);
 }
 
+TEST_F(ReceivablesTest, DebitListingCodesAndStoredValues)
+{
+    // Two clients under one code both owe its titles, listed as registered; a client without
+    // a code and a title without a client change nothing but the stale balance.
+    addClient(5, "PRIMEIRA DO CINCO", 3);
+    addClient(5, "SEGUNDA DO CINCO");
+    ExecSql("INSERT INTO CLIENTES (ID, NOME, LIMITE) VALUES (NEXT VALUE FOR CLIENTES, 'SEM CODIGO', 7)");
+    addTitle(5, "", ":DEBITO", d(2, 3), {}, {}, 0.1);
+    addTitle(5, "", ":DEBITO", d(3, 3), {}, {}, 0.2);
+    ExecSql("INSERT INTO RECARQ (ID, EMISSAO, VALOR) VALUES (900, DATE '2026-03-02', 10)");
+
+    const auto debtors = recreports::DebitListing();
+    ASSERT_EQ(debtors.size(), 2u);
+    EXPECT_EQ(debtors[0].name, "PRIMEIRA DO CINCO");
+    EXPECT_EQ(debtors[1].name, "SEGUNDA DO CINCO");
+    // Stored and answered to the cent, as the client statement counts it (0,10 + 0,20 in
+    // floating point would not be 0,30).
+    const double owed = Money::fromCents(30).toDouble();
+    EXPECT_EQ(debtors[0].balance, owed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CLIENTES WHERE CODIGO = 5 AND LIMITE = 0.3e0"), 2);
+    EXPECT_EQ(ScalarSql("SELECT LIMITE FROM CLIENTES WHERE CODIGO = 5 ROWS 1").toDouble(), owed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CLIENTES WHERE CODIGO IS NULL AND LIMITE = 0"), 1);
+
+    // Balances already right are left alone; a client whose titles changed is rewritten.
+    ExecSql("CREATE SEQUENCE S_TEST_CLIENT_WRITES");
+    ExecSql("CREATE TRIGGER T_TEST_CLIENT_WRITES FOR CLIENTES AFTER UPDATE AS DECLARE N BIGINT; "
+            "BEGIN N = NEXT VALUE FOR S_TEST_CLIENT_WRITES; END");
+    recreports::DebitListing();
+    EXPECT_EQ(ScalarSql("SELECT GEN_ID(S_TEST_CLIENT_WRITES, 0) FROM RDB$DATABASE").toInt(), 0);
+    addTitle(7, "", ":DEBITO", d(4, 3), {}, {}, 12.5);
+    EXPECT_EQ(recreports::DebitListing().size(), 3u);
+    EXPECT_EQ(ScalarSql("SELECT GEN_ID(S_TEST_CLIENT_WRITES, 0) FROM RDB$DATABASE").toInt(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CLIENTES WHERE CODIGO = 7 AND LIMITE = 12.5"), 1);
+    ExecSql("DROP TRIGGER T_TEST_CLIENT_WRITES");
+    ExecSql("DROP SEQUENCE S_TEST_CLIENT_WRITES");
+}
+
 TEST_F(ReceivablesTest, PeriodReportSelection)
 {
     addTitle(7, "01-000100", "MARIA SOUZA", d(1, 3), d(1, 3), d(1, 3), 10);
