@@ -140,7 +140,8 @@ void readDiscount(CashClosing& c, QSqlDatabase db)
 
 void readExpenses(CashClosing& c, QSqlDatabase db)
 {
-    QSqlQuery q = ExecSql("SELECT HISTORICO, VALOR FROM DESPLOJA WHERE CAIXA = ? ORDER BY ID", {c.cashNumber}, db);
+    // Found by the register's index and then sorted, for the same reason as the titles below.
+    QSqlQuery q = ExecSql("SELECT HISTORICO, VALOR FROM DESPLOJA WHERE CAIXA = ? ORDER BY ID + 0", {c.cashNumber}, db);
     while (q.next()) {
         ExpenseLine e;
         e.history = q.value(0).toString();

@@ -61,6 +61,7 @@ const std::vector<SchemaIndex>& UpgradeIndexes()
         {"IX_AGENDAMENTO_DIA", "AGENDAMENTO", "DATA, FUNCIONARIO_ID, HORA_INICIO"},
         {"IX_RECARQ_CODIGO", "RECARQ", "CODIGO"},
         {"IX_RECARQ_VENCIMENTO", "RECARQ", "VENCIMENTO"},
+        {"IX_DESPLOJA_CAIXA", "DESPLOJA", "CAIXA"},
     };
     return indexes;
 }
