@@ -8,17 +8,19 @@
 
 namespace recreports {
 
-const char* const kBalanceExpression =
-    "CAST(SUM(CASE WHEN EMISSAO IS NOT NULL AND VENCIMENTO IS NOT NULL AND BAIXA IS NOT NULL THEN 0 "
-    "WHEN BAIXA IS NOT NULL THEN -VALOR WHEN EMISSAO IS NOT NULL THEN VALOR ELSE 0 END) AS NUMERIC(18, 2))";
+const char* const kBalanceSums =
+    "SELECT CODIGO, CAST(SUM(CASE WHEN EMISSAO IS NOT NULL AND VENCIMENTO IS NOT NULL AND BAIXA IS NOT NULL THEN 0 "
+    "WHEN BAIXA IS NOT NULL THEN -VALOR WHEN EMISSAO IS NOT NULL THEN VALOR ELSE 0 END) AS NUMERIC(18, 2)) AS SALDO "
+    "FROM RECARQ GROUP BY CODIGO PLAN SORT (RECARQ NATURAL) ORDER BY CODIGO";
 
 namespace {
 
 // The whole listing is one statement on the server, so no balance travels twice: the summing
-// query (in code order) is walked beside the clients in code order; a client whose stored
-// LIMITE differs from its balance is rewritten through the cursor, in place, and the clients
-// whose balance is not zero come back. The clients are read in the order of their code's
-// index, so the rows updated in place are never sorted away from the cursor first.
+// query (sorted in code order before the first client is read) is walked beside the clients
+// in code order; a client whose stored LIMITE differs from its balance is rewritten through
+// the cursor, in place, and the clients whose balance is not zero come back. The clients are
+// read through their code's index: a client file stays in the page cache, and reading it
+// sorted instead measured slower.
 QString debitListingSql()
 {
     return QStringLiteral(
@@ -26,7 +28,7 @@ QString debitListingSql()
                "SALDO DOUBLE PRECISION) AS "
                "DECLARE STORED DOUBLE PRECISION; DECLARE SUM_CODE INTEGER; DECLARE SUM_VALUE NUMERIC(18, 2); "
                "DECLARE MORE SMALLINT = 1; "
-               "DECLARE SUMS CURSOR FOR (SELECT CODIGO, %1 AS SALDO FROM RECARQ GROUP BY CODIGO ORDER BY CODIGO); "
+               "DECLARE SUMS CURSOR FOR (%1); "
                "BEGIN "
                "OPEN SUMS; FETCH SUMS INTO SUM_CODE, SUM_VALUE; IF (ROW_COUNT = 0) THEN MORE = 0; "
                "FOR SELECT ID, CODIGO, NOME, FAX, LIMITE FROM CLIENTES ORDER BY CODIGO "
@@ -40,7 +42,7 @@ QString debitListingSql()
                "END "
                "CLOSE SUMS; "
                "END")
-        .arg(QString::fromLatin1(kBalanceExpression));
+        .arg(QString::fromLatin1(kBalanceSums));
 }
 
 // A read of many rows, each row read once: the driver keeps no copy of the rows read.

@@ -17,10 +17,13 @@ inline const QString kMsgBadDates = QStringLiteral("Período inválido: informe 
 inline const QString kMsgNoClient = QStringLiteral("         Cliente não Cadastrado            ");
 
 // ---- Debit listing ---------------------------------------------------------------------
-// The amount a title adds to its client's balance, as one SQL expression: nothing for a
-// title with issue, due and settlement dates; the value for an issued, unsettled one; minus
-// the value for a settled one. Rounded to the cent.
-extern const char* const kBalanceExpression;
+// The summing query of the listing: every client code's balance (CODIGO, SALDO), in code
+// order. A title adds nothing when it has issue, due and settlement dates; its value when
+// issued and unsettled; minus its value when settled. Rounded to the cent. The titles are
+// read in the order they are stored and sorted, not walked through the code index: the walk
+// visits a data page per title and, once the titles outgrow the page cache, reads it from
+// disk each time (about four times slower over 500,000 titles).
+extern const char* const kBalanceSums;
 
 // One client of the listing.
 struct Debtor {
