@@ -167,3 +167,32 @@ TEST_F(SheetRender, AnEmptyRangePrintsAnEmptySheet)
     EXPECT_EQ(report::PageCount(sheet), 1);
     EXPECT_TRUE(DecodePdf(sheet).isEmpty());
 }
+
+// The barcode font's bars stand below the text above them on every label, so the price (and
+// on the composer sheet the name) stays readable.
+TEST_F(SheetRender, BarcodeBarsNeverCoverTheTextAboveThem)
+{
+    SeedNumbered(5);
+    const auto rows = labels::ToSheetRows(
+        labels::SimpleLabelRows(labels::ProductsInRange("000001", "000005", labels::PriceText::Plain)));
+    TFormEtiqSimpQui simple(rows, report::PageSize::Letter);
+    QStringList lines(15);
+    lines[0] = "1";
+    TFormEtiqBar3 composer(labels::ToSheetRows(labels::ComposerRows(lines)), "SALAO");
+    for (report::Layout* layout : {static_cast<report::Layout*>(&simple), static_cast<report::Layout*>(&composer)}) {
+        const report::Document doc = report::Render(*layout);
+        int checked = 0;
+        for (const report::RenderedPage& page : doc.pages)
+            for (const report::PlacedItem& bars : page.items) {
+                if (bars.kind != report::PlacedItem::Kind::Custom)
+                    continue;
+                for (const report::PlacedItem& text : page.items)
+                    if (text.kind == report::PlacedItem::Kind::Text && text.bandSeq == bars.bandSeq &&
+                        text.rect.top() < bars.rect.top() && std::abs(text.rect.left() - bars.rect.left()) < 0.01) {
+                        EXPECT_LE(text.rect.bottom(), bars.rect.top()) << text.text.toStdString();
+                        ++checked;
+                    }
+            }
+        EXPECT_GT(checked, 0);
+    }
+}
