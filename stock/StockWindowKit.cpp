@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 QLineEdit* AddField(QGridLayout* grid, int row, const QString& caption, const QString& name, QWidget* parent,
-                    int column)
+                    int column, int span)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName("Label" + name);
@@ -14,7 +14,7 @@ QLineEdit* AddField(QGridLayout* grid, int row, const QString& caption, const QS
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     label->setBuddy(edit);
-    grid->addWidget(edit, row, column + 1);
+    grid->addWidget(edit, row, column + 1, 1, span);
     return edit;
 }
 

@@ -7,10 +7,10 @@ class QLineEdit;
 class QToolButton;
 class QWidget;
 
-// Small pieces the stock windows share: a labelled field in a grid row, a date field with
-// the "dd/mm/yy" mask and the search button beside a code.
+// Small pieces the stock windows share: a labelled field in a grid row (its edit spanning
+// `span` columns), a date field with the "dd/mm/yy" mask and the search button beside a code.
 QLineEdit* AddField(QGridLayout* grid, int row, const QString& caption, const QString& name, QWidget* parent,
-                    int column = 0);
+                    int column = 0, int span = 1);
 QLineEdit* NewDateField(const QString& name, QWidget* parent);
 QToolButton* NewSearchButton(const QString& name, QWidget* parent);
 // The payables windows' supplier code: its caption, Edit1 starting at "0" and the supplier

@@ -25,9 +25,8 @@ TFormAltLan::TFormAltLan(QWidget* parent) : TThemedForm(parent)
     InstallUpperCaseFilter(m_code);
     auto* search = NewSearchButton("SpeedButton1", content);
     grid->addWidget(search, 0, 2);
-    m_name = AddField(grid, 1, "Nome", "Edit2", content);
+    m_name = AddField(grid, 1, "Nome", "Edit2", content, 0, 2);
     m_name->setReadOnly(true);
-    grid->addWidget(m_name, 1, 1, 1, 2);
     layout->addLayout(grid);
     layout->addStretch(1);
     auto* confirm = NewColorButton("Confirme ", "SpeedButtonColor14", content, 150);

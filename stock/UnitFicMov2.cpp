@@ -30,10 +30,9 @@ TFormFicMov2::TFormFicMov2(QWidget* parent) : TThemedForm(parent)
     InstallUpperCaseFilter(m_code);
     auto* search = NewSearchButton("SpeedButton1", content);
     grid->addWidget(search, 0, 2);
-    m_name = AddField(grid, 1, "Nome", "Edit2", content);
+    m_name = AddField(grid, 1, "Nome", "Edit2", content, 0, 4);
     m_name->setReadOnly(true);
     m_name->setFocusPolicy(Qt::NoFocus);
-    grid->addWidget(m_name, 1, 1, 1, 4);
     grid->addWidget(new QLabel("Periodo", content), 2, 0);
     m_first = NewDateField("MaskEdit1", content);
     grid->addWidget(m_first, 2, 1, Qt::AlignLeft);

@@ -48,10 +48,9 @@ TFormMovEst::TFormMovEst(QWidget* parent) : TThemedForm(parent)
     grid->addWidget(new QLabel("Data", content), 2, 0);
     m_date = NewDateField("MaskEdit1", content);
     grid->addWidget(m_date, 2, 1);
-    m_history = AddField(grid, 3, "Historico", "Edit2", content);
+    m_history = AddField(grid, 3, "Historico", "Edit2", content, 0, 3);
     InstallUpperCaseFilter(m_history);
     m_history->setMaxLength(50);
-    grid->addWidget(m_history, 3, 1, 1, 3);
 
     m_movement = AddField(grid, 4, "Cod Movimento", "Edit3", content);
     m_movement->setMaxLength(1);

@@ -3,6 +3,7 @@
 
 #include "core/report/ReportOutput.h"
 #include "core/ui/uMensagem.h"
+#include "stock/UnitAltLan.h"
 #include "stock/UnitAltLan2.h"
 #include "stock/UnitEntrada.h"
 #include "stock/UnitFicMov2.h"
@@ -157,3 +158,23 @@ TEST_F(StockWindowsTest, StockCardAndListingsPrintFromTheirWindows)
 }
 
 } // namespace
+
+// A product's whole name (40 characters) and a whole history (50) can be read in the fields
+// that show them, not only their last words.
+TEST_F(StockWindowsTest, NameAndHistoryFieldsShowTheirWholeText)
+{
+    const QString name = QString("SHAMPOO HIDRATANTE PROFISSIONAL 1000 ML").leftJustified(40, 'M');
+    const QString history = QString("COMPRA NOTA FISCAL 123456 DISTRIBUIDORA BELA VISTA").left(50);
+    TFormFicMov2 card;
+    TFormAltLan alter;
+    TFormMovEst movement;
+    const std::vector<std::pair<QWidget*, QString>> cases{{&card, name}, {&alter, name}, {&movement, history}};
+    for (const auto& [form, text] : cases) {
+        showActive(form);
+        auto* e = child<QLineEdit>(form, "Edit2");
+        e->setText(text);
+        EXPECT_GE(e->contentsRect().width(), e->fontMetrics().horizontalAdvance(text) + 6)
+            << form->objectName().toStdString();
+        form->close();
+    }
+}
