@@ -86,9 +86,33 @@ QString ClientFile::afterSearch(const QString& selectedCode)
     return selectedCode;
 }
 
+namespace {
+// The day or month as its field leaves it. The confirm button takes no focus, so a day typed
+// and confirmed at once never left its field: stored as typed ("5"), the birthday list and
+// the mail merge, which select on two digits, would never find the client.
+void settleBirthPart(Dataset& ds, const char* column, BirthPart (*check)(const QString&), QStringList* messages)
+{
+    const QVariant stored = ds.field(column);
+    const BirthPart checked = check(stored.toString());
+    const QVariant value = checked.text.isEmpty() ? QVariant() : QVariant(checked.text);
+    if (stored.isNull() != value.isNull() || stored.toString() != checked.text)
+        ds.setField(column, value);
+    if (!checked.message.isEmpty())
+        messages->append(checked.message);
+}
+}
+
 registry::Result ClientFile::confirm(const QString& operatorName)
 {
-    return m_reg.save([&](Dataset& ds) { ds.setField("OPERADOR", operatorName.left(20)); });
+    QStringList messages;
+    registry::Result r = m_reg.save([&](Dataset& ds) {
+        ds.setField("OPERADOR", operatorName.left(20));
+        settleBirthPart(ds, "DEPEN3", CheckBirthDay, &messages);
+        settleBirthPart(ds, "DEPEN4", CheckBirthMonth, &messages);
+    });
+    if (r.ok && !messages.isEmpty())
+        r.message = messages.join("\r\n");
+    return r;
 }
 
 CodeStep ClientFile::removeCurrent(const registry::Question& askDelete)

@@ -59,7 +59,9 @@ public:
     // with that code becomes current. Throws DatabaseError.
     QString afterSearch(const QString& selectedCode);
 
-    // "Confirme Cadastro Alteração": stamps the operator and saves.
+    // "Confirme Cadastro Alteração": stamps the operator and saves. The day and month of
+    // birth are saved as their fields leave them (two digits; above the limit "00", with
+    // the message), also when the user confirmed without leaving them.
     registry::Result confirm(const QString& operatorName);
 
     // "Excluir": asks askDelete; the code field ends on the current row's code.

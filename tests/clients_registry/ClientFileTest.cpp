@@ -114,6 +114,30 @@ TEST_F(ClientFileTest, CodeFieldOfTheClientFile)
     EXPECT_EQ(count("CLIENTES"), 2);
 }
 
+TEST_F(ClientFileTest, ConfirmSavesTheBirthDayAndMonthAsTwoDigits)
+{
+    // Typed and confirmed at once, the fields were never left: "5" and "3" as typed would
+    // keep the client out of the March birthday list, which selects on "03".
+    addClient(4, "DORA");
+    clientfile::ClientFile file(Tabela->TabCliente);
+    file.open();
+    Tabela->TabCliente.setField("DEPEN3", "5");
+    Tabela->TabCliente.setField("DEPEN4", "3");
+    registry::Result r = file.confirm("MARIA");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(ScalarSql("SELECT DEPEN3 || '/' || DEPEN4 FROM CLIENTES WHERE CODIGO = 4").toString(), "05/03");
+
+    // Out of range: "00" with the month's message; empty stays empty.
+    Tabela->TabCliente.setField("DEPEN3", QVariant());
+    Tabela->TabCliente.setField("DEPEN4", "13");
+    r = file.confirm("MARIA");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.message, clientfile::kMsgMonthTooLarge);
+    EXPECT_EQ(ScalarSql("SELECT COALESCE(DEPEN3, 'null') || '/' || DEPEN4 FROM CLIENTES WHERE CODIGO = 4").toString(),
+              "null/00");
+}
+
 TEST_F(ClientFileTest, NovoOnAnEmptyClientTableProposesTheFirstCode)
 {
     clientfile::ClientFile file(Tabela->TabCliente);

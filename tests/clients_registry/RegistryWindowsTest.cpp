@@ -156,6 +156,22 @@ TEST_F(RegistryWindowsTest, ClientFileReportsAFailedSaveAndClosesOnAnEmptyCode)
     EXPECT_FALSE(Tabela->TabCliente.isOpen());
 }
 
+TEST_F(RegistryWindowsTest, ClientFileConfirmedWithTheMouseKeepsTheBirthMonthInTwoDigits)
+{
+    ScopedMessageAnswerer answers;
+    TFormCliente w;
+    wintest::showActive(&w);
+    typeAndEnter(w.Edit1, "7");
+    w.DBEdits[12]->setFocus();
+    QTest::keyClicks(w.DBEdits[12], "3");
+    // The button takes no focus: the month field is never left.
+    QTest::mouseClick(w.SpeedButtonColor14, Qt::LeftButton);
+    EXPECT_EQ(stored("SELECT DEPEN4 FROM CLIENTES WHERE CODIGO = 7"), "03");
+    EXPECT_EQ(w.DBEdits[12]->text(), "03");
+    EXPECT_TRUE(answers.calls().isEmpty());
+    w.close();
+}
+
 TEST_F(RegistryWindowsTest, ProfessionalsCreatedFromAnEmptyTableAndHandedBackOnClosing)
 {
     ScopedMessageAnswerer answers({"S"});
