@@ -72,6 +72,10 @@ TFormCliente::TFormCliente(QWidget* parent) : TThemedForm(parent), m_file(Tabela
 
 TFormCliente::~TFormCliente()
 {
+    // A field that still has the focus is left while the child widgets are destroyed, after
+    // this window's members: its birth check must not run then.
+    for (int f : {kDay, kMonth})
+        DBEdits[f]->disconnect(this);
     if (!m_closed)
         m_file.close();
 }

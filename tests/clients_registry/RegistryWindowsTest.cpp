@@ -169,7 +169,11 @@ TEST_F(RegistryWindowsTest, ClientFileConfirmedWithTheMouseKeepsTheBirthMonthInT
     EXPECT_EQ(stored("SELECT DEPEN4 FROM CLIENTES WHERE CODIGO = 7"), "03");
     EXPECT_EQ(w.DBEdits[12]->text(), "03");
     EXPECT_TRUE(answers.calls().isEmpty());
-    w.close();
+
+    // Destroyed while the month still has the focus and a new text: its check must not run
+    // on a window half destroyed.
+    QTest::keyClick(w.DBEdits[12], Qt::Key_Backspace);
+    QTest::keyClicks(w.DBEdits[12], "4");
 }
 
 TEST_F(RegistryWindowsTest, ProfessionalsCreatedFromAnEmptyTableAndHandedBackOnClosing)
