@@ -221,6 +221,11 @@ void TFormCadDup::showStatement(account::Occasion occasion)
         m_model->appendRow({cell(QString::number(l.titleId), true), cell(FormatDate(l.date)), cell(l.history),
                             cell(FormatDate(l.due)), cell(amount(l.debit), true), cell(amount(l.credit), true),
                             cell(l.balance.format("0.00"), true)});
+    // The header sizes its columns to the cells only when asked again after a refill; without
+    // this the dates and amounts of a new statement show cut off.
+    // Setting the modes again has it size them anew, the history taking what is left.
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     if (!m_lines.empty())
         DBGrid1->scrollToBottom();
 }

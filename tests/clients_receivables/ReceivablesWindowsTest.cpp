@@ -22,6 +22,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -312,3 +313,25 @@ TEST_F(ReceivablesWindows, SettlementTypesAreAddedEditedAndDeleted)
 }
 
 }  // namespace
+
+// Dates, amounts and balances are read whole: every column of the statement is at least as
+// wide as its longest cell once a client's lines are shown.
+TEST_F(ReceivablesWindows, StatementColumnsShowWholeValues)
+{
+    setCash(12);
+    addTitle(7, "01-000123", "MARIA SOUZA", d(2, 3), d(2, 3), d(2, 3), 1111.30);
+    addTitle(7, "02-000124", "MARIA SOUZA", d(3, 3), d(3, 3), {}, 12345.50);
+    ScopedMessageAnswerer answers;
+    TFormCadDup w;
+    wintest::showActive(&w);
+    chooseClient(&w, "7");
+    auto* view = child<QTableView>(&w, "DBGrid1");
+    ASSERT_EQ(view->model()->rowCount(), 3);
+    QCoreApplication::processEvents();
+    const QFontMetrics fm(view->font());
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        for (int c = 0; c < view->model()->columnCount(); ++c) {
+            const QString text = view->model()->index(r, c).data().toString();
+            EXPECT_GE(view->columnWidth(c), fm.horizontalAdvance(text) + 6) << text.toStdString();
+        }
+}
