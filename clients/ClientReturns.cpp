@@ -28,8 +28,11 @@ bool Schedule(const Request& r)
 std::vector<Row> List(const QDate& first, const QDate& last)
 {
     // The client's data come from the row carrying its code, or stay blank when there is none.
+    // The telephone is what the client file keeps under "Telefone" (FAX); FONE, which the
+    // client file does not offer, only where that is empty.
     QSqlQuery q = ExecSql(
-        "SELECT H.DATA, H.VALIDADE, H.SERVICO, H.FUNCIONARIO, H.OBS1, H.CLIENTE, C.NOME, C.FONE, C.EMAIL "
+        "SELECT H.DATA, H.VALIDADE, H.SERVICO, H.FUNCIONARIO, H.OBS1, H.CLIENTE, C.NOME, "
+        "COALESCE(NULLIF(TRIM(C.FAX), ''), C.FONE), C.EMAIL "
         "FROM HISTORICO H LEFT JOIN CLIENTES C ON C.ID = "
         "(SELECT FIRST 1 C2.ID FROM CLIENTES C2 WHERE C2.CODIGO = H.CLIENTE ORDER BY C2.ID) "
         "WHERE H.VALIDADE >= ? AND H.VALIDADE <= ? ORDER BY H.VALIDADE, H.ID",

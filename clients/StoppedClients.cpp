@@ -50,7 +50,9 @@ std::vector<Row> Find(const QDate& first, const QDate& last, const QDate& today,
                       const std::function<void(int)>& progress)
 {
     const QHash<int, LastExit> latest = LatestExits(first, today);
-    QSqlQuery q = ExecSql("SELECT CODIGO, NOME, EMAIL, FONE FROM CLIENTES ORDER BY ID");
+    // The telephone is what the client file keeps under "Telefone" (FAX); FONE, which the
+    // client file does not offer, only where that is empty.
+    QSqlQuery q = ExecSql("SELECT CODIGO, NOME, EMAIL, COALESCE(NULLIF(TRIM(FAX), ''), FONE) FROM CLIENTES ORDER BY ID");
     std::vector<std::tuple<int, QString, QString, QString>> clients;
     while (q.next())
         clients.emplace_back(q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());

@@ -116,6 +116,27 @@ TEST_F(HistoryLogic, StoppedComingMeansTheLastExitSinceTheFirstDayIsInsideThePer
     EXPECT_EQ(names(stopped::Find(d(1, 3), d(30, 4), today)).size(), 3u);
 }
 
+TEST_F(HistoryLogic, ReturnsAndStoppedClientsShowTheTelephoneTypedInTheClientFile)
+{
+    // The client file keeps the telephone in FAX; a client of an older file may have it in FONE.
+    addClient(1, "ANA");
+    addClient(2, "BEATRIZ", "3232-0002");
+    ExecSql("UPDATE CLIENTES SET FAX = '3232-0001' WHERE CODIGO = 1");
+    ExecSql("UPDATE CLIENTES SET FAX = '  ' WHERE CODIGO = 2");
+    for (const QString client : {"1", "2"}) {
+        ASSERT_TRUE(returns::Schedule({"10/03/26", "CORTE", "BIA", client, "01/04/26", ""}));
+        addExit(client.toInt(), "", d(2, 3), 1, 10, 1, 100, "CORTE");
+    }
+    const auto back = returns::List(d(1, 4), d(1, 4));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].phone, "3232-0001");
+    EXPECT_EQ(back[1].phone, "3232-0002");
+    const auto gone = stopped::Find(d(1, 3), d(31, 3), d(10, 4));
+    ASSERT_EQ(gone.size(), 2u);
+    EXPECT_EQ(gone[0].phone, "3232-0001");
+    EXPECT_EQ(gone[1].phone, "3232-0002");
+}
+
 TEST_F(HistoryLogic, ProgressNeverDividesByZero)
 {
     const struct {
