@@ -111,6 +111,11 @@ void TfrmComposicoes::showEvent(QShowEvent* event)
 {
     TThemedForm::showEvent(event);
     m_pages->setCurrentIndex(0);
+    fitKits();
+}
+
+void TfrmComposicoes::fitKits()
+{
     FitGridColumns(m_gridKits, {10, 30, 0, 0});
 }
 
@@ -145,6 +150,9 @@ void TfrmComposicoes::reopenKits()
         const QSignalBlocker block(m_gridKits->selectionModel());
         m_gridKits->setCurrentIndex(m_kitsModel->index(0, 0));
     }
+    // A price just typed may be wider than the column was made for.
+    if (isVisible())
+        fitKits();
     dsKitsDataChange();
 }
 

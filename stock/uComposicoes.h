@@ -36,6 +36,7 @@ protected:
 
 private:
     void reopenKits();
+    void fitKits();
     void reopenItems();
     void computeCost();
     QString kitText(const char* column) const;

@@ -12,9 +12,11 @@
 #include "support/TestDatabase.h"
 #include "support/WindowTestSupport.h"
 
+#include <QAbstractItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -270,4 +272,25 @@ TEST_F(CompositionsWindowsTest, ItemFormRefusesACompositionAndAnEmptyList)
     for (int i = 0; i < 200 && f.isVisible(); ++i)
         QTest::qWait(10);
     EXPECT_FALSE(f.isVisible());
+}
+
+// A price raised through "Alterar" is read whole in the list afterwards, thousands included:
+// the price column is at least as wide as its cell needs.
+TEST_F(CompositionsWindowsTest, ListShowsWholePricesAfterAnAlteration)
+{
+    ASSERT_TRUE(cp::Save(false, {"K9", "DIA DA NOIVA", "85", "10"}).saved);
+    TfrmComposicoes w;
+    showActive(&w);
+    auto* kits = child<QTableView>(&w, "GridKits");
+    driveForm<TFormCompCadastra>([](TFormCompCadastra* f) {
+        typeInto(f, "Edit3", "12500");
+        click(f, "SpeedButtonColor14");
+    });
+    click(&w, "SpeedButtonColor13");
+    ASSERT_EQ(cell(kits, 0, 2), "12500,00");
+    QStyleOptionViewItem option;
+    option.initFrom(kits->viewport());
+    option.font = kits->font();
+    const int needed = kits->itemDelegate()->sizeHint(option, kits->model()->index(0, 2)).width();
+    EXPECT_GE(kits->columnWidth(2), needed);
 }
