@@ -7,11 +7,13 @@
 #include <QAbstractTableModel>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -175,6 +177,10 @@ TfrmAgenda::TfrmAgenda(QWidget* parent) : TThemedForm(parent)
     } catch (const DatabaseError& e) {
         ShowPlatformWarning("Não foi possível ler os horários da agenda.\r\n" + ShortReason(e), this);
     }
+    // A desktop without a window manager ignores the maximise request and would show the
+    // agenda at its small natural size, so it is first given the whole screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     MonthCalendar1->setSelectedDate(QDate::currentDate());
     connect(MonthCalendar1, &QCalendarWidget::selectionChanged, this, &TfrmAgenda::CarregarGrade);

@@ -84,6 +84,10 @@ TEST_F(AgendaWindow, OpensOnTodayWithTheSavedHoursAndTheDaysGrid)
     EXPECT_EQ(w->DBGrid1->rowHeight(0), fm.boundingRect("Wg").height() + 20);
     EXPECT_GE(w->DBGrid1->columnWidth(1), 20 * fm.horizontalAdvance('W') + 20);
 
+    // The whole screen also where no window manager maximises windows: the size it has
+    // before the maximise request is honoured.
+    EXPECT_EQ(w->geometry().size(), w->screen()->availableGeometry().size());
+
     ExecSql("UPDATE EMPRESA SET SCC1 = 7, SCC2 = 20");
     w = std::make_unique<TfrmAgenda>();
     EXPECT_EQ(w->cbHoraIni->currentText(), "07");
