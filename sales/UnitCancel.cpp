@@ -176,6 +176,9 @@ void TFormCancel::SpeedButtonColor11Click()
     m_panel->setGeometry(card()->rect().adjusted(12, 12, -12, -12));
     m_panel->raise();
     m_panel->show();
+    // The client's name takes the grid's spare width, so a long name is read whole.
+    m_panel->layout()->activate();
+    FitGridColumns(m_grid, {0, 0, 0, 14, 50});
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(0, 0));
     m_grid->setFocus();

@@ -17,6 +17,7 @@
 #include "support/WindowTestSupport.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -227,4 +228,21 @@ TEST_F(ResultsWindowsTest, ReceivablesWindowRefusesEmptyDatesAndPreviewsByDefaul
     EXPECT_TRUE(capture.shown[0].text.contains("62,00"));
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+// The sales list gives the client's name the room the grid has: a long name is read whole,
+// not wrapped into a narrow column.
+TEST_F(ResultsWindowsTest, CancellationListShowsWholeClientNames)
+{
+    const QString name = "MARIA APARECIDA DOS SANTOS OLIVEIRA";
+    ExecSql("UPDATE FATURA SET CLIENTE = ?", {name});
+    ScopedMessageAnswerer answers;
+    TFormCancel w;
+    showActive(&w);
+    click(&w, "SpeedButtonColor11");
+    auto* grid = child<QTableView>(&w, "DBGrid1");
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    const QFontMetrics fm(grid->font());
+    EXPECT_GE(grid->columnWidth(4), fm.horizontalAdvance(name) + 6);
+    EXPECT_GE(grid->columnWidth(2), fm.horizontalAdvance("02/03/26") + 6);
 }
