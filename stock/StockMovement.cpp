@@ -134,6 +134,11 @@ void SaveMovementEdit(int id, const QString& dateText, const QString& history, c
     // A number beyond the range would otherwise be stored as an empty quantity.
     if (beyondRange(entradaText) || beyondRange(saidaText))
         throw std::invalid_argument(OutOfRangeMessage().toStdString());
+    // An empty quantity is allowed (an entry turned into an exit); a text that is no number
+    // is a typing slip and would silently empty the quantity and move the stock.
+    for (const QString& q : {entradaText, saidaText})
+        if (!q.trimmed().isEmpty() && !NumberOrNull(q).isValid())
+            throw std::invalid_argument("Quantidade inválida");
     const QString h = history.toUpper();
     RunInTransaction(
         [&] {

@@ -78,6 +78,13 @@ TEST_F(ManualMovementTest, TheEditorCountsAChangedRowOnce)
     EXPECT_EQ(RowStrings("SELECT DATA, HISTORICO, ENTRADA, SAIDA FROM ESTFIC"), testdb::RowList{"null|null|null|4.000"});
     EXPECT_THROW(SaveMovementEdit(id, "99/99/99", "", "1", ""), std::invalid_argument);
     EXPECT_EQ(stockfx::Stock("A1"), 1);
+    // A quantity with a typing slip (a letter O for a zero) is refused: it would otherwise
+    // empty the quantity and move the stock by the whole movement.
+    for (const auto& [entrada, saida] : {std::pair<QString, QString>{"", "4O"}, {"1O", ""}, {"abc", "4"}}) {
+        EXPECT_THROW(SaveMovementEdit(id, "", "", entrada, saida), std::invalid_argument) << saida.toStdString();
+        EXPECT_EQ(stockfx::Stock("A1"), 1);
+        EXPECT_EQ(RowStrings("SELECT ENTRADA, SAIDA FROM ESTFIC"), testdb::RowList{"null|4.000"});
+    }
 }
 
 TEST_F(ManualMovementTest, ProductAndSupplierLookups)
