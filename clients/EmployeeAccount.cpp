@@ -46,11 +46,12 @@ RecordOutcome RecordEntry(const EntryInput& in, QSqlDatabase db)
     int code = 0;
     if (!TryParseWholeNumber(in.code, &code))
         return out;
+    // A blank value is an entry of 0. A typed amount that does not read ("1.234,56" becomes
+    // "1,234,56" as typed) is refused: recorded as 0 it would be a wrong entry reported as saved.
     Money value;
-    if (!Money::parse(in.value, &value))
-        value = Money();
+    const bool valueReads = in.value.trimmed().isEmpty() || Money::parse(in.value, &value);
     const QDate date = ParseDate(in.date);
-    if (!date.isValid()) {
+    if (!valueReads || !date.isValid()) {
         out.result = RecordResult::Refused;
         return out;
     }

@@ -52,8 +52,8 @@ struct RecordOutcome {
 };
 
 // Records one entry: a code that is not a whole number is cleared (nothing written), a
-// value that is not a number is 0; a date that does not convert, or a refusal of the
-// database, refuses the entry.
+// blank value is 0; a value or a date that does not convert, or a refusal of the database,
+// refuses the entry.
 RecordOutcome RecordEntry(const EntryInput& in, QSqlDatabase db = AppDatabase());
 
 // The account card: entries dated before `first` make up the opening balance; every later

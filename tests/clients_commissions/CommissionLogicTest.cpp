@@ -51,7 +51,10 @@ TEST_F(EmployeeAccountTest, RecordingPutsTheValueInTheColumnOfTheMovement)
     } cases[] = {
         {{"7", "05/03/26", "ADIANTAMENTO", "100", "D"}, vales::RecordResult::Saved, 100, 0},
         {{"7", "06/03/26", "DESCONTO", "30,5", "c"}, vales::RecordResult::Saved, 100, 30.5},
-        {{"7", "07/03/26", "SEM VALOR", "abc", "D"}, vales::RecordResult::Saved, 100, 30.5},
+        {{"7", "07/03/26", "SEM VALOR", "", "D"}, vales::RecordResult::Saved, 100, 30.5},
+        // A typed amount that does not read is refused, not saved as 0.
+        {{"7", "07/03/26", "VALOR RUIM", "abc", "D"}, vales::RecordResult::Refused, 100, 30.5},
+        {{"7", "07/03/26", "MILHAR", "1,234,56", "D"}, vales::RecordResult::Refused, 100, 30.5},
         {{"7x", "07/03/26", "CODIGO RUIM", "10", "D"}, vales::RecordResult::NothingWritten, 100, 30.5},
         {{"", "07/03/26", "SEM CODIGO", "10", "D"}, vales::RecordResult::NothingWritten, 100, 30.5},
         {{"7", "  /  /  ", "SEM DATA", "10", "D"}, vales::RecordResult::Refused, 100, 30.5},
