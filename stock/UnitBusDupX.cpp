@@ -81,6 +81,8 @@ void TFormBusDupX::showCursor()
         const QSignalBlocker block(m_grid->selectionModel());
         m_grid->setCurrentIndex(m_model->index(row, 0));
         m_grid->scrollTo(m_model->index(row, 0));
+        // With the selection's signals held back the grid is not told to draw the new mark.
+        m_grid->viewport()->update();
     }
 }
 

@@ -210,6 +210,8 @@ void TFormProd::selectGridRow()
         m_grid->setCurrentIndex(m_model->index(row, 0));
     else
         m_grid->clearSelection();
+    // With the selection's signals held back the grid is not told to draw the new mark.
+    m_grid->viewport()->update();
 }
 
 bool TFormProd::reportSave(const std::function<QString()>& save)

@@ -1,7 +1,9 @@
 #include "core/data/Sql.h"
 #include "core/data/UnitTabela.h"
+#include "core/ui/UnitLcProd.h"
 #include "core/ui/uMensagem.h"
 #include "stock/UnitProd.h"
+#include "support/ModalDriver.h"
 #include "support/RowStrings.h"
 #include "support/TestDatabase.h"
 #include "support/WindowTestSupport.h"
@@ -98,4 +100,37 @@ TEST_F(ProductWindowTest, DeleteAsksAndClosingLeavesUnnamedRowsAlone)
         click(&w, "SpeedButtonClose");
     }
     EXPECT_EQ(RowStrings("SELECT CODIGO FROM PRODUTOS"), RowList({"6"}));
+}
+
+// A product found through "Localizar" is also the row marked in the grid, so the grid and the
+// fields never name two different products.
+TEST_F(ProductWindowTest, LocalizarMarksTheFoundProductInTheGrid)
+{
+    ExecSql("UPDATE PRODUTOS SET TIPOPROD = 'Vendas'");
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR, TIPOPROD) VALUES (6, '6', 'XAMPU', 12, 'Vendas')");
+    TFormProd w;
+    wintest::showActive(&w);
+    auto* grid = child<QTableView>(&w, "DBGrid1");
+    ASSERT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
+    testmodal::WhenModal<TFormLcPro>([](TFormLcPro* search) {
+        wintest::showActive(search);
+        QTest::keyClicks(search->searchField(), "xampu");
+        search->accept();
+    });
+    // The grid is drawn again once the search has closed, or the screen keeps the old mark.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    click(&w, "SpeedButtonColor13");
+    grid->viewport()->installEventFilter(&counter);
+    QApplication::processEvents();
+    ASSERT_EQ(child<QLineEdit>(&w, "Edit2")->text(), "XAMPU");
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_TRUE(grid->selectionModel()->isRowSelected(1, {}));
+    EXPECT_FALSE(grid->selectionModel()->isRowSelected(0, {}));
 }

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -149,7 +150,24 @@ TEST_F(PayablesWindowsTest, TheTitleLookupHandsBackTheRowUnderItsCursor)
         auto* grid = lookup->findChild<QTableView*>("DBGrid1");
         EXPECT_EQ(grid->model()->rowCount(), 2);
         QTest::keyClicks(lookup->findChild<QLineEdit*>("Edit1"), "20002-B");
+        QApplication::processEvents();
+        // The grid draws the mark of both rows again at once, not only the code cells (the
+        // rest of the old row would stay marked on the screen).
+        struct PaintedArea : QObject {
+            QRegion region;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    region += static_cast<QPaintEvent*>(e)->region();
+                return false;
+            }
+        } painted;
+        grid->viewport()->installEventFilter(&painted);
         QTest::keyClick(lookup->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+        QApplication::processEvents();
+        grid->viewport()->removeEventFilter(&painted);
+        for (int row : {0, 1})
+            EXPECT_TRUE(painted.region.contains(grid->visualRect(grid->model()->index(row, 4)))) << row;
         EXPECT_EQ(grid->currentIndex().row(), 1);
         lookup->closeButton()->click();
     });
