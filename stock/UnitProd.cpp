@@ -172,7 +172,9 @@ ProductFields TFormProd::typedFields() const
 {
     ProductFields f;
     f.code = m_code->text();
-    f.group = m_group->currentIndex() >= 0 ? m_group->currentData() : QVariant();
+    // A group code no group carries any more (the group was deleted) cannot be shown in the
+    // list; it stays as stored instead of being emptied by the save.
+    f.group = m_group->currentIndex() >= 0 ? m_group->currentData() : m_shown.group;
     f.name = m_name->text();
     f.unit = m_unit->text();
     f.cost = m_cost->text();

@@ -134,3 +134,24 @@ TEST_F(ProductWindowTest, LocalizarMarksTheFoundProductInTheGrid)
     EXPECT_TRUE(grid->selectionModel()->isRowSelected(1, {}));
     EXPECT_FALSE(grid->selectionModel()->isRowSelected(0, {}));
 }
+
+// A product whose group was deleted shows no group, and keeps its group code when its price
+// is changed and saved (the list offers nothing to choose for it).
+TEST_F(ProductWindowTest, SavingAProductOfADeletedGroupKeepsItsGroupCode)
+{
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR, CLASSE) VALUES (6, '6', 'XAMPU', 12, 999)");
+    ScopedMessageAnswerer answers;
+    TFormProd w;
+    wintest::showActive(&w);
+    auto* grid = child<QTableView>(&w, "DBGrid1");
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    ASSERT_EQ(child<QLineEdit>(&w, "Edit2")->text(), "XAMPU");
+    EXPECT_EQ(child<QComboBox>(&w, "ComboBox1")->currentIndex(), -1);
+    typeInto(child<QLineEdit>(&w, "Edit5"), "13,50");
+    click(&w, "SpeedButtonColor14");
+    EXPECT_TRUE(answers.calls().isEmpty());
+    EXPECT_EQ(RowStrings("SELECT CLASSE, VALOR FROM PRODUTOS WHERE ID = 6"), RowList({"999|13.500"}));
+    // Moving through the rows saves nothing new and loses nothing either.
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    EXPECT_EQ(RowStrings("SELECT CLASSE FROM PRODUTOS ORDER BY ID"), RowList({"12345", "999"}));
+}
