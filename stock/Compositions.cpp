@@ -112,10 +112,16 @@ SaveResult Save(bool alter, const Fields& typed, QSqlDatabase db)
     SaveResult r;
     double price = 0;
     double commission = 0;
-    if (!readNumber(typed.price, &price))
-        price = 0;
-    if (!readNumber(typed.commission, &commission))
-        commission = 0;
+    // An empty field is 0; a typed amount that does not read is refused rather than stored
+    // as 0, which would sell the composition for nothing.
+    if (!typed.price.trimmed().isEmpty() && !readNumber(typed.price, &price)) {
+        r.message = kMsgBadPrice + typed.price.trimmed();
+        return r;
+    }
+    if (!typed.commission.trimmed().isEmpty() && !readNumber(typed.commission, &commission)) {
+        r.message = kMsgBadCommission + typed.commission.trimmed();
+        return r;
+    }
     r.stored.code = typed.code.trimmed();
     r.stored.name = typed.name.left(kNameLength);
     r.stored.price = FormatNumberForEdit(RoundMoney(price));

@@ -21,6 +21,8 @@ inline const QString kMsgSelectFirst = QStringLiteral("Selecione uma composiçã
 inline const QString kMsgDeleteError = QStringLiteral("Erro ao excluir: ");
 inline const QString kMsgProductNotFound = QStringLiteral("Produto não localiado");
 inline const QString kMsgFillError = QStringLiteral("Erro no preenchimento");
+inline const QString kMsgBadPrice = QStringLiteral("Valor da composição inválido: ");
+inline const QString kMsgBadCommission = QStringLiteral("Comissão da composição inválida: ");
 
 inline const QString kCreateTitle = QStringLiteral("CADASTRO DE COMPOSIÇÃO");
 inline const QString kAlterTitlePrefix = QStringLiteral("ALTERA COMPOSIÇÃO ");

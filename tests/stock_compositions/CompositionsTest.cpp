@@ -139,7 +139,7 @@ TEST_F(CompositionsTest, NumbersAndNameAsStored)
     const Case cases[] = {
         {"12.50", "10.5", "12.500|10.500"}, // a point is the decimal mark too
         {"12,50", "7", "12.500|7.000"},
-        {"abc", "", "0.000|0.000"},
+        {"", "", "0.000|0.000"},
         {"1,005", "0,1234", "1.010|0.123"}, // money to the cent, percentages to three places
     };
     int n = 0;
@@ -151,6 +151,23 @@ TEST_F(CompositionsTest, NumbersAndNameAsStored)
                   RowList({c.stored}))
             << c.price.toStdString();
     }
+    // A typed amount that does not read is refused, and nothing is written.
+    const struct {
+        QString price, commission, message;
+    } refused[] = {
+        {"abc", "5", cp::kMsgBadPrice + "abc"},
+        {"1.234.5", "5", cp::kMsgBadPrice + "1.234.5"},
+        {"10", "x%", cp::kMsgBadCommission + "x%"},
+    };
+    for (const auto& c : refused) {
+        const cp::SaveResult r = create("BAD", "X", c.price, c.commission);
+        EXPECT_FALSE(r.saved);
+        EXPECT_EQ(r.message, c.message);
+    }
+    ASSERT_TRUE(create("K9", "X", "1").saved);
+    EXPECT_FALSE(cp::Save(true, {"K9", "X", "9,9,9", "1"}).saved);
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM KITMASTER WHERE CODIGO = 'BAD'").toInt(), 0);
+    EXPECT_EQ(RowStrings("SELECT VALOT FROM KITMASTER WHERE CODIGO = 'K9'"), RowList({"1.000"}));
     const QString name35 = "PACOTE NOIVA COMPLETO COM MAQUIAGEM";
     ASSERT_EQ(name35.size(), 35);
     const cp::SaveResult r = create("NOIVA", name35);
