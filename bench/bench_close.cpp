@@ -2,6 +2,7 @@
 // paid with two methods and a discount: the close as the checkout runs it, next to the
 // floor of the same rows written by bare prepared statements in one transaction.
 #include "BenchSupport.h"
+#include "TenLineComanda.h"
 
 #include "core/data/Sql.h"
 #include "sales/ComandaClose.h"
@@ -13,27 +14,13 @@ namespace {
 
 constexpr int kComanda = 12;
 
-struct Line {
-    const char* code;
-    double quant, valor;
-};
-// 10 lines: the composition K1 (P1 x2, P2, P3), the split /P1/P2/ and eight products.
-const Line kLines[] = {{"*K1", 1, 50}, {"/P1/P2/", 2, 15}, {"P1", 1, 25}, {"P2", 2, 10}, {"P3", 1, 40},
-                       {"P4", 1, 12}, {"P5", 3, 8},      {"P6", 1, 30}, {"P7", 1, 22}, {"P8", 2, 5}};
-
 void seed()
 {
     RunInTransaction([] {
         ExecSql("UPDATE CONTCAIXA SET CAIXA = 12");
         ExecSql("INSERT INTO FORMAPAGA (ID, NOME, VALOR, BX, CD) VALUES (GEN_ID(FORMAPAGA,1), 'CARTAO', 0, 'C', 2)");
         ExecSql("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (GEN_ID(CLIENTES,1), 7, 'ANA SOUZA')");
-        for (int i = 1; i <= 8; ++i)
-            ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL, PESO) VALUES (GEN_ID(PRODUTOS,1), ?, ?, 1e6, 10)",
-                    {QString("P%1").arg(i), QString("PRODUTO %1").arg(i)});
-        ExecSql("INSERT INTO KITMASTER (ID, CODIGO, NOME, COMISSAO) VALUES (GEN_ID(KITMASTER,1), 'K1', 'KIT', 15)");
-        for (const char* item : {"P1", "P2", "P3"})
-            ExecSql("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (GEN_ID(KITPROD,1), 'K1', ?, ?)",
-                    {QString(item), QString(item) == "P1" ? 2.0 : 1.0});
+        bench::SeedTenLineCatalogue(1e6);
     });
 }
 
@@ -42,7 +29,7 @@ void addComanda()
     RunInTransaction([] {
         ExecSql("INSERT INTO CABMESA (ID, MESA, VENDEDOR, CLIENTE, VALOR) VALUES (GEN_ID(CABMESA,1), ?, 5, 7, 0)",
                 {kComanda});
-        for (const Line& l : kLines)
+        for (const bench::ComandaLine& l : bench::kTenLines)
             ExecSql("INSERT INTO MESA (ID, MESA, CODIGO, NOMEP, QUANT, VALOR, FUNC) "
                     "VALUES (GEN_ID(MESA,1), ?, ?, ?, ?, ?, 5)",
                     {kComanda, QString(l.code), QString("ITEM ") + l.code, l.quant, l.valor});
@@ -88,7 +75,7 @@ public:
         run(6, {d, 6, 5.0, n, "12", 12});
         // One ledger row per line; the composition's three items and the two split parts
         // add stock exits and decrements of their own.
-        for (const Line& l : kLines) {
+        for (const bench::ComandaLine& l : bench::kTenLines) {
             const QString code(l.code);
             run(7, {d, 9, 12, l.quant * l.valor, "12", 7, 5, "ITEM " + code, "", n, 10.0});
             if (!code.startsWith('/'))

@@ -7,6 +7,7 @@
 // last "ratio: X" = closes per second at 8 over those at 1.
 // The database is created for the run in a temporary folder and dropped at the end.
 #include "BenchSupport.h"
+#include "TenLineComanda.h"
 
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/Sql.h"
@@ -181,15 +182,6 @@ int RunWorkstation()
 
 // ---------------------------------------------------------------- the benchmark
 
-// The 10 lines of every comanda: the composition K1 (P1 x2, P2, P3), the split /P1/P2/ and
-// eight products; 263.00 in all.
-struct Line {
-    const char* code;
-    double quant, valor;
-};
-const Line kLines[] = {{"*K1", 1, 50}, {"/P1/P2/", 2, 15}, {"P1", 1, 25}, {"P2", 2, 10}, {"P3", 1, 40},
-                       {"P4", 1, 12},  {"P5", 3, 8},       {"P6", 1, 30}, {"P7", 1, 22}, {"P8", 2, 5}};
-
 void SeedSalon()
 {
     RunInTransaction([] {
@@ -199,13 +191,7 @@ void SeedSalon()
                 "INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (GEN_ID(CLIENTES,1), :I, 'CLIENTE ' || :I); "
                 "I = I + 1; END END",
                 {kClients});
-        for (int i = 1; i <= 8; ++i)
-            ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL, PESO) VALUES (GEN_ID(PRODUTOS,1), ?, ?, 1e9, 10)",
-                    {QString("P%1").arg(i), QString("PRODUTO %1").arg(i)});
-        ExecSql("INSERT INTO KITMASTER (ID, CODIGO, NOME, COMISSAO) VALUES (GEN_ID(KITMASTER,1), 'K1', 'KIT', 15)");
-        for (const char* item : {"P1", "P2", "P3"})
-            ExecSql("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (GEN_ID(KITPROD,1), 'K1', ?, ?)",
-                    {QString(item), QString(item) == "P1" ? 2.0 : 1.0});
+        bench::SeedTenLineCatalogue(1e9);
     });
 }
 
@@ -213,7 +199,7 @@ void SeedSalon()
 void AddComandas(int first, int count)
 {
     QString lines;
-    for (const Line& l : kLines)
+    for (const bench::ComandaLine& l : bench::kTenLines)
         lines += QString("INSERT INTO MESA (ID, MESA, CODIGO, NOMEP, QUANT, VALOR, FUNC) VALUES (GEN_ID(MESA,1), :I, "
                          "'%1', 'ITEM %1', %2, %3, 5); ")
                      .arg(l.code)
