@@ -67,22 +67,31 @@ double CommissionOf(int tipo, double net, double rate)
 namespace {
 
 // The report's statement for each payment filter. The columns and the order are the same
-// for all; only the condition on the row type differs. The statements are made once from
-// this unit's own text, and the filter only picks one of them.
+// for all; only the condition on the row type differs, and the filter only picks one of them.
 const QString& ReportSql(PaymentFilter f)
 {
     // The client and the product of a row are looked up by its own codes; a code that
     // several rows share takes the first of them.
-    static const QString head = QStringLiteral(
+    static const QString all = QStringLiteral(
         "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
         "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
         "(SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = S.SERVICO ORDER BY P.ID) "
-        "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND ");
-    static const QString order = QStringLiteral(" ORDER BY S.DATA, S.ID");
-    static const QString all = head + QStringLiteral("S.CODIGO = ? AND S.TIPO IN (1, 9, 7)") + order;
-    static const QString cardOnly = head + QStringLiteral("S.CODIGO = ? AND S.TIPO = 9") + order;
-    static const QString cashOther = head + QStringLiteral("S.CODIGO = ? AND S.TIPO IN (1, 7)") + order;
-    static const QString saleTotals = head + QStringLiteral("S.TIPO = 2") + order;
+        "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.CODIGO = ? AND S.TIPO IN (1, 9, 7) ORDER BY S.DATA, S.ID");
+    static const QString cardOnly = QStringLiteral(
+        "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
+        "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
+        "(SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = S.SERVICO ORDER BY P.ID) "
+        "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.CODIGO = ? AND S.TIPO = 9 ORDER BY S.DATA, S.ID");
+    static const QString cashOther = QStringLiteral(
+        "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
+        "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
+        "(SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = S.SERVICO ORDER BY P.ID) "
+        "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.CODIGO = ? AND S.TIPO IN (1, 7) ORDER BY S.DATA, S.ID");
+    static const QString saleTotals = QStringLiteral(
+        "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
+        "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
+        "(SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = S.SERVICO ORDER BY P.ID) "
+        "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.TIPO = 2 ORDER BY S.DATA, S.ID");
     switch (f) {
     case PaymentFilter::All:
         return all;

@@ -10,7 +10,6 @@ namespace mailing {
 namespace {
 
 const QString kSettingsFile = QStringLiteral("c:\\Morlest\\Varar\\EtiHist.INI");
-const QString kAddressColumns = QStringLiteral("C.CODIGO, C.NOME, C.ENDERECO, C.CIDADE, C.ESTADO, C.CEP");
 constexpr int kPerRow = 3;
 
 Address AddressOf(const QSqlQuery& q, bool upper)
@@ -36,12 +35,16 @@ enum class ReturnColumns { Address, Email };
 // are whole here: the caller only picks which columns.
 QSqlQuery ReturnsWithClients(ReturnColumns columns, const QDate& first, const QDate& last)
 {
-    static const QString from = QStringLiteral(
+    static const QString addresses = QStringLiteral(
+        "SELECT C.CODIGO, C.NOME, C.ENDERECO, C.CIDADE, C.ESTADO, C.CEP"
         " FROM HISTORICO H JOIN CLIENTES C ON C.ID = "
         "(SELECT MIN(C2.ID) FROM CLIENTES C2 WHERE C2.CODIGO = H.CLIENTE) "
         "WHERE H.VALIDADE >= ? AND H.VALIDADE <= ? ORDER BY H.ID");
-    static const QString addresses = "SELECT " + kAddressColumns + from;
-    static const QString emails = QStringLiteral("SELECT C.EMAIL") + from;
+    static const QString emails = QStringLiteral(
+        "SELECT C.EMAIL"
+        " FROM HISTORICO H JOIN CLIENTES C ON C.ID = "
+        "(SELECT MIN(C2.ID) FROM CLIENTES C2 WHERE C2.CODIGO = H.CLIENTE) "
+        "WHERE H.VALIDADE >= ? AND H.VALIDADE <= ? ORDER BY H.ID");
     return ExecSql(columns == ReturnColumns::Address ? addresses : emails, {first, last});
 }
 
@@ -84,17 +87,20 @@ QString FilterOr1(const QString& text)
 
 std::vector<Address> MergeAddresses(MergeFilter filter, int value)
 {
-    const QString select = "SELECT " + kAddressColumns + " FROM CLIENTES C";
     QSqlQuery q;
     switch (filter) {
     case MergeFilter::All:
-        q = ExecSql(select + " ORDER BY C.ID");
+        q = ExecSql("SELECT C.CODIGO, C.NOME, C.ENDERECO, C.CIDADE, C.ESTADO, C.CEP FROM CLIENTES C ORDER BY C.ID");
         break;
     case MergeFilter::BirthMonth:
-        q = ExecSql(select + " WHERE C.DEPEN4 = ? ORDER BY C.ID", {FormatFloat("00", value)});
+        q = ExecSql("SELECT C.CODIGO, C.NOME, C.ENDERECO, C.CIDADE, C.ESTADO, C.CEP FROM CLIENTES C "
+                    "WHERE C.DEPEN4 = ? ORDER BY C.ID",
+                    {FormatFloat("00", value)});
         break;
     case MergeFilter::ClientCode:
-        q = ExecSql(select + " WHERE C.CODIGO = ? ORDER BY C.ID", {value});
+        q = ExecSql("SELECT C.CODIGO, C.NOME, C.ENDERECO, C.CIDADE, C.ESTADO, C.CEP FROM CLIENTES C "
+                    "WHERE C.CODIGO = ? ORDER BY C.ID",
+                    {value});
         break;
     }
     return Addresses(q, true);
