@@ -30,14 +30,15 @@ const char* const kLast[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES"
                              "MENDES", "FREITAS", "CARDOSO", "RAMOS", "GONÇALVES", "SANTANA", "TEIXEIRA",
                              "ARAÚJO", "CAVALCANTI", "BATISTA", "CORREIA", "MONTEIRO"};
 
-// DECODE(expr, 0, 'first', 1, 'second', ...) over a list of names (constants, no quotes).
+// A list of names as one text of fixed-width slots, for the server to cut name n from.
+constexpr int kSlot = 12;
 template <size_t N>
-QString pick(const QString& expr, const char* const (&names)[N])
+QString nameSlots(const char* const (&names)[N])
 {
-    QString s = "DECODE(" + expr;
-    for (size_t i = 0; i < N; ++i)
-        s += QString(", %1, '%2'").arg(i).arg(QString::fromUtf8(names[i]));
-    return s + ")";
+    QString s;
+    for (const char* n : names)
+        s += QString::fromUtf8(n).leftJustified(kSlot);
+    return s;
 }
 
 // Clients with codes first..last, made by the server in one loop so that a million take
@@ -45,19 +46,21 @@ QString pick(const QString& expr, const char* const (&names)[N])
 void addClients(int first, int last)
 {
     constexpr int nf = sizeof kFirst / sizeof *kFirst, nl = sizeof kLast / sizeof *kLast;
-    const QString name = pick(QString("MOD(:I, %1)").arg(nf), kFirst) + " || ' ' || " +
-                         pick(QString("MOD(:I / %1, %2)").arg(nf).arg(nl), kLast) + " || ' ' || " +
-                         pick(QString("MOD(:I * 7 + 3, %1)").arg(nl), kLast);
     Transaction tx;
-    ExecSql("EXECUTE BLOCK (FIRST_CODE INTEGER = ?, LAST_CODE INTEGER = ?) AS DECLARE I INTEGER; BEGIN "
+    ExecSql("EXECUTE BLOCK (FIRST_CODE INTEGER = ?, LAST_CODE INTEGER = ?, "
+            "FIRSTS VARCHAR(2000) CHARACTER SET UTF8 = ?, LASTS VARCHAR(2000) CHARACTER SET UTF8 = ?, "
+            "NF INTEGER = ?, NL INTEGER = ?, W INTEGER = ?) AS DECLARE I INTEGER; BEGIN "
             "I = FIRST_CODE; WHILE (I <= LAST_CODE) DO BEGIN "
             "INSERT INTO CLIENTES (ID, CODIGO, NOME, CNPJ, ENDERECO, CIDADE, FONE, REF) "
-            "VALUES (GEN_ID(CLIENTES, 1), :I, LEFT(" + name + ", 40), "
+            "VALUES (GEN_ID(CLIENTES, 1), :I, LEFT("
+            "TRIM(SUBSTRING(:FIRSTS FROM MOD(:I, :NF) * :W + 1 FOR :W)) || ' ' || "
+            "TRIM(SUBSTRING(:LASTS FROM MOD(:I / :NF, :NL) * :W + 1 FOR :W)) || ' ' || "
+            "TRIM(SUBSTRING(:LASTS FROM MOD(:I * 7 + 3, :NL) * :W + 1 FOR :W)), 40), "
             "LPAD(MOD(:I, 1000), 3, '0') || '.' || MOD(:I, 997) || '.' || MOD(:I, 991) || '-00', "
-            "'RUA ' || " + pick(QString("MOD(:I, %1)").arg(nl), kLast) + " || ', ' || MOD(:I, 2000), "
+            "'RUA ' || TRIM(SUBSTRING(:LASTS FROM MOD(:I, :NL) * :W + 1 FOR :W)) || ', ' || MOD(:I, 2000), "
             "'SALVADOR', '(71) 9' || (10000000 + :I), ''); "
             "I = I + 1; END END",
-            {first, last});
+            {first, last, nameSlots(kFirst), nameSlots(kLast), nf, nl, kSlot});
     tx.commit();
 }
 
