@@ -1,8 +1,14 @@
 #include "stock/ProductCodeField.h"
 
+#include "core/data/Sql.h"
+#include "core/ui/InputFilters.h"
 #include "core/ui/UnitLcProd.h"
 #include "core/ui/uMensagem.h"
 #include "stock/StockMovement.h"
+#include "stock/StockWindowKit.h"
+
+#include <QGridLayout>
+#include <QToolButton>
 
 #include <QLineEdit>
 
@@ -19,7 +25,7 @@ void ShowProductOfCode(QLineEdit* code, QLineEdit* name, QWidget* window)
             return;
         }
     } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível ler o produto.\r\n" + e.text(), "1", "", window);
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler o produto.\r\n" + ShortReason(e), "1", "", window);
         return;
     }
     name->clear();
@@ -38,6 +44,18 @@ void PickProduct(QLineEdit* code, QLineEdit* name, QWidget* window, bool reportF
         }
     } catch (const DatabaseError& e) {
         if (reportFailure)
-            ShowMessageForm("ATENÇÃO", "Não foi possível ler o produto.\r\n" + e.text(), "1", "", window);
+            ShowMessageForm("ATENÇÃO", "Não foi possível ler o produto.\r\n" + ShortReason(e), "1", "", window);
     }
+}
+
+ProductCodeRows AddProductCodeRows(QGridLayout* grid, QWidget* parent, int nameSpan)
+{
+    ProductCodeRows rows{};
+    rows.code = AddField(grid, 0, "Codigo Produto", "Edit1", parent);
+    InstallUpperCaseFilter(rows.code);
+    rows.search = NewSearchButton("SpeedButton1", parent);
+    grid->addWidget(rows.search, 0, 2);
+    rows.name = AddField(grid, 1, "Nome", "Edit2", parent, 0, nameSpan);
+    rows.name->setReadOnly(true);
+    return rows;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+class QGridLayout;
 class QLineEdit;
+class QToolButton;
 class QWidget;
 
 // The product code and name fields of the stock windows that work on one product.
@@ -13,3 +15,13 @@ void ShowProductOfCode(QLineEdit* code, QLineEdit* name, QWidget* window);
 // The search button beside the code: the product chosen in the product search fills both
 // fields. reportFailure: whether a database refusal is said or passed over.
 void PickProduct(QLineEdit* code, QLineEdit* name, QWidget* window, bool reportFailure);
+
+struct ProductCodeRows {
+    QLineEdit* code;
+    QToolButton* search;
+    QLineEdit* name;
+};
+
+// Rows 0 and 1 of `grid`: "Codigo Produto" (Edit1, upper case) with its search button
+// (SpeedButton1), and the read-only "Nome" (Edit2) over `nameSpan` columns.
+ProductCodeRows AddProductCodeRows(QGridLayout* grid, QWidget* parent, int nameSpan);

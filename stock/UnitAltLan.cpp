@@ -21,12 +21,10 @@ TFormAltLan::TFormAltLan(QWidget* parent) : TThemedForm(parent)
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(30, 20, 30, 16);
     auto* grid = new QGridLayout;
-    m_code = AddField(grid, 0, "Codigo Produto", "Edit1", content);
-    InstallUpperCaseFilter(m_code);
-    auto* search = NewSearchButton("SpeedButton1", content);
-    grid->addWidget(search, 0, 2);
-    m_name = AddField(grid, 1, "Nome", "Edit2", content, 0, 2);
-    m_name->setReadOnly(true);
+    const ProductCodeRows product = AddProductCodeRows(grid, content, 2);
+    m_code = product.code;
+    m_name = product.name;
+    QToolButton* search = product.search;
     layout->addLayout(grid);
     layout->addStretch(1);
     auto* confirm = NewColorButton("Confirme ", "SpeedButtonColor14", content, 150);

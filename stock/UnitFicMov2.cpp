@@ -26,12 +26,10 @@ TFormFicMov2::TFormFicMov2(QWidget* parent) : TThemedForm(parent)
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(30, 20, 30, 16);
     auto* grid = new QGridLayout;
-    m_code = AddField(grid, 0, "Codigo Produto", "Edit1", content);
-    InstallUpperCaseFilter(m_code);
-    auto* search = NewSearchButton("SpeedButton1", content);
-    grid->addWidget(search, 0, 2);
-    m_name = AddField(grid, 1, "Nome", "Edit2", content, 0, 4);
-    m_name->setReadOnly(true);
+    const ProductCodeRows product = AddProductCodeRows(grid, content, 4);
+    m_code = product.code;
+    m_name = product.name;
+    QToolButton* search = product.search;
     m_name->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(new QLabel("Periodo", content), 2, 0);
     m_first = NewDateField("MaskEdit1", content);
