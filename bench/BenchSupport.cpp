@@ -17,6 +17,16 @@
 
 namespace bench {
 
+std::vector<QVariant> ReadAllValues(QSqlQuery& q, int columns, int rows)
+{
+    std::vector<QVariant> values;
+    values.reserve(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+    while (q.next())
+        for (int c = 0; c < columns; ++c)
+            values.push_back(q.value(c));
+    return values;
+}
+
 DrawnPages::DrawnPages(const report::Document& doc)
 {
     for (const auto& page : doc.pages) {

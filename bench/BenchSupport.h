@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QRectF>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -65,6 +67,10 @@ private:
     std::map<std::string, double> m_medians, m_sums;
     std::map<std::string, int> m_counts;
 };
+
+// Every value of every row of `q`, `columns` to a row: what a report floor reads before it
+// draws. `rows` is only a hint for the reservation.
+std::vector<QVariant> ReadAllValues(QSqlQuery& q, int columns, int rows);
 
 // The floor of the report benchmarks: the strings a rendered report draws, where it draws
 // them (taken from one run of its layout), drawn again straight onto a QPdfWriter.

@@ -99,11 +99,7 @@ void BM_Floor(benchmark::State& state)
     for (auto _ : state) {
         QSqlQuery q = ExecSql(kSql);
         q.setForwardOnly(true);
-        std::vector<QVariant> values;
-        values.reserve(kRows * 5);
-        while (q.next())
-            for (int c = 0; c < 5; ++c)
-                values.push_back(q.value(c));
+        const std::vector<QVariant> values = bench::ReadAllValues(q, 5, kRows);
         benchmark::DoNotOptimize(values.data());
         g_pages.writePdf(path);
     }

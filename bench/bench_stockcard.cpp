@@ -90,11 +90,7 @@ void BM_Floor(benchmark::State& state)
         QSqlQuery q = ExecSql("SELECT CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, NFISCAL FROM ESTFIC "
                               "WHERE CODIGO = ? AND DATA >= ? AND DATA <= ? ORDER BY DATA, ID",
                               {kCode, p.first, p.last});
-        std::vector<QVariant> values;
-        values.reserve(kCardRows * 6);
-        while (q.next())
-            for (int c = 0; c < 6; ++c)
-                values.push_back(q.value(c));
+        const std::vector<QVariant> values = bench::ReadAllValues(q, 6, kCardRows);
         benchmark::DoNotOptimize(values.data());
         g_pages.writePdf(path);
     }
