@@ -26,19 +26,21 @@ void seed()
 {
     ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL) VALUES (GEN_ID(PRODUTOS,1), ?, 'ESMALTE', 0)",
             {kCode});
-    // Written by the server, 1,000 x 1,000 x 2 rows of counters: every tenth row belongs to
-    // the benchmark's product, the others to 1,999 more; dates spread over ten years.
+    // Written by the server in one loop over the row counter I: every tenth row belongs to
+    // the benchmark's product, the others to 1,999 more; dates spread over ten years. (A
+    // recursive counter table cross-joined with itself was evaluated again for every outer
+    // row: minutes of work ending in a lost connection.)
     RunInTransaction([] {
-        ExecSql("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, NFISCAL) "
-                "WITH RECURSIVE R AS (SELECT 0 AS N FROM RDB$DATABASE UNION ALL SELECT N + 1 FROM R WHERE N < 999) "
-                "SELECT GEN_ID(ESTFIC,1), "
-                "'P' || LPAD(CASE WHEN MOD(I, 10) = 0 THEN 1 ELSE MOD(I, ?) + 2 END, 4, '0'), "
-                "DATEADD(DAY, MOD(I * 7, 3650), DATE '2016-01-01'), 'MOVIMENTO ' || I, "
-                "CASE WHEN MOD(I, 3) = 0 THEN 5 END, CASE WHEN MOD(I, 3) <> 0 THEN 2 END, "
-                "CASE WHEN MOD(I, 2) = 0 THEN I END "
-                "FROM (SELECT A.N * 2000 + B.N * 2 + C.N AS I FROM R A CROSS JOIN R B "
-                "CROSS JOIN (SELECT N FROM R WHERE N < 2) C)",
-                {kProducts - 1});
+        ExecSql("EXECUTE BLOCK (N INTEGER = ?, OTHERS INTEGER = ?) AS DECLARE I INTEGER = 0; BEGIN "
+                "WHILE (I < N) DO BEGIN "
+                "INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, NFISCAL) "
+                "VALUES (GEN_ID(ESTFIC, 1), "
+                "'P' || LPAD(CASE WHEN MOD(:I, 10) = 0 THEN 1 ELSE MOD(:I, :OTHERS) + 2 END, 4, '0'), "
+                "DATEADD(DAY, MOD(:I * 7, 3650), DATE '2016-01-01'), 'MOVIMENTO ' || :I, "
+                "CASE WHEN MOD(:I, 3) = 0 THEN 5 END, CASE WHEN MOD(:I, 3) <> 0 THEN 2 END, "
+                "CASE WHEN MOD(:I, 2) = 0 THEN :I END); "
+                "I = I + 1; END END",
+                {kRows, kProducts - 1});
     });
     const QVariant rows = ScalarSql("SELECT COUNT(*) FROM ESTFIC");
     if (rows.toInt() != kRows)
