@@ -90,12 +90,8 @@ void TFormCompCadastra::SpeedButtonColor14Click()
         ShowMessageForm("ATENÇÃO", "A composição não foi gravada.\r\n" + cp::FailureReason(e), "1", "", this);
         return;
     }
-    // The fields show what the numbers were read as.
-    m_price->setText(r.stored.price);
-    m_commission->setText(r.stored.commission);
-    if (!alter)
-        m_code->setText(r.stored.code);
     if (!r.saved) {
+        // Every field stays as typed, so the user corrects only what was refused.
         ShowMessageForm("ATENÇÃO", r.message, "1", "", this);
         return;
     }

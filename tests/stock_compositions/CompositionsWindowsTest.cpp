@@ -176,6 +176,63 @@ TEST_F(CompositionsWindowsTest, CreateFormRefusesAndStaysOpen)
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM KITMASTER").toInt(), 1);
 }
 
+// A refused price or commission leaves every field as typed: correcting only the refused one
+// stores what the user typed in the others, never a price of 0 or an emptied code.
+TEST_F(CompositionsWindowsTest, ARefusalKeepsEveryFieldAsTyped)
+{
+    ASSERT_TRUE(cp::Save(false, {"K1", "ESCOVA", "50", "10"}).saved);
+    struct Case {
+        const char* name;
+        bool alter;
+        const char* price;
+        const char* commission;
+        QString message;
+        const char* fixField;
+        const char* fixed;
+        const char* stored; // CODIGO|NOME|VALOT|COMISSAO afterwards
+    };
+    const Case cases[] = {
+        {"new, bad price", false, "45x", "12,5", cp::kMsgBadPrice + "45x", "Edit3", "45,5", "K7|MANICURE|45.500|12.500"},
+        {"new, bad commission", false, "45,5", "1o", cp::kMsgBadCommission + "1o", "Edit4", "10",
+         "K7|MANICURE|45.500|10.000"},
+        {"alter, bad commission", true, "62,9", "7x", cp::kMsgBadCommission + "7x", "Edit4", "7",
+         "K1|MANICURE|62.900|7.000"},
+        {"alter, bad price", true, "6a", "15", cp::kMsgBadPrice + "6a", "Edit3", "60", "K1|MANICURE|60.000|15.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExecSql("DELETE FROM KITMASTER WHERE CODIGO = 'K7'");
+        TFormCompCadastra f;
+        if (c.alter)
+            f.setCaption(cp::AlterTitle("K1"));
+        showActive(&f);
+        if (!c.alter)
+            typeInto(&f, "Edit1", "k7");
+        typeInto(&f, "Edit2", "manicure");
+        typeInto(&f, "Edit3", c.price);
+        typeInto(&f, "Edit4", c.commission);
+        {
+            ScopedMessageAnswerer answers;
+            click(&f, "SpeedButtonColor14");
+            EXPECT_EQ(answers.texts(), QStringList({c.message}));
+        }
+        ASSERT_TRUE(f.isVisible());
+        EXPECT_EQ(child<QLineEdit>(&f, "Edit1")->text(), c.alter ? "K1" : "K7");
+        EXPECT_EQ(child<QLineEdit>(&f, "Edit2")->text(), "MANICURE");
+        EXPECT_EQ(child<QLineEdit>(&f, "Edit3")->text(), c.price);
+        EXPECT_EQ(child<QLineEdit>(&f, "Edit4")->text(), c.commission);
+
+        typeInto(&f, c.fixField, c.fixed);
+        ScopedMessageAnswerer none;
+        click(&f, "SpeedButtonColor14");
+        EXPECT_TRUE(none.texts().isEmpty()) << none.texts().join(";").toStdString();
+        EXPECT_TRUE(f.saved());
+        const char* code = c.alter ? "K1" : "K7";
+        EXPECT_EQ(RowStrings("SELECT CODIGO, NOME, VALOT, COMISSAO FROM KITMASTER WHERE CODIGO = ?", {code}),
+                  RowList({c.stored}));
+    }
+}
+
 TEST_F(CompositionsWindowsTest, ItemsSheetAddsAndDeletesItems)
 {
     ASSERT_TRUE(cp::Save(false, {"K1", "ESCOVA", "50", "10"}).saved);
