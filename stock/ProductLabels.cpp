@@ -10,6 +10,23 @@ namespace labels {
 namespace {
 
 const QString kSelect = QStringLiteral("SELECT CODIGO, NOME, VALOR FROM PRODUTOS ");
+// A code made only of digits, and its value (the column holds at most 14 digits).
+const QString kAllDigits = QStringLiteral("TRIM(CODIGO) SIMILAR TO '[0-9]+'");
+const QString kCodeValue = QStringLiteral("CAST(TRIM(CODIGO) AS BIGINT)");
+
+// Both ends of a range are whole numbers.
+bool NumericRange(const QString& first, const QString& last, qint64* low, qint64* high)
+{
+    qint64 a = 0;
+    qint64 b = 0;
+    if (!TryParseWholeNumber64(first, &a) || !TryParseWholeNumber64(last, &b))
+        return false;
+    if (low)
+        *low = a;
+    if (high)
+        *high = b;
+    return true;
+}
 
 QString PriceOf(const QVariant& valor, PriceText kind)
 {
@@ -64,12 +81,36 @@ CodeRange ProductCodeRange()
         r.first = q.value(0).toString();
         r.last = q.value(1).toString();
     }
+    // Whole-number ends compare all-digit codes by value ("401" lies after "6"): the
+    // proposed range then runs from the lowest to the highest such value, so it still
+    // holds every product.
+    if (!NumericRange(r.first, r.last, nullptr, nullptr))
+        return r;
+    const QString byValue = kSelect + "WHERE " + kAllDigits + " ORDER BY " + kCodeValue;
+    QSqlQuery low = ExecSql(byValue + " ASC ROWS 1");
+    if (low.next())
+        r.first = low.value(0).toString();
+    QSqlQuery high = ExecSql(byValue + " DESC ROWS 1");
+    if (high.next())
+        r.last = high.value(0).toString();
     return r;
 }
 
 std::vector<LabelProduct> ProductsInRange(const QString& first, const QString& last, PriceText price)
 {
-    QSqlQuery q = ExecSql(kSelect + "WHERE CODIGO >= ? AND CODIGO <= ? ORDER BY CODIGO", {first, last});
+    qint64 low = 0;
+    qint64 high = 0;
+    QSqlQuery q;
+    if (NumericRange(first, last, &low, &high)) {
+        // All-digit codes (EAN codes too) by value, any other code by its text.
+        q = ExecSql(kSelect + "WHERE CASE WHEN " + kAllDigits + " THEN IIF(" + kCodeValue
+                        + " BETWEEN ? AND ?, 1, 0) ELSE IIF(CODIGO >= ? AND CODIGO <= ?, 1, 0) END = 1 "
+                          "ORDER BY IIF(" + kAllDigits + ", 0, 1), IIF(" + kAllDigits + ", " + kCodeValue
+                        + ", NULL), CODIGO",
+                    {low, high, first, last});
+    } else {
+        q = ExecSql(kSelect + "WHERE CODIGO >= ? AND CODIGO <= ? ORDER BY CODIGO", {first, last});
+    }
     std::vector<LabelProduct> products;
     while (q.next())
         products.push_back(ProductOf(q, price));

@@ -29,7 +29,9 @@ struct LabelRow {
 // ("12" -> "000012", "2000000" stays), anything else is only trimmed.
 QString SixDigitCode(const QString& text);
 
-// The lowest and the highest product code in text order ("" when there are none).
+// The first and the last product code of a range that holds every product: the lowest and
+// the highest code in text order, or, when both are whole numbers, the codes of the lowest
+// and the highest all-digit value ("" when there are no products).
 struct CodeRange {
     QString first, last;
 };
@@ -42,8 +44,11 @@ enum class PriceText {
     None,       // no price
 };
 
-// The products whose code lies between first and last (text comparison, both bound), in
-// code order. Throws DatabaseError.
+// The products whose code lies between first and last, both bound and filtered in the
+// database. When both ends are whole numbers ("5", "000006", an EAN code), a code made only
+// of digits is in the range when its value is, and such codes come first in value order;
+// any other code, and every code of any other range, is compared as text, in code order.
+// Throws DatabaseError.
 std::vector<LabelProduct> ProductsInRange(const QString& first, const QString& last, PriceText price);
 
 // The product whose code equals the text (already put through SixDigitCode), or false.

@@ -289,6 +289,15 @@ bool TryParseWholeNumber(const QString& text, int* value)
     return ok;
 }
 
+bool TryParseWholeNumber64(const QString& text, qint64* value)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (ok && value)
+        *value = n;
+    return ok;
+}
+
 int WholeNumberOr(const QString& text, int fallback)
 {
     int value = fallback;

@@ -35,6 +35,8 @@ double ParseNumberOr(const QString& text, double fallback);
 // Reads a whole number: digits with an optional sign, blanks around them allowed, nothing
 // else. Returns false and leaves *value alone when the text is not one.
 bool TryParseWholeNumber(const QString& text, int* value);
+// The same for numbers beyond an int, such as a product's EAN-13 code.
+bool TryParseWholeNumber64(const QString& text, qint64* value);
 int WholeNumberOr(const QString& text, int fallback);
 
 // The plain text of a number for an edit field: up to 15 significant digits, decimal

@@ -69,7 +69,7 @@ TEST(LabelCodes, SimpleBarcodeSizeFollowsEachCode)
         EXPECT_EQ(labels::SimpleBarcodePoints(code), points) << code.toStdString();
 }
 
-TEST(LabelProducts, RangeIsComparedAsTextWithBoundValues)
+TEST(LabelProducts, RangeIsFilteredWithBoundValues)
 {
     SeedProducts({{"000001", "ESMALTE VERMELHO COM BRILHO EXTRA", 15.5},
                   {"000002", "XAMPU", 10},
@@ -88,10 +88,10 @@ TEST(LabelProducts, RangeIsComparedAsTextWithBoundValues)
     EXPECT_EQ(labels::ProductsInRange("000001", "000001", labels::PriceText::Plain)[0].price, "15,5");
     EXPECT_EQ(labels::ProductsInRange("000001", "000001", labels::PriceText::None)[0].price, "");
 
-    // "1" to "99" become 000001 to 000099: the product stored as "12" lies outside.
+    // "1" to "99" become 000001 to 000099, whole numbers: the product stored as "12" is 12.
     const auto typed = labels::ProductsInRange(labels::SixDigitCode("1"), labels::SixDigitCode("99"),
                                                labels::PriceText::None);
-    EXPECT_EQ(typed.size(), 3u);
+    EXPECT_EQ(typed.size(), 4u);
     // A quote in a typed code is a value, not part of the statement.
     EXPECT_EQ(labels::ProductsInRange("A'1", "A'1", labels::PriceText::None).size(), 1u);
     EXPECT_TRUE(labels::ProductsInRange("' OR ''='", "' OR ''='", labels::PriceText::None).empty());
@@ -101,6 +101,56 @@ TEST(LabelProducts, RangeIsComparedAsTextWithBoundValues)
     EXPECT_FALSE(labels::FindProduct(labels::SixDigitCode("12"), labels::PriceText::Plain, &p));
     EXPECT_TRUE(labels::FindProduct("12", labels::PriceText::Plain, &p));
     EXPECT_EQ(p.name, "CODIGO CURTO");
+}
+
+// Whole-number ends take an all-digit code by its value, whatever its length or leading
+// zeros (EAN codes too); a code with other characters keeps the text comparison.
+TEST(LabelProducts, WholeNumberRangesTakeAllDigitCodesByValue)
+{
+    std::vector<Product> seed;
+    for (const char* code : {"1", "3", "4", "5", "6", "101", "401", "405", "1000", "000005-B", "A1",
+                             "7891234567895", "7891234567901"})
+        seed.push_back({code, QString("PRODUTO %1").arg(code), 1});
+    SeedProducts(seed);
+    auto codes = [](const QString& first, const QString& last) {
+        QStringList out;
+        for (const labels::LabelProduct& p : labels::ProductsInRange(first, last, labels::PriceText::None))
+            out << p.code;
+        return out;
+    };
+    auto six = [](const char* typed) { return labels::SixDigitCode(typed); };
+    struct Case {
+        QString first, last;
+        QStringList want;
+    };
+    const Case cases[] = {
+        // "000005-B" is compared as text with 000005 and 000006.
+        {six("5"), six("6"), {"5", "6", "000005-B"}},
+        {"5", "6", {"5", "6"}},
+        {six("401"), six("408"), {"401", "405"}},
+        {six("100"), six("1000"), {"101", "401", "405", "1000"}},
+        {six("1"), six("9"), {"1", "3", "4", "5", "6", "000005-B"}},
+        {"7891234567890", "7891234567899", {"7891234567895"}},
+        {"0", "99999999999999", {"1", "3", "4", "5", "6", "101", "401", "405", "1000", "7891234567895",
+                                 "7891234567901", "000005-B"}},
+        {six("6"), six("5"), {}},
+        // Other ranges compare as text, as before.
+        {"A", "Z", {"A1"}},
+        {"4", "5A", {"4", "401", "405", "5"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(codes(c.first, c.last), c.want) << c.first.toStdString() << " a " << c.last.toStdString();
+}
+
+// The proposed range holds every product also when the text order puts "6" after "401".
+TEST(LabelProducts, ProposedRangeHoldsEveryProduct)
+{
+    SeedProducts({{"6", "SEIS", 1}, {"401", "QUATROCENTOS E UM", 1}, {"1", "UM", 1}, {"20", "VINTE", 1}});
+    const labels::CodeRange r = labels::ProductCodeRange();
+    EXPECT_EQ(r.first, "1");
+    EXPECT_EQ(r.last, "401");
+    EXPECT_EQ(labels::ProductsInRange(r.first, r.last, labels::PriceText::None).size(), 4u);
+    EXPECT_EQ(labels::ProductsInRange(labels::SixDigitCode(r.first), labels::SixDigitCode(r.last), labels::PriceText::None).size(), 4u);
 }
 
 TEST(LabelProducts, BarcodeRowsForEachOptionAndLabelsPerRow)

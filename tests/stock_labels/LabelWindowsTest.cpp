@@ -154,6 +154,34 @@ TEST_F(LabelWindows, SimpleLabelsDialog)
     EXPECT_EQ(capture.shown.size(), 1u);
 }
 
+// A typed range of whole numbers takes the products by the value of their codes: 5 to 6 is
+// products 5 and 6, not the ones whose padded text happens to fall between.
+TEST_F(LabelWindows, SimpleLabelsOfAWholeNumberRange)
+{
+    SeedProducts({{"1", "UM", 1}, {"5", "CINCO", 5}, {"6", "SEIS", 6}, {"10", "DEZ", 10}, {"401", "QUATROCENTOS", 401}});
+    TFormEtiqsimples w;
+    showActive(&w);
+    auto* first = child<QLineEdit>(&w, "Edit1");
+    auto* last = child<QLineEdit>(&w, "Edit2");
+    EXPECT_EQ(first->text(), "1");
+    EXPECT_EQ(last->text(), "401");
+    first->setFocus();
+    first->setText("5");
+    last->setFocus();
+    last->setText("6");
+    first->setFocus();
+    EXPECT_EQ(last->text(), "000006");
+
+    report::ShowCapture capture;
+    click(&w, "BitBtn2");
+    ASSERT_EQ(capture.shown.size(), 1u);
+    const QString text = capture.shown[0].text;
+    EXPECT_EQ(text.count("R$ 5,00"), 1) << text.toStdString();
+    EXPECT_EQ(text.count("R$ 6,00"), 4);
+    for (const char* other : {"R$ 1,00", "R$ 10,00", "R$ 401,00"})
+        EXPECT_FALSE(text.contains(other)) << other;
+}
+
 TEST_F(LabelWindows, LayoutWindowsShowWriteAndRestore)
 {
     struct Case {
