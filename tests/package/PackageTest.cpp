@@ -1,0 +1,147 @@
+// scripts/package: the workstation's Debian package builds, holds what a workstation needs
+// and nothing else, depends on run-time packages only, and installs. The install is tried
+// only where this test may change the machine (root, and no salon package installed already),
+// and the package is removed again afterwards.
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+struct CommandRun {
+    int code = -1;
+    QString out;
+};
+
+CommandRun RunCommand(const QString& program, const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.closeWriteChannel();
+    CommandRun r;
+    if (!p.waitForFinished(10 * 60 * 1000)) {
+        p.kill();
+        p.waitForFinished();
+        r.out = "timed out";
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAll());
+    return r;
+}
+
+// The package's one build, shared by the cases below.
+const QString& PackageFile()
+{
+    static const QString deb = [] {
+        const QString out = testdb::RootFolder() + "/package";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SALON_BUILD_DIR", QStringLiteral(SALON_BUILD_DIR));
+        const CommandRun r = RunCommand(testdb::SourceDir() + "/scripts/package", {out}, env);
+        if (r.code != 0) {
+            ADD_FAILURE() << "scripts/package failed:\n" << r.out.toStdString();
+            return QString();
+        }
+        const QString printed = r.out.trimmed().split('\n').last();
+        EXPECT_TRUE(QFileInfo(printed).isFile()) << r.out.toStdString();
+        return printed;
+    }();
+    return deb;
+}
+
+QString Field(const QString& deb, const QString& name)
+{
+    return RunCommand("dpkg-deb", {"-f", deb, name}).out.trimmed();
+}
+
+TEST(Package, HoldsTheProgramsMenuEntriesIconAndSchema)
+{
+    const QString deb = PackageFile();
+    ASSERT_FALSE(deb.isEmpty());
+    EXPECT_TRUE(QFileInfo(deb).fileName().startsWith("salon_"));
+    EXPECT_EQ(Field(deb, "Package"), "salon");
+
+    const CommandRun listing = RunCommand("dpkg-deb", {"--contents", deb});
+    ASSERT_EQ(listing.code, 0) << listing.out.toStdString();
+    QStringList files;
+    for (const QString& line : listing.out.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith('-'))
+            files << line.section(' ', -1);
+    }
+    files.sort();
+    EXPECT_EQ(files.join('\n').toStdString(), QStringList({"./usr/bin/salon", "./usr/bin/salon-backup",
+                                                            "./usr/bin/salon-local-server", "./usr/bin/salon-newdb",
+                                                            "./usr/share/applications/salon-backup.desktop",
+                                                            "./usr/share/applications/salon.desktop",
+                                                            "./usr/share/pixmaps/salon.png",
+                                                            "./usr/share/salon/db/firstrows.sql",
+                                                            "./usr/share/salon/db/schema.sql"})
+                                                  .join('\n')
+                                                  .toStdString());
+}
+
+TEST(Package, DependsOnRunTimePackagesOnly)
+{
+    const QString deb = PackageFile();
+    ASSERT_FALSE(deb.isEmpty());
+    const QString depends = Field(deb, "Depends");
+    for (const char* needed : {"libqt6widgets6", "libqt6sql6-ibase", "libfbclient2", "firebird3.0-utils",
+                               "qt6-translations-l10n", "libsodium23", "libcups2"})
+        EXPECT_TRUE(depends.contains(QLatin1String(needed))) << needed << " in " << depends.toStdString();
+    for (const QString& dep : depends.split(',')) {
+        const QString name = dep.trimmed().section(' ', 0, 0);
+        EXPECT_FALSE(name.endsWith("-dev")) << name.toStdString();
+        EXPECT_FALSE(name.startsWith("g++") || name == "cmake" || name.startsWith("ninja") || name.contains("gtest"))
+            << name.toStdString();
+    }
+}
+
+// What the package's menu entries start must be what it installs.
+TEST(Package, MenuEntriesStartTheInstalledPrograms)
+{
+    for (const auto& [entry, program] : {std::pair{"salon.desktop", "salon"}, {"salon-backup.desktop", "salon-backup"}}) {
+        QFile f(testdb::SourceDir() + "/packaging/" + entry);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << entry;
+        const QString text = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(text.startsWith("[Desktop Entry]\n")) << entry;
+        EXPECT_TRUE(text.contains(QString("\nExec=%1\n").arg(program))) << entry;
+        EXPECT_TRUE(text.contains("\nIcon=salon\n")) << entry;
+        EXPECT_TRUE(text.contains("\nType=Application\n")) << entry;
+    }
+}
+
+TEST(Package, InstallsAndIsRemovedAgain)
+{
+    const QString deb = PackageFile();
+    ASSERT_FALSE(deb.isEmpty());
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "installing a package needs root";
+    // One test of this kind at a time on the machine (several build folders may run it).
+    const CommandRun locked = RunCommand("sh", {"-c", "exec 9>/run/lock/salon-package-test.lock; flock 9; "
+                                               "if dpkg-query -W -f='${Status}' salon 2>/dev/null | grep -q ' installed$'; "
+                                               "then echo already; exit 0; fi; "
+                                               "dpkg -i \"$0\" >/dev/null 2>&1 || { echo install-failed; dpkg --purge salon >/dev/null 2>&1; exit 1; }; "
+                                               "test -x /usr/bin/salon -a -x /usr/bin/salon-backup -a -x /usr/bin/salon-newdb || echo missing; "
+                                               "/usr/bin/salon-newdb \"$1\" >/dev/null 2>&1 || echo newdb-failed; "
+                                               "dpkg -r salon >/dev/null 2>&1 || echo remove-failed; "
+                                               "dpkg-query -W -f='${Status}' salon 2>/dev/null | grep -q ' installed$' && echo still-installed; "
+                                               "echo done",
+                                         deb, testdb::RootFolder() + "/package/installed.fdb"});
+    if (locked.out.trimmed() == "already")
+        GTEST_SKIP() << "a salon package is installed on this machine; it is left alone";
+    EXPECT_EQ(locked.code, 0);
+    EXPECT_EQ(locked.out.trimmed(), "done") << "an installed program that cannot create the salon's database, or a "
+                                               "package that does not install or remove, says so here";
+    EXPECT_TRUE(QFileInfo(testdb::RootFolder() + "/package/installed.fdb").isFile());
+    EXPECT_FALSE(QFileInfo::exists("/usr/bin/salon-backup"));
+}
+
+}
