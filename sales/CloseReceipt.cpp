@@ -3,6 +3,7 @@
 #include "core/data/Paths.h"
 #include "core/data/Session.h"
 #include "core/data/SettingsFile.h"
+#include "core/report/PrintQueue.h"
 #include "core/report/RichCupom.h"
 #include "core/ui/OutputTextReport.h"
 
@@ -41,14 +42,14 @@ SaleReceipt BuildCloseReceipt(const CloseResult& sale, const QStringList& settin
     return BuildSaleReceipt(in);
 }
 
-QString PrintCloseReceipt(const CloseResult& sale, QWidget* parent)
+ReceiptOutcome PrintCloseReceipt(const CloseResult& sale, QWidget* parent)
 {
     try {
         SettingsFile file(MorlestPath(QStringLiteral("c:\\Morlest\\varar\\setup.INI")));
         // Without the file nothing says where the receipt goes: the salon is told, not left
         // wondering why nothing came out.
         if (!file.load())
-            return kNoReceiptSettings;
+            return {kNoReceiptSettings};
         const QStringList settings = file.lines();
         const SaleReceipt receipt = BuildCloseReceipt(sale, settings);
         if (!receipt.send)
@@ -57,12 +58,14 @@ QString PrintCloseReceipt(const CloseResult& sale, QWidget* parent)
         FillRichCupom(buffer, receipt);
         OutputTextReport(buffer, receipt.outputName, parent);
         return {};
+    } catch (const PrintHeld& e) {
+        return {e.text(), true};
     } catch (const PrintError& e) {
-        return e.text();
+        return {e.text()};
     } catch (const DatabaseError& e) {
-        return e.text();
+        return {e.text()};
     } catch (const std::exception& e) {
-        return QString::fromStdString(e.what());
+        return {QString::fromStdString(e.what())};
     }
 }
 

@@ -490,11 +490,13 @@ void TFormFecCom::BitBtn1Click()
     showRest(m_lastClose.rest);
     MaskEdit1->setText(FormatDate(m_lastClose.saleDate));
     // The sale is written: a receipt that cannot be printed is reported, never undoes it.
-    const QString printError = PrintCloseReceipt(m_lastClose, this);
-    if (!printError.isEmpty())
+    const ReceiptOutcome receipt = PrintCloseReceipt(m_lastClose, this);
+    if (receipt.held)
+        message(QString("A venda foi gravada (Controle %1).\r\n%2").arg(m_lastClose.control).arg(receipt.message));
+    else if (!receipt.message.isEmpty())
         message(QString("A venda foi gravada (Controle %1), mas o cupom não foi impresso:\r\n%2")
                     .arg(m_lastClose.control)
-                    .arg(printError));
+                    .arg(receipt.message));
     accept();
 }
 

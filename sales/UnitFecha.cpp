@@ -149,6 +149,7 @@ void TFormFecha::printText(int cashNumber)
     TicketSettings settings;
     const bool haveSettings = settings.load();
     m_richCupom.clear();
+    m_richCupom.setDocumentName(QStringLiteral("o fechamento do caixa"));
     m_richCupom.setFontSize(haveSettings ? settings.fontSize() : 7);
     for (const QString& line : cashreport::ClosingTextLines(closing, heading))
         m_richCupom.add(line);

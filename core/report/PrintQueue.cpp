@@ -103,7 +103,7 @@ void SubmitPrintJob(const QString& printerName, const QString& jobName, const QS
         throw PrintError(QStringLiteral("A impressora \"%1\" não aceitou o trabalho: %2 não foi impresso.")
                              .arg(name, what));
     if (state.paused)
-        throw PrintHeld(QStringLiteral("%1 ficou na fila da impressora \"%2\", que está pausada: sai quando a "
-                                       "impressora for liberada.")
+        throw PrintHeld(QStringLiteral("%1 está aguardando na fila da impressora \"%2\", que está pausada: sai "
+                                       "quando a impressora for liberada.")
                             .arg(what.left(1).toUpper() + what.mid(1), name));
 }

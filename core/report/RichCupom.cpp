@@ -26,7 +26,8 @@ QFont RichCupom::MonospaceFont(int points)
 
 QStringList InstalledPrinterNames()
 {
-    return QPrinterInfo::availablePrinterNames();
+    const PrintSystemCalls& calls = CurrentPrintCalls();
+    return calls.printers ? calls.printers() : QStringList();
 }
 
 QPrinterInfo FindPrinterByName(const QString& name)
@@ -83,8 +84,9 @@ void PrintTextLines(const QStringList& lines, const QFont& font, QPrinter& print
         throw PrintError(QStringLiteral("A impressão em \"%1\" falhou.").arg(printer.printerName()));
 }
 
-void PrintTextLines(const QStringList& lines, const QFont& font, const QString& printerName, const QString& jobName)
+void PrintTextLines(const QStringList& lines, const QFont& font, const QString& printerName, const QString& jobName,
+                    const QString& what)
 {
-    SubmitPrintJob(printerName, jobName, QStringLiteral("o cupom"),
+    SubmitPrintJob(printerName, jobName, what,
                    [&](QPrinter& printer) { PrintTextLines(lines, font, printer); });
 }

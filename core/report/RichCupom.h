@@ -29,12 +29,18 @@ public:
     int fontSize() const { return m_fontSize; }
     QFont font() const { return MonospaceFont(m_fontSize); }
 
+    // What the buffer holds, as messages name it ("o cupom", "o fechamento do caixa"): a
+    // refused or held print says what was not printed.
+    void setDocumentName(const QString& name) { m_documentName = name; }
+    const QString& documentName() const { return m_documentName; }
+
     // The monospace font of text output at that size.
     static QFont MonospaceFont(int points);
 
 private:
     QStringList m_lines;
     int m_fontSize = 7;
+    QString m_documentName = QStringLiteral("o cupom");
 };
 
 // A printer that cannot be used; the text says which and why, in Portuguese.
@@ -43,7 +49,8 @@ struct PrintError : std::runtime_error {
     QString text() const { return QString::fromStdString(what()); }
 };
 
-// The names of the system's printers (QPrinterInfo), in the system's order.
+// The names of the system's printers, in the system's order (through the print system's
+// calls of core/report/PrintQueue.h, so tests can stand in for it).
 QStringList InstalledPrinterNames();
 
 // The printer of that name, names compared with surrounding blanks removed; an empty name
@@ -59,6 +66,7 @@ void PrintTextLines(const QStringList& lines, const QFont& font, QPrinter& print
 // out, for paper and screen alike.
 QString WithoutPrinterCodes(QString line);
 // The same on the printer of that name, job named jobName, through SubmitPrintJob
-// (core/report/PrintQueue.h): a refused job throws PrintError, a held one PrintHeld.
+// (core/report/PrintQueue.h): a refused job throws PrintError, a held one PrintHeld; the
+// messages name the document `what`.
 void PrintTextLines(const QStringList& lines, const QFont& font, const QString& printerName,
-                    const QString& jobName = QStringLiteral("Morlest"));
+                    const QString& jobName = QStringLiteral("Morlest"), const QString& what = QStringLiteral("o cupom"));

@@ -18,11 +18,13 @@ void OutputTextReport(const RichCupom& buffer, const QString& outputName, QWidge
     case TextOutputKind::Viewer: {
         TFormVisao viewer(parent);
         viewer.setText(buffer.text());
+        viewer.setDocumentName(buffer.documentName());
         viewer.exec();
         return;
     }
     case TextOutputKind::Printer:
-        PrintTextLines(buffer.lines(), buffer.font(), target.printerName);
+        PrintTextLines(buffer.lines(), buffer.font(), target.printerName, QStringLiteral("Morlest"),
+                       buffer.documentName());
         return;
     }
 }

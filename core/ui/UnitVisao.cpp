@@ -97,7 +97,8 @@ void TFormVisao::print()
     try {
         if (m_printers->currentIndex() < 0)
             throw PrintError("Nenhuma impressora está instalada neste computador.");
-        PrintTextLines(text().split('\n'), m_text->font(), m_printers->currentText(), "Visualizador Morlest");
+        PrintTextLines(text().split('\n'), m_text->font(), m_printers->currentText(), "Visualizador Morlest",
+                       m_documentName);
     } catch (const PrintError& e) {
         ShowPlatformWarning(e.text(), this);
     }

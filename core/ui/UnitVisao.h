@@ -16,6 +16,8 @@ public:
     explicit TFormVisao(QWidget* parent = nullptr);
 
     void setText(const QString& text);
+    // What the text is, as a failed print names it ("o cupom" unless told).
+    void setDocumentName(const QString& name) { m_documentName = name; }
     QString text() const;
     int fontSize() const;
 
@@ -37,4 +39,5 @@ protected:
 private:
     QComboBox* m_printers = nullptr;
     QPlainTextEdit* m_text = nullptr;
+    QString m_documentName = QStringLiteral("o cupom");
 };

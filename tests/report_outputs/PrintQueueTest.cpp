@@ -58,7 +58,7 @@ TEST(PrintQueue, ARefusedOrHeldReceiptIsTold)
         {"job not taken", {true, false}, false,
          "A impressora \"Caixa\" não aceitou o trabalho: o cupom não foi impresso.", false, 0},
         {"paused", {true, true}, true,
-         "O cupom ficou na fila da impressora \"Caixa\", que está pausada: sai quando a impressora for liberada.",
+         "O cupom está aguardando na fila da impressora \"Caixa\", que está pausada: sai quando a impressora for liberada.",
          true, 1},
     };
     for (const Case& c : cases) {

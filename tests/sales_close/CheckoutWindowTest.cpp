@@ -211,7 +211,8 @@ TEST_F(CheckoutWindowTest, AQueueThatRefusesOrHoldsTheReceiptIsToldAndTheSaleSta
     const QString head = "A venda foi gravada (Controle 124), mas o cupom não foi impresso:\r\n";
     const std::vector<Case> cases = {
         {"refusing", {false, false}, head + "A impressora \"Caixa\" está recusando trabalhos: o cupom não foi impresso.", 0},
-        {"paused", {true, true}, head + "O cupom ficou na fila da impressora \"Caixa\", que está pausada: sai quando a impressora for liberada.", 1},
+        // Held, not lost: the message says the receipt waits and nothing else.
+        {"paused", {true, true}, "A venda foi gravada (Controle 124).\r\nO cupom está aguardando na fila da impressora \"Caixa\", que está pausada: sai quando a impressora for liberada.", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,15 +5,19 @@
 #include "core/data/Session.h"
 #include "core/data/SettingsFile.h"
 #include "core/data/Sql.h"
+#include "core/report/PrintQueue.h"
 #include "core/report/ReportOutput.h"
 #include "core/report/TextOutput.h"
 #include "core/ui/UnitVerCaixa.h"
+#include "core/ui/UnitVisao.h"
 #include "core/ui/uMensagem.h"
 #include "sales/TicketSettings.h"
 #include "sales/UnitFecha.h"
+#include "support/ModalDriver.h"
 #include "support/WindowTestSupport.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -115,6 +119,34 @@ TEST_F(FechaWindowTest, WithoutAFontLineTheTextReportIsInSizeSeven)
     QTest::keyClick(child<QLineEdit>(&w, "Edit1"), Qt::Key_Return);
     ASSERT_EQ(cap.outputs.size(), 1u);
     EXPECT_EQ(cap.outputs[0].fontSize, 7);
+}
+
+TEST_F(FechaWindowTest, TheViewerNamesTheCashClosingWhenTheQueueRefusesOrHoldsIt)
+{
+    struct Case { const char* name; PrintQueueState state; QString told; int jobs; };
+    const std::vector<Case> cases = {
+        {"refusing", {false, false}, "A impressora \"Caixa\" está recusando trabalhos: o fechamento do caixa não foi impresso.", 0},
+        {"paused", {true, true}, "O fechamento do caixa está aguardando na fila da impressora \"Caixa\", que está pausada: sai quando a impressora for liberada.", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int jobs = 0;
+        PrintSystemOverride fake({[] { return QStringList{"Caixa"}; }, [] { return QString("Caixa"); },
+                                  [&](const QString&) { return c.state; },
+                                  [&](const QString&, const QString&, const QString&) { return ++jobs; }});
+        writeSettings("Caixa", "9");
+        ScopedMessageAnswerer answers;
+        TFormFecha w;
+        w.show();
+        testmodal::WhenModal<TFormVisao>([](TFormVisao* v) {
+            EXPECT_EQ(v->printerList()->currentText(), "Caixa");
+            click(v, "SpeedButtonPrint");
+            v->closeButton()->click();
+        });
+        QTest::keyClick(child<QLineEdit>(&w, "Edit1"), Qt::Key_Return);
+        EXPECT_EQ(answers.texts(), QStringList{c.told});
+        EXPECT_EQ(jobs, c.jobs);
+    }
 }
 
 TEST_F(FechaWindowTest, CompleteReportIsPreviewedAndUnaddableTitlesAreReported)
