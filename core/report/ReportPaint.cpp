@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QPrintPreviewWidget>
 #include <memory>
+#include <optional>
 #include <QTimer>
 #include <QScrollBar>
 #include <QGraphicsView>
@@ -46,6 +48,11 @@ QPageLayout pageLayoutOf(const Layout& l)
     return QPageLayout(size,
                        l.orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+QString jobNameOf(const Layout& l)
+{
+    return l.reportTitle().isEmpty() ? QStringLiteral("Morlest") : l.reportTitle();
 }
 
 ShowCapture*& currentCapture()
@@ -216,6 +223,58 @@ void exportFromPreview(Layout& layout, QWidget* parent)
 }  // namespace
 
 namespace {
+// The preview's printer: the only one (or "", the default, when none is installed: the
+// job then says so), else the one picked from the installed printers, the default first.
+// Nothing when the user cancels the pick.
+std::optional<QString> choosePreviewPrinter(QWidget* parent)
+{
+    const PrintSystemCalls& calls = CurrentPrintCalls();
+    const QStringList names = calls.printers ? calls.printers() : QStringList();
+    if (names.size() <= 1)
+        return names.isEmpty() ? QString() : names.constFirst();
+    const QString def = calls.defaultPrinter ? calls.defaultPrinter() : QString();
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Imprimir"), QStringLiteral("Impressora:"),
+                                                 names, std::max<int>(0, int(names.indexOf(def))), false, &ok);
+    if (!ok)
+        return std::nullopt;
+    return chosen;
+}
+
+// The preview prints through the same checked job as "Impressora", so a queue that refuses,
+// holds or loses the job is told; the preview stays open to try again or export.
+void printFromPreview(Layout& layout, QWidget* parent)
+{
+    const std::optional<QString> printer = choosePreviewPrinter(parent);
+    if (!printer)
+        return;
+    try {
+        SubmitPrintJob(*printer, jobNameOf(layout), QStringLiteral("o relatório"), [&](QPrinter& p) { Print(layout, p); });
+    } catch (const PrintHeld& e) {
+        QMessageBox::information(parent, QStringLiteral("ATENÇÃO"), e.text());
+    } catch (const PrintError& e) {
+        QMessageBox::warning(parent, QStringLiteral("ATENÇÃO"),
+                             QStringLiteral("Não foi possível imprimir o relatório.\n") + e.text());
+    } catch (const std::exception& e) {
+        QMessageBox::warning(parent, QStringLiteral("ATENÇÃO"),
+                             QStringLiteral("Não foi possível imprimir o relatório.\n") + QString::fromStdString(e.what()));
+    }
+}
+
+// The toolkit's own print button would hand the pages to the printer engine, which drops a
+// refused job without a word; it prints through printFromPreview instead.
+void takeOverPrintButton(QPrintPreviewDialog& dlg, Layout& layout)
+{
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* a : dlg.findChildren<QAction*>()) {
+        if (a->text() != printText)
+            continue;
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        a->setObjectName(QStringLiteral("actionImprimir"));
+        QObject::connect(a, &QAction::triggered, &dlg, [&layout, &dlg] { printFromPreview(layout, &dlg); });
+    }
+}
+
 class KeepAtTop : public QObject {
 public:
     explicit KeepAtTop(QGraphicsView* view) : QObject(view), m_view(view)
@@ -269,6 +328,7 @@ void Preview(Layout& layout, QWidget* parent)
             failure = QString::fromStdString(e.what());
         }
     });
+    takeOverPrintButton(dlg, layout);
     if (auto* bar = dlg.findChild<QToolBar*>()) {
         bar->addSeparator();
         QAction* exp = bar->addAction(QStringLiteral("Exportar"));
@@ -299,8 +359,8 @@ void PrintDirect(Layout& layout)
     if (captured(layout, OutputChoice::Printer))
         return;
     try {
-        SubmitPrintJob(QString(), layout.reportTitle().isEmpty() ? QStringLiteral("Morlest") : layout.reportTitle(),
-                       QStringLiteral("o relatório"), [&](QPrinter& printer) { Print(layout, printer); });
+        SubmitPrintJob(QString(), jobNameOf(layout), QStringLiteral("o relatório"),
+                       [&](QPrinter& printer) { Print(layout, printer); });
     } catch (const PrintError& e) {
         throw ReportError(e.text());
     }

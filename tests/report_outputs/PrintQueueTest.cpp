@@ -4,7 +4,13 @@
 #include "core/report/ReportOutput.h"
 #include "core/ui/OutputTextReport.h"
 
+#include "support/ModalDriver.h"
+
+#include <QAction>
 #include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -120,6 +126,62 @@ TEST(PrintQueue, AReportPrintedAtOnceTellsARefusingQueue)
     q.state = {true, false};
     report::PrintDirect(layout);
     EXPECT_EQ(q.jobTitles, QStringList{"Contas a Pagar"});
+}
+
+TEST(PrintQueue, TheReportPreviewPrintsThroughTheCheckedJob)
+{
+    struct Case {
+        const char* name;
+        PrintQueueState state;
+        QString told;  // empty: printed without a word
+        int jobs;
+    };
+    const std::vector<Case> cases = {
+        {"accepting", {true, false}, "", 1},
+        {"refusing", {false, false},
+         "Não foi possível imprimir o relatório.\nA impressora \"Balcao\" está recusando trabalhos: o relatório não foi "
+         "impresso.",
+         0},
+        {"paused", {true, true},
+         "O relatório está aguardando na fila da impressora \"Balcao\", que está pausada: sai quando a impressora for "
+         "liberada.",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeQueue q;
+        q.state = c.state;
+        PrintSystemOverride fake(q.calls());
+        report::Layout layout;
+        layout.setReportTitle("Contas a Pagar");
+        layout.pageHeader(10).text(0, 0, 120, "RELATÓRIO DE CONTAS A PAGAR");
+        QString told;
+        QString printerOffered;
+        testmodal::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* dlg) {
+            auto* print = dlg->findChild<QAction*>("actionImprimir");
+            ASSERT_NE(print, nullptr);
+            // Two printers: the preview asks which, the default first.
+            testmodal::WhenModal<QInputDialog>([&](QInputDialog* pick) {
+                printerOffered = pick->textValue();
+                pick->setTextValue("Balcao");
+                pick->accept();
+            });
+            if (!c.told.isEmpty())
+                testmodal::WhenModal<QMessageBox>([&](QMessageBox* box) {
+                    told = box->text();
+                    box->accept();
+                });
+            print->trigger();
+            dlg->reject();
+        });
+        report::Preview(layout);
+        EXPECT_EQ(printerOffered, "Caixa");
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(q.jobTitles.size(), c.jobs);
+        if (c.jobs) {
+            EXPECT_TRUE(q.lastText.contains("RELATÓRIO DE CONTAS A PAGAR")) << q.lastText.toStdString();
+        }
+    }
 }
 
 }  // namespace
