@@ -4,6 +4,7 @@
 #include "clients/SettlementTypes.h"
 #include "core/ui/uMensagem.h"
 
+#include <QAbstractItemDelegate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int kIdRole = Qt::UserRole + 1;
+// Set on a row's code item while the row holds a change not yet written.
+constexpr int kEditedRole = Qt::UserRole + 2;
 
 QPushButton* button(const char* caption, const char* name, QWidget* parent)
 {
@@ -57,7 +60,25 @@ TFormTipBaixa::TFormTipBaixa(QWidget* parent) : TThemedForm(parent)
     connect(confirmar, &QPushButton::clicked, this, &TFormTipBaixa::ConfirmarClick);
     connect(excluir, &QPushButton::clicked, this, &TFormTipBaixa::ExcluirClick);
     connect(retornar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (m_loading)
+            return;
+        const QSignalBlocker quiet(m_model);
+        m_model->item(item->row(), 0)->setData(true, kEditedRole);
+    });
     load();
+    // Connected after the view's own handler, which hands the open editor's text to the
+    // row before this runs.
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (previous.isValid() && previous.row() != current.row())
+                    rowLeft(previous.row());
+            });
+}
+
+bool TFormTipBaixa::isEdited(int row) const
+{
+    return row >= 0 && row < m_model->rowCount() && m_model->item(row, 0)->data(kEditedRole).toBool();
 }
 
 void TFormTipBaixa::load()
@@ -68,19 +89,92 @@ void TFormTipBaixa::load()
     } catch (const DatabaseError& e) {
         ShowMessageForm("ATENÇÃO", "Não foi possível ler os tipos de baixa.\r\n" + ShortReason(e), "1", "", this);
     }
+    m_loading = true;
     m_model->removeRows(0, m_model->rowCount());
     for (const settlement::Type& t : types) {
         auto* code = new QStandardItem(t.code);
         code->setData(t.id, kIdRole);
         m_model->appendRow({code, new QStandardItem(t.name)});
     }
+    m_loading = false;
+}
+
+void TFormTipBaixa::commitEditor()
+{
+    const QModelIndex at = DBGrid1->currentIndex();
+    if (QWidget* editor = at.isValid() ? DBGrid1->indexWidget(at) : nullptr)
+        DBGrid1->itemDelegate()->setModelData(editor, m_model, at);
+}
+
+void TFormTipBaixa::rowLeft(int row)
+{
+    if (m_returning || !isEdited(row) || writeRow(row))
+        return;
+    // The refused row stays the current one, with what was typed, as the grid over the
+    // table keeps a row whose post failed.
+    m_returning = true;
+    DBGrid1->setCurrentIndex(m_model->index(row, 0));
+    m_returning = false;
+}
+
+bool TFormTipBaixa::writeRow(int row)
+{
+    QStandardItem* code = m_model->item(row, 0);
+    const settlement::Type typed{code->data(kIdRole).toInt(), code->text(), m_model->item(row, 1)->text().toUpper()};
+    const QString refusal = settlement::Check({typed});
+    if (!refusal.isEmpty()) {
+        ShowMessageForm("ATENÇÃO", refusal, "1", "", this);
+        return false;
+    }
+    std::vector<settlement::Type> stored;
+    try {
+        stored = settlement::Save({typed});
+    } catch (const DatabaseError& e) {
+        ShowMessageForm("ATENÇÃO", "O tipo de baixa não foi gravado.\r\n" + ShortReason(e), "1", "", this);
+        return false;
+    }
+    const QSignalBlocker quiet(m_model);
+    code->setData(stored.front().id, kIdRole);
+    code->setData(false, kEditedRole);
+    m_model->item(row, 1)->setText(stored.front().name.left(settlement::kNameLength));
+    DBGrid1->viewport()->update();
+    return true;
+}
+
+// Writes every row still edited, stopping at the first refusal, which becomes the current row.
+bool TFormTipBaixa::writeEditedRows()
+{
+    commitEditor();
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        if (!isEdited(r))
+            continue;
+        if (!writeRow(r)) {
+            m_returning = true;
+            DBGrid1->setCurrentIndex(m_model->index(r, 0));
+            m_returning = false;
+            return false;
+        }
+    }
+    return true;
+}
+
+void TFormTipBaixa::reject()
+{
+    if (writeEditedRows())
+        TThemedForm::reject();
 }
 
 void TFormTipBaixa::NovoClick()
 {
+    commitEditor();
+    const int current = DBGrid1->currentIndex().row();
+    if (isEdited(current) && !writeRow(current))
+        return;
     auto* code = new QStandardItem;
     code->setData(0, kIdRole);
+    m_loading = true;
     m_model->appendRow({code, new QStandardItem});
+    m_loading = false;
     const QModelIndex at = m_model->index(m_model->rowCount() - 1, 0);
     DBGrid1->setCurrentIndex(at);
     DBGrid1->setFocus();
@@ -89,22 +183,8 @@ void TFormTipBaixa::NovoClick()
 
 void TFormTipBaixa::ConfirmarClick()
 {
-    std::vector<settlement::Type> types;
-    for (int r = 0; r < m_model->rowCount(); ++r)
-        types.push_back({m_model->item(r, 0)->data(kIdRole).toInt(), m_model->item(r, 0)->text(),
-                         m_model->item(r, 1)->text().toUpper()});
-    const QString refusal = settlement::Check(types);
-    if (!refusal.isEmpty()) {
-        ShowMessageForm("ATENÇÃO", refusal, "1", "", this);
-        return;
-    }
-    try {
-        settlement::Save(types);
-    } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", "Os tipos de baixa não foram gravados.\r\n" + ShortReason(e), "1", "", this);
-        return;
-    }
-    load();
+    if (writeEditedRows())
+        load();
 }
 
 void TFormTipBaixa::ExcluirClick()
@@ -120,7 +200,10 @@ void TFormTipBaixa::ExcluirClick()
         ShowMessageForm("ATENÇÃO", "O tipo de baixa não foi excluído.\r\n" + ShortReason(e), "1", "", this);
         return;
     }
+    // The row goes with whatever was typed into it.
+    m_returning = true;
     m_model->removeRow(row);
+    m_returning = false;
 }
 
 void OpenFormTipBaixa(QWidget* parent)

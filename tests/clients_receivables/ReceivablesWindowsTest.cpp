@@ -18,6 +18,7 @@
 #include "core/ui/UnitAcessos.h"
 #include "core/ui/uMensagem.h"
 #include "support/ModalDriver.h"
+#include "support/RowStrings.h"
 #include "support/WindowTestSupport.h"
 
 #include <QAbstractItemModel>
@@ -31,6 +32,8 @@
 
 using namespace rectest;
 using wintest::child;
+using testdb::RowList;
+using testdb::RowStrings;
 
 namespace {
 
@@ -310,6 +313,61 @@ TEST_F(ReceivablesWindows, SettlementTypesAreAddedEditedAndDeleted)
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM TIPBAIXA").toInt(), 1);
     EXPECT_EQ(m->rowCount(), 1);
     EXPECT_EQ(answers.texts().size(), 1);
+}
+
+// As in a grid over the table, a row is written when the user leaves it or the window, with
+// or without "Confirmar"; a refused row keeps the user on it and the window open.
+TEST_F(ReceivablesWindows, SettlementTypesAreWrittenWhenTheRowIsLeft)
+{
+    ExecSql("INSERT INTO TIPBAIXA (ID, CODIGO, NOME) VALUES (NEXT VALUE FOR TIPBAIXA, 1, 'DINHEIRO')");
+    ExecSql("INSERT INTO TIPBAIXA (ID, CODIGO, NOME) VALUES (NEXT VALUE FOR TIPBAIXA, 2, 'BOLETO')");
+    auto stored = [] { return RowStrings("SELECT CODIGO, NOME FROM TIPBAIXA ORDER BY CODIGO, ID"); };
+    ScopedMessageAnswerer answers;
+    {
+        TFormTipBaixa w;
+        wintest::showActive(&w);
+        auto* view = child<QTableView>(&w, "DBGrid1");
+        QAbstractItemModel* m = view->model();
+        view->setCurrentIndex(m->index(0, 1));
+        m->setData(m->index(0, 1), "especie");
+        view->setCurrentIndex(m->index(1, 1));  // leaving the row writes it
+        EXPECT_EQ(stored(), RowList({"1|ESPECIE", "2|BOLETO"}));
+
+        // A code that is not a number: told, and the row stays the current one.
+        m->setData(m->index(1, 0), "2b");
+        view->setCurrentIndex(m->index(0, 1));
+        EXPECT_EQ(answers.texts(), QStringList{settlement::kMsgBadCode});
+        EXPECT_EQ(view->currentIndex().row(), 1);
+        EXPECT_EQ(m->index(1, 0).data().toString(), "2b");
+        // "Retornar" does not drop it either: told again, the window stays open.
+        wintest::click(&w, "BitBtn4");
+        EXPECT_EQ(answers.texts().size(), 2);
+        EXPECT_TRUE(w.isVisible());
+        m->setData(m->index(1, 0), "3");
+        wintest::click(&w, "BitBtn4");
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(stored(), RowList({"1|ESPECIE", "3|BOLETO"}));
+    }
+    {
+        // Typed into the grid's editor and closed by the title band's button at once.
+        TFormTipBaixa w;
+        wintest::showActive(&w);
+        auto* view = child<QTableView>(&w, "DBGrid1");
+        wintest::click(&w, "BitBtn1");  // "Novo"
+        const QModelIndex code = view->currentIndex();
+        ASSERT_EQ(code.row(), 2);
+        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(code));
+        ASSERT_TRUE(editor);
+        QTest::keyClicks(editor, "4");
+        QTest::keyClick(editor, Qt::Key_Tab);  // on to the name
+        auto* nameEditor = qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
+        ASSERT_TRUE(nameEditor);
+        QTest::keyClicks(nameEditor, "pix");
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_EQ(stored(), RowList({"1|ESPECIE", "3|BOLETO", "4|PIX"}));
+    EXPECT_EQ(answers.texts().size(), 2);
 }
 
 }  // namespace
