@@ -41,17 +41,14 @@ int ReleaseSaleNumber(const QString& typed)
     return TryParseWholeNumber(typed, &n) ? n : kNoSale;
 }
 
-EntryResult Enter(const Entry& e, QSqlDatabase db)
-{
-    int client = 0;
-    const QDate date = ParseDate(e.date);
-    Money amount;
-    if (!TryParseWholeNumber(e.client, &client) || !date.isValid() || !Money::parse(e.amount, &amount))
-        return refused(kMsgFill);
-    const bool payment = e.kind.trimmed().toUpper() == "C";
-    const bool release = e.release.trimmed().toUpper() == "S";
-    const QString name = ":" + e.history.left(kHistoryMax);
+namespace {
 
+// The entry and the release it asks for, in one transaction: both are stored or neither.
+EntryResult enterWithRelease(int client, const QDate& date, const Money& amount, const Entry& e, bool release,
+                             int sale, QSqlDatabase db)
+{
+    const bool payment = e.kind.trimmed().toUpper() == "C";
+    const QString name = ":" + e.history.left(kHistoryMax);
     EntryResult result;
     RunInTransaction(
         [&] {
@@ -66,8 +63,10 @@ EntryResult Enter(const Entry& e, QSqlDatabase db)
                 result.message = kMsgCashClosed;
                 return;
             }
-            if (release)
-                result.released = commissions::ReleasePendingOfSale(ReleaseSaleNumber(e.sale), cash, db);
+            if (release) {
+                result.released = commissions::ReleasePendingOfSale(sale, cash, db);
+                result.releaseMade = true;
+            }
             const int id = NextGeneratorId("RECARQ", "GeraID", db);
             const QVariant nullDate(QMetaType(QMetaType::QDate));
             const QVariant nullInt(QMetaType(QMetaType::Int));
@@ -83,6 +82,61 @@ EntryResult Enter(const Entry& e, QSqlDatabase db)
         },
         db);
     return result;
+}
+
+}  // namespace
+
+EntryResult Enter(const Entry& e, QSqlDatabase db)
+{
+    const bool release = e.release.trimmed().toUpper() == "S";
+    const int sale = ReleaseSaleNumber(e.sale);
+    int client = 0;
+    const QDate date = ParseDate(e.date);
+    Money amount;
+    EntryResult result;
+    if (!TryParseWholeNumber(e.client, &client) || !date.isValid() || !Money::parse(e.amount, &amount)) {
+        result = refused(kMsgFill);
+    } else {
+        try {
+            result = enterWithRelease(client, date, amount, e, release, sale, db);
+        } catch (const DatabaseError& err) {
+            if (!release)
+                throw;
+            result = refused(QStringLiteral("O lançamento não foi gravado.\r\n") + ShortReason(err));
+        }
+    }
+    // A release field that names no sale releases nothing and has nothing to say.
+    if (!release || sale == kNoSale || result.outcome != EntryResult::Outcome::Refused)
+        return result;
+
+    // The release the user asked for does not hang on the entry: it is made on its own, with
+    // the register open now, and the user is told both outcomes at once.
+    int cash = 0;
+    int released = 0;
+    RunInTransaction(
+        [&] {
+            released = 0;
+            cash = OpenCashNumber(db);
+            if (cash != 0)
+                released = commissions::ReleasePendingOfSale(sale, cash, db);
+        },
+        db);
+    if (cash == 0) {
+        result.outcome = EntryResult::Outcome::CashClosed;
+        result.message = kMsgCashClosed;
+        return result;
+    }
+    result.releaseMade = true;
+    result.released = released;
+    result.message = ReleaseText(sale, released) + "\r\n" + result.message;
+    return result;
+}
+
+QString ReleaseText(int sale, int released)
+{
+    if (released == 0)
+        return QStringLiteral("Nenhuma comissão pendente da venda %1 para liberar.").arg(sale);
+    return QStringLiteral("Comissões da venda %1 liberadas (%2).").arg(sale).arg(released);
 }
 
 int DeletionNumber(const QString& typed)

@@ -47,14 +47,20 @@ struct EntryResult {
     Outcome outcome = Outcome::Refused;
     int titleId = 0;   // the new RECARQ row
     int released = 0;  // commission rows turned from pending to released
+    bool releaseMade = false;  // the release ran (on its own when the entry was refused)
     QString message;   // what to show for CashClosed and Refused
 };
 
 // Writes the entry and the release it asks for in one transaction: either both are stored
-// or neither. A code, date or amount that does not read, or an empty code, is refused
-// before anything is written; a closed cash register refuses too. Throws DatabaseError when
-// the database refuses (nothing is stored then).
+// or neither. A code, date or amount that does not read, an empty code or a code of no
+// client is refused; a closed cash register refuses everything. When the entry is refused
+// (by its fields or by the database) and a release was asked for, the release is still made,
+// in its own transaction, and the message says both what was released and why the entry was
+// not written. Throws DatabaseError when the database refuses and nothing was stored.
 EntryResult Enter(const Entry& entry, QSqlDatabase db = AppDatabase());
+
+// What a release made on its own says: how many pending commissions of the sale went.
+QString ReleaseText(int sale, int released);
 
 // The deletion window's number: a whole number, else 0 (nothing is deleted).
 int DeletionNumber(const QString& typed);

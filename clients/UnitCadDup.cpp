@@ -310,12 +310,12 @@ void TFormCadDup::SpeedButtonColor14Click()
         ShowMessageForm("ATENÇÃO", "O lançamento não foi gravado.\r\n" + ShortReason(err), "1", "", this);
         return;
     }
+    if (r.releaseMade)
+        Edit1->clear();
     if (r.outcome != receivables::EntryResult::Outcome::Saved) {
         ShowMessageForm("ATENÇÃO", r.message, "1", "", this);
         return;
     }
-    if (Edit5->text().trimmed().toUpper() == "S")
-        Edit1->clear();
     if (m_client == 0 || statement::CodeOf(Edit2->text()) != m_client)
         Edit2Exit();
     else

@@ -125,31 +125,78 @@ TEST_F(ReceivablesTest, PaymentReleasesOnlyThePendingCommissionsOfItsSale)
     EXPECT_EQ(count("SELECT COUNT(*) FROM SERVICO WHERE CONTROLE = 124 AND TIPO = 7"), 1);
 }
 
-TEST_F(ReceivablesTest, ReleaseAndTitleAreStoredTogetherOrNotAtAll)
+// A valid entry stores its title and the release together; a refused entry still releases
+// the sale's pending commissions, on their own, and says both outcomes in one message.
+TEST_F(ReceivablesTest, RefusedEntryStillReleasesItsSale)
 {
-    addCommission(123, 7, 40);
+    const auto pending = [] { return count("SELECT COUNT(*) FROM SERVICO WHERE TIPO = 7"); };
     Entry e = entry("C");
     e.sale = "123";
     e.release = "S";
-    // A refused entry leaves the commissions pending.
+    struct Case {
+        const char* what;
+        QString client, amount;
+        QString refusal;
+    } cases[] = {
+        {"amount that does not read", "7", "x", receivables::kMsgFill},
+        {"client code that does not read", "abc", "10", receivables::kMsgFill},
+        {"client not on file", "8", "10", receivables::kMsgNoClient},
+    };
+    for (const Case& c : cases) {
+        ExecSql("DELETE FROM SERVICO");
+        addCommission(123, 7, 40);
+        addCommission(123, 9, 30);
+        e.client = c.client;
+        e.amount = c.amount;
+        const auto r = receivables::Enter(e);
+        EXPECT_EQ(r.outcome, Outcome::Refused) << c.what;
+        EXPECT_TRUE(r.releaseMade) << c.what;
+        EXPECT_EQ(r.released, 1) << c.what;
+        EXPECT_EQ(r.message, "Comissões da venda 123 liberadas (1).\r\n" + c.refusal) << c.what;
+        EXPECT_EQ(pending(), 0) << c.what;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM SERVICO WHERE TIPO = 1 AND CAIXA = 12"), 1) << c.what;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM RECARQ"), 0) << c.what;
+    }
+    // Nothing pending left: the message says so.
+    e.client = "7";
     e.amount = "x";
-    EXPECT_EQ(receivables::Enter(e).outcome, Outcome::Refused);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SERVICO WHERE TIPO = 7"), 1);
+    EXPECT_EQ(receivables::Enter(e).message,
+              "Nenhuma comissão pendente da venda 123 para liberar.\r\n" + receivables::kMsgFill);
 
-    // A title the database refuses takes the release back with it.
+    // A title the database refuses: the release stays made, the title is not written.
+    ExecSql("DELETE FROM SERVICO");
+    addCommission(123, 7, 40);
     ExecSql("CREATE EXCEPTION E_TEST_RECARQ 'recusado'");
     ExecSql("CREATE TRIGGER T_TEST_RECARQ FOR RECARQ BEFORE INSERT AS BEGIN EXCEPTION E_TEST_RECARQ; END");
     e.amount = "10";
-    EXPECT_THROW(receivables::Enter(e), DatabaseError);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SERVICO WHERE TIPO = 7"), 1);
+    const auto refusedByDatabase = receivables::Enter(e);
+    EXPECT_EQ(refusedByDatabase.outcome, Outcome::Refused);
+    EXPECT_TRUE(refusedByDatabase.message.startsWith(
+        "Comissões da venda 123 liberadas (1).\r\nO lançamento não foi gravado.\r\n"))
+        << refusedByDatabase.message.toStdString();
+    EXPECT_EQ(pending(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM RECARQ"), 0);
+    // Without a release the database's refusal reaches the caller, nothing written.
+    e.release = "N";
+    EXPECT_THROW(receivables::Enter(e), DatabaseError);
     ExecSql("DROP TRIGGER T_TEST_RECARQ");
     ExecSql("DROP EXCEPTION E_TEST_RECARQ");
 
-    // Trying again once the fault is gone stores one title and one release.
+    // A closed register releases nothing (the release is booked in the open register).
+    e.release = "S";
+    e.amount = "x";
+    addCommission(123, 7, 25);
+    setCash(0);
+    EXPECT_EQ(receivables::Enter(e).outcome, Outcome::CashClosed);
+    EXPECT_EQ(pending(), 1);
+    setCash(12);
+
+    // A valid entry stores one title and its release together.
+    e.amount = "10";
     const auto r = receivables::Enter(e);
     EXPECT_EQ(r.outcome, Outcome::Saved);
     EXPECT_EQ(r.released, 1);
+    EXPECT_EQ(pending(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM RECARQ"), 1);
 }
 
