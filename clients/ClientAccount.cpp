@@ -15,6 +15,9 @@ bool receivables(Occasion o) { return o != Occasion::Statement; }
 
 bool leavesOutSettled(Occasion o) { return o == Occasion::Rebuild || o == Occasion::AfterEntry; }
 
+// A sale title's history names the whole title number, never cut, so the owner can tell
+// which title was paid; a typed entry shows its own text (":" and the history) cut to the
+// staged width.
 QString debitHistory(const Title& t, bool sale, Occasion o)
 {
     if (!sale)
@@ -22,18 +25,20 @@ QString debitHistory(const Title& t, bool sale, Occasion o)
     if (o == Occasion::Statement)
         return QStringLiteral("Fatura do Titulo ") + t.number;
     // The sale titles' number without its payment-method prefix ("01-000123" -> "-000123").
-    return cut(t.number.mid(2, 12).trimmed() + QStringLiteral(" Debito na CC / Titulo "));
+    return t.number.mid(2, 12).trimmed() + QStringLiteral(" Debito na CC / Titulo ");
 }
 
 QString creditHistory(const Title& t, bool sale, Occasion o)
 {
+    if (!sale)
+        return cut(t.name);
     switch (o) {
     case Occasion::Statement:
-        return sale ? QStringLiteral("Pag do Titulo ") + t.number : cut(t.name);
+        return QStringLiteral("Pag do Titulo ") + t.number;
     case Occasion::AfterDeletion:
-        return cut(sale ? QStringLiteral("Pagamento do Titulo ") + t.number : t.name);
+        return QStringLiteral("Pagamento do Titulo ") + t.number;
     default:
-        return cut(sale ? t.number.trimmed() + QStringLiteral(" Pagamento do Titulo ") : t.number);
+        return t.number.trimmed() + QStringLiteral(" Pagamento do Titulo ");
     }
 }
 
@@ -70,7 +75,13 @@ std::vector<Title> ReadClientTitles(int clientCode, QSqlDatabase db)
     return titles;
 }
 
-bool IsSaleTitle(const Title& t, const QString& clientName) { return t.name.trimmed() == clientName.trimmed(); }
+bool IsSaleTitle(const Title& t, const QString& clientName)
+{
+    const QString name = t.name.trimmed();
+    // Typed entries always begin with ":"; sale titles carry the name the client had at the
+    // sale, which a later rename does not change.
+    return !name.startsWith(QLatin1Char(':')) || name == clientName.trimmed();
+}
 
 std::vector<Line> BuildLines(const std::vector<Title>& titles, const QString& clientName, Occasion occasion)
 {

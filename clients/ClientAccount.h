@@ -54,7 +54,8 @@ enum class Occasion {
 
 constexpr int kHistoryLength = 25;  // the staged history text
 
-// A sale title of the client: its NOME, trimmed, is the client's name, trimmed.
+// A sale title of the client: its NOME does not begin with the typed entries' ":" (a sale
+// title keeps the name the client had at the sale), or it is the client's name.
 bool IsSaleTitle(const Title& t, const QString& clientName);
 
 // The lines of one client's titles, each title's debit line before its credit line.
@@ -63,9 +64,10 @@ bool IsSaleTitle(const Title& t, const QString& clientName);
 // the whole title number (never cut), other rows their NOME cut at 25; credit lines show no
 // due date; the lines keep the titles' order.
 // Receivables occasions: a debit line when issued and either a sale title or unsettled;
-// Rebuild and AfterEntry leave out titles with issue, due and settlement dates; histories
-// as the receivables window writes them, cut at 25; the lines are ordered by date (lines of
-// one date keep their order) before the balance runs.
+// Rebuild and AfterEntry leave out titles with issue, due and settlement dates; sale titles'
+// histories as the receivables window writes them, with the whole title number; typed
+// entries their NOME cut at 25 on every line; the lines are ordered by date (lines of one
+// date keep their order) before the balance runs.
 std::vector<Line> BuildLines(const std::vector<Title>& titles, const QString& clientName, Occasion occasion);
 
 // What the client owes after the last line (0 without lines).

@@ -4,6 +4,7 @@
 #include "core/text/Dates.h"
 #include "support/TestDatabase.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using account::Occasion;
@@ -72,21 +73,58 @@ TEST_F(ClientAccountTest, StatementKeepsTitleOrderWholeNumbersAndRunningBalance)
 
 TEST_F(ClientAccountTest, ReceivablesOccasionsOrderByDateAndUseTheirOwnTexts)
 {
+    // Sale titles name their whole number; the typed payment shows its own history.
     EXPECT_EQ(render(lines(Occasion::ClientChosen)),
               (std::vector<std::string>{
-                  "02/03/26|-000123 Debito na CC / Ti|02/03/26|80,00||80,00",
-                  "02/03/26|01-000123 Pagamento do Ti|02/03/26||80,00|0,00",
-                  "05/03/26|-000124 Debito na CC / Ti|05/04/26|150,00||150,00",
-                  "10/03/26||||50,00|100,00",
+                  "02/03/26|-000123 Debito na CC / Titulo |02/03/26|80,00||80,00",
+                  "02/03/26|01-000123 Pagamento do Titulo |02/03/26||80,00|0,00",
+                  "05/03/26|-000124 Debito na CC / Titulo |05/04/26|150,00||150,00",
+                  "10/03/26|:PAGAMENTO PARCIAL|||50,00|100,00",
               }));
     // Rebuild and after an entry leave out titles with all three dates: same balance.
     for (Occasion o : {Occasion::Rebuild, Occasion::AfterEntry})
         EXPECT_EQ(render(lines(o)), (std::vector<std::string>{
-                                        "05/03/26|-000124 Debito na CC / Ti|05/04/26|150,00||150,00",
-                                        "10/03/26||||50,00|100,00",
+                                        "05/03/26|-000124 Debito na CC / Titulo |05/04/26|150,00||150,00",
+                                        "10/03/26|:PAGAMENTO PARCIAL|||50,00|100,00",
                                     }));
     EXPECT_EQ(render(lines(Occasion::AfterDeletion))[3], "10/03/26|:PAGAMENTO PARCIAL|||50,00|100,00");
-    EXPECT_EQ(render(lines(Occasion::AfterDeletion))[1], "02/03/26|Pagamento do Titulo 01-00|02/03/26||80,00|0,00");
+    EXPECT_EQ(render(lines(Occasion::AfterDeletion))[1],
+              "02/03/26|Pagamento do Titulo 01-000123|02/03/26||80,00|0,00");
+}
+
+TEST_F(ClientAccountTest, TypedHistoriesAreCutButTitleNumbersNever)
+{
+    addTitle(7, "", ":PAGAMENTO COM CHEQUE DO BANCO DO BRASIL", d(12, 3), {}, d(12, 3), 10.0);
+    addTitle(7, "01-1234567890", "MARIA SOUZA", d(13, 3), d(13, 3), d(13, 3), 5.0);
+    for (Occasion o : {Occasion::ClientChosen, Occasion::Rebuild, Occasion::AfterDeletion, Occasion::AfterEntry}) {
+        QStringList histories;
+        for (const account::Line& l : lines(o))
+            histories << l.history;
+        EXPECT_TRUE(histories.contains(":PAGAMENTO COM CHEQUE DO ")) << int(o);
+        if (o == Occasion::ClientChosen) {
+            EXPECT_TRUE(histories.contains("-1234567890 Debito na CC / Titulo "));
+            EXPECT_TRUE(histories.contains("01-1234567890 Pagamento do Titulo "));
+        }
+        if (o == Occasion::AfterDeletion) {
+            EXPECT_TRUE(histories.contains("Pagamento do Titulo 01-1234567890"));
+        }
+    }
+}
+
+// A client renamed after buying keeps every line and balance: her titles carry the name she
+// had at the sale, and only typed entries begin with ":".
+TEST_F(ClientAccountTest, RenamedClientKeepsHerAccount)
+{
+    for (Occasion o : {Occasion::Statement, Occasion::ClientChosen, Occasion::Rebuild, Occasion::AfterDeletion,
+                       Occasion::AfterEntry}) {
+        const auto titles = account::ReadClientTitles(7);
+        const auto before = account::BuildLines(titles, "MARIA SOUZA", o);
+        const auto after = account::BuildLines(titles, "MARIA SOUZA LIMA", o);
+        EXPECT_EQ(render(after), render(before)) << int(o);
+        EXPECT_EQ(account::FinalBalance(after), account::FinalBalance(before)) << int(o);
+    }
+    EXPECT_EQ(account::FinalBalance(account::BuildLines(account::ReadClientTitles(7), "M. SOUZA", Occasion::Statement)),
+              Money::fromCents(10000));
 }
 
 TEST(ClientAccountRules, WhichTitlesOweFirst)
@@ -108,6 +146,12 @@ TEST(ClientAccountRules, WhichTitlesOweFirst)
         {"typed debit: debit only", {3, "", ":DEBITO", d(1, 3), {}, {}, v}, Occasion::Statement, 1, 0},
         {"no issue date: no debit line", {4, "01-2", "ANA", {}, d(1, 3), {}, v}, Occasion::Statement, 0, 0},
         {"name compared trimmed", {5, "01-3", "  ANA ", d(1, 3), d(1, 3), d(1, 3), v}, Occasion::Statement, 1, 1},
+        {"sale title under the name before a rename", {6, "01-4", "ANA PAULA", d(1, 3), d(1, 3), d(2, 3), v},
+         Occasion::Statement, 1, 1},
+        {"the same in the receivables window", {6, "01-4", "ANA PAULA", d(1, 3), d(1, 3), d(2, 3), v},
+         Occasion::ClientChosen, 1, 1},
+        {"typed payment is no sale whatever the name", {7, "", ":ANA", d(1, 3), {}, d(1, 3), v},
+         Occasion::ClientChosen, 0, 1},
     };
     for (const Case& c : cases) {
         const auto got = account::BuildLines({c.title}, "ANA", c.occasion);

@@ -114,9 +114,10 @@ TEST_F(ReceivablesWindows, PaymentWithReleaseShowsInTheStatement)
     EXPECT_EQ(child<QLabel>(&w, "Label13")->text(), receivables::kCashOpenText);
     chooseClient(&w, "7");
     EXPECT_EQ(child<QLabel>(&w, "Label3")->text(), "MARIA SOUZA");
-    EXPECT_EQ(grid(&w).join("\n").toStdString(), "02/03/26|-000123 Debito na CC / Ti|02/03/26|80,00||80,00\n"
-                                                 "02/03/26|01-000123 Pagamento do Ti|02/03/26||80,00|0,00\n"
-                                                 "03/03/26|-000124 Debito na CC / Ti|03/04/26|50,00||50,00");
+    // Each history names its whole title number.
+    EXPECT_EQ(grid(&w).join("\n").toStdString(), "02/03/26|-000123 Debito na CC / Titulo |02/03/26|80,00||80,00\n"
+                                                 "02/03/26|01-000123 Pagamento do Titulo |02/03/26||80,00|0,00\n"
+                                                 "03/03/26|-000124 Debito na CC / Titulo |03/04/26|50,00||50,00");
 
     typeInto(&w, "MaskEdit1", "10/03/26");
     typeInto(&w, "Edit1", "124");
@@ -127,8 +128,9 @@ TEST_F(ReceivablesWindows, PaymentWithReleaseShowsInTheStatement)
     wintest::click(&w, "SpeedButtonColor14");
     EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join(";").toStdString();
     // The settled sale title leaves the statement after an entry; the balance is the same.
-    EXPECT_EQ(grid(&w).join("\n").toStdString(), "03/03/26|-000124 Debito na CC / Ti|03/04/26|50,00||50,00\n"
-                                                 "10/03/26||||20,50|29,50");
+    // The payment shows the history typed with it.
+    EXPECT_EQ(grid(&w).join("\n").toStdString(), "03/03/26|-000124 Debito na CC / Titulo |03/04/26|50,00||50,00\n"
+                                                 "10/03/26|:PAGO EM DINHEIRO|||20,50|29,50");
     EXPECT_EQ(ScalarSql("SELECT NOME FROM RECARQ WHERE CAIXABAIXA = 12").toString(), ":PAGO EM DINHEIRO");
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM SERVICO WHERE TIPO = 1 AND CAIXA = 12").toInt(), 1);
     for (const char* name : {"Edit1", "Edit3", "Edit4"})
@@ -143,6 +145,18 @@ TEST_F(ReceivablesWindows, PaymentWithReleaseShowsInTheStatement)
     EXPECT_EQ(answers.texts().value(0), receivables::kMsgFill);
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM RECARQ").toInt(), 3);
     EXPECT_EQ(child<QLineEdit>(&w, "MaskEdit1")->text(), "11/03/26");
+
+    // The same refused entry with a release: the sale's commissions are released all the
+    // same, and one message says both.
+    answers.clear();
+    addCommission(125, 7, 30);
+    typeInto(&w, "Edit1", "125");
+    wintest::click(&w, "SpeedButtonColor14");
+    EXPECT_EQ(answers.texts(), QStringList{"Comissões da venda 125 liberadas (1).\r\n" + receivables::kMsgFill});
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM SERVICO WHERE CONTROLE = 125 AND TIPO = 1 AND CAIXA = 12").toInt(), 1);
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM RECARQ").toInt(), 3);
+    EXPECT_TRUE(child<QLineEdit>(&w, "Edit1")->text().isEmpty());
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit4")->text(), "vinte");
 
     // A client not on file.
     answers.clear();
