@@ -129,7 +129,8 @@ std::vector<LauncherDef> build()
         L("BtnGraficos", "Gráficos", kCad, cad, "TFormGraficos", open, "chart", "Gráficos de vendas."),
         L("BtnCadastroEmpresa", "Cadastro da empresa", kCad, cad, "TFormEmpresa", open, "company",
           "Dados da empresa."),
-        L("BtnCadastroProdutos2", "Cadastro produtos", kCad, cad, "TFormProd", productRight, "product",
+        // The catalogue's second button is open to every user; only "Cadastro Produtos" asks bit 4.
+        L("BtnCadastroProdutos2", "Cadastro produtos", kCad, cad, "TFormProd", open, "product",
           "Cadastro de produtos e serviços."),
         L("BtnCadastroClientes2", "Cadastro Clientes", kCad, cad, "TFormCliente", open, "client",
           "Cadastro de clientes."),

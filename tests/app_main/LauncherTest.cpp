@@ -139,8 +139,7 @@ TEST_F(LauncherTest, RestrictedLaunchersCarryTheirRule)
         {"BtnCadastroProfissionais", {K::ManagerOrReauthManager, 0}},
         {"BtnControleVales", {K::ManagerOrReauthManager, 0}},
         {"BtnFichaMovimentoFunc", {K::ManagerOrReauthManager, 0}},
-        // The second product registry button is guarded like the first.
-        {"BtnCadastroProdutos2", {K::OwnBitOrReauthBit, 4}},
+        // "Cadastro produtos" on the Cadastros tab is open to everybody: not listed here.
         {"BtnCadastroFornecedor", {K::ManagerOrReauthManager, 0}},
         {"BtnGrupoCategorias", {K::ManagerOnly, 0}},
         {"BtnManutencaoSenhas", {K::ManagerOrReauthManager, 0}},
