@@ -147,6 +147,14 @@ Fields TitleEditor::currentFields() const
     return f;
 }
 
+void TitleEditor::keepChangeOnly()
+{
+    // A new title's mode ends when a title on file is shown, or confirming would insert that
+    // title a second time; "Alterar" pressed before the title was typed still holds.
+    if (m_mode == Mode::New)
+        m_mode = Mode::None;
+}
+
 void TitleEditor::forgetShown()
 {
     m_shownId = QVariant();
@@ -164,7 +172,7 @@ Lookup TitleEditor::leaveTitle(const QString& typed, Fields* out)
     }
     m_shownId = m_titles.field("ID");
     m_shownTitle = title;
-    m_mode = Mode::None;
+    keepChangeOnly();
     *out = currentFields();
     return Lookup::Found;
 }
@@ -182,7 +190,7 @@ Fields TitleEditor::acceptNew(const Fields& shown)
 
 Fields TitleEditor::showCurrent()
 {
-    m_mode = Mode::None;
+    keepChangeOnly();
     if (m_titles.recNo() < 0) {
         forgetShown();
         return {};
@@ -243,8 +251,10 @@ SaveResult TitleEditor::save(const Fields& f, bool clearPaid)
         return refuse(Field::Due, "Data de vencimento inválida: " + f.due);
     if (!readDate(f.paid, &p.paid))
         return refuse(Field::Paid, "Data da baixa inválida: " + f.paid);
+    // A type code that is not a number (such as "Ban", left by the list's prompt) is simply
+    // not stored.
     if (!readWhole(f.type, &p.type))
-        return refuse(Field::Type, "Tipo de baixa inválido: " + f.type.trimmed());
+        p.type = QVariant();
     if (!readAmount(f.value, &p.value))
         return refuse(Field::Value, "Valor inválido: " + f.value.trimmed());
     if (!readAmount(f.interest, &p.interest))

@@ -28,14 +28,15 @@ struct Fields {
 };
 
 // New: the title typed was not on file and the user chose to create it. Change: "Alterar"
-// was pressed for the title shown. The mode belongs to the title shown: it goes back to
-// None whenever another title is shown, saved, deleted or the form is cleared.
+// was pressed, before or after the title was shown. New goes back to None when a title on
+// file is shown; both go back to None when a title is saved or deleted or the form is
+// cleared ("Novo").
 enum class Mode { None, New, Change };
 
 enum class Lookup { Empty, Found, NotFound };
 
 // The field a refusal points at, so the window can put the focus there.
-enum class Field { Title, SupplierCode, Issue, Due, Paid, Type, Value, Interest };
+enum class Field { Title, SupplierCode, Issue, Due, Paid, Value, Interest };
 
 struct SaveResult {
     enum class Outcome {
@@ -68,13 +69,13 @@ public:
     bool hasShownTitle() const { return m_shownId.isValid(); }
 
     // Leaving the title field: the first title carrying the trimmed text. Found fills *out
-    // from it, makes it the title shown and resets the mode.
+    // from it, makes it the title shown and ends a new title's mode (a change mode holds).
     Lookup leaveTitle(const QString& typed, Fields* out);
     // The answer "S" to "Cadastra?": new mode; supplier, name, dates, value and interest are
     // emptied, the title, type and bank kept.
     Fields acceptNew(const Fields& shown);
-    // After the title lookup window: the titles' current row is shown (mode reset); empty
-    // fields when there is none.
+    // After the title lookup window: the titles' current row is shown (a new title's mode
+    // ends, a change mode holds); empty fields when there is none.
     Fields showCurrent();
     // Leaving the supplier code in new mode: the supplier's name, or false when no supplier
     // carries that code.
@@ -85,8 +86,9 @@ public:
     void startNew();     // "Novo"
     void startChange();  // "Alterar"
 
-    // "Confirme ". Every non-empty field must convert (number, whole number or date);
-    // otherwise nothing is written and the refusal says which field. An empty field leaves
+    // "Confirme ". Every non-empty field but the type code must convert (number, whole
+    // number or date); otherwise nothing is written and the refusal says which field. A type
+    // code that is not a whole number is not stored. An empty field leaves
     // its column as it was (empty on a new title), except a payment date cleared with
     // clearPaid, which removes the stored one. The title is stored trimmed. New mode inserts
     // the title and a "D" row (DATA the issue date); change mode updates it and adds a "C"
@@ -102,6 +104,7 @@ public:
 
 private:
     Fields currentFields() const;
+    void keepChangeOnly();
     void forgetShown();
 
     Dataset& m_titles;

@@ -217,7 +217,6 @@ QWidget* TFormCadDupX::widgetOf(payables::Field f) const
     case payables::Field::Issue: return MaskEdit1;
     case payables::Field::Due: return MaskEdit2;
     case payables::Field::Paid: return MaskEdit3;
-    case payables::Field::Type: return Edit7;
     case payables::Field::Value: return Edit4;
     case payables::Field::Interest: return Edit5;
     }

@@ -150,7 +150,6 @@ TEST_F(PayableTitlesTest, AFieldThatDoesNotConvertIsRefusedAndNothingIsWritten)
         {&Fields::issue, "32/13/25", payables::Field::Issue},
         {&Fields::due, "12/03/", payables::Field::Due},
         {&Fields::paid, "30/02/25", payables::Field::Paid},
-        {&Fields::type, "Ban", payables::Field::Type},
         {&Fields::value, "abc", payables::Field::Value},
         {&Fields::value, "1.000,00", payables::Field::Value},
         {&Fields::interest, "2,5%", payables::Field::Interest},
@@ -178,18 +177,50 @@ TEST_F(PayableTitlesTest, AFieldThatDoesNotConvertIsRefusedAndNothingIsWritten)
     }
 }
 
+// The type list left at its prompt puts "Ban" in the type code: the title is saved all the
+// same and the text is not stored as a type.
+TEST_F(PayableTitlesTest, ATypeCodeThatIsNoNumberIsNotStored)
+{
+    Fields f = show("10001-A");
+    editor.startChange();
+    f.type = "Ban";
+    f.paid = "05/04/25";
+    EXPECT_EQ(editor.save(f).outcome, Outcome::Saved);
+    EXPECT_EQ(ScalarSql("SELECT TIPO FROM PAGARQ WHERE DUPLICATA = '10001-A'").toInt(), 1);
+    EXPECT_EQ(ScalarSql("SELECT CAST(BAIXA AS VARCHAR(10)) FROM PAGARQ WHERE DUPLICATA = '10001-A'").toString(),
+              "2025-04-05");
+    EXPECT_EQ(moves().size(), 1u);
+
+    ASSERT_EQ(editor.leaveTitle("NOVO-1", &f), Lookup::NotFound);
+    f = editor.acceptNew({"NOVO-1", "", "", "", "", "", "Ban", "", "", ""});
+    f.supplierCode = "5";
+    f.value = "10";
+    EXPECT_EQ(editor.save(f).outcome, Outcome::Saved);
+    EXPECT_TRUE(ScalarSql("SELECT TIPO FROM PAGARQ WHERE DUPLICATA = 'NOVO-1'").isNull());
+}
+
 TEST_F(PayableTitlesTest, TheModeBelongsToTheTitleShown)
 {
     addTitle({"20002-B", 7, "COSMETICOS SOL", d(2, 3), d(2, 4), {}, 80.0, 0, 2});
     editor.open();
 
-    // "Alterar" on one title, then another title is found: its save writes no "C" row.
-    Fields f = show("10001-A");
+    // "Alterar" pressed before the title is typed: the change keeps its "C" row.
     editor.startChange();
-    f = show("20002-B");
-    EXPECT_EQ(editor.mode(), Mode::None);
+    Fields f = show("20002-B");
+    EXPECT_EQ(editor.mode(), Mode::Change);
     f.paid = "03/04/25";
     EXPECT_EQ(editor.save(f).outcome, Outcome::Saved);
+    EXPECT_EQ(moves(), testdb::RowList({"20002-B|7|2025-04-03|2025-04-02|80.000|0.000|C"}));
+    EXPECT_EQ(editor.mode(), Mode::None);
+    ExecSql("DELETE FROM PAGFIC");
+
+    // A new title's mode ends when a title on file is shown: no second insert of it.
+    ASSERT_EQ(editor.leaveTitle("NOVO-2", &f), Lookup::NotFound);
+    editor.acceptNew({"NOVO-2", "", "", "", "", "", "", "", "", ""});
+    f = show("20002-B");
+    EXPECT_EQ(editor.mode(), Mode::None);
+    EXPECT_EQ(editor.save(f).outcome, Outcome::Saved);
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PAGARQ WHERE DUPLICATA = '20002-B'").toInt(), 1);
     EXPECT_TRUE(moves().empty());
 
     // A title typed but never looked up is not written over the row last shown.

@@ -140,6 +140,32 @@ TEST_F(PayablesWindowsTest, ConfirmeRefusesWhatDoesNotConvertAndAnsweringNaoCrea
     EXPECT_EQ(moves(), testdb::RowList({"20002-B|7|2025-04-05|2025-04-02|80.000|0.000|C"}));
 }
 
+// "Alterar" pressed before the title is typed, and the type list left at its prompt on the
+// way: the change is saved with its credit row and the prompt is not stored as a type.
+TEST_F(PayablesWindowsTest, AlterarBeforeTheTitleKeepsTheCreditRow)
+{
+    ScopedMessageAnswerer answers;
+    TFormCadDupX w;
+    showActive(&w);
+    click(&w, "SpeedButtonColor13");
+    auto* title = child<QLineEdit>(&w, "Edit1");
+    title->setFocus();
+    QTest::keyClicks(title, "20002-B");
+    enter(title);
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit3")->text(), "COSMETICOS SOL");
+    auto* types = child<QComboBox>(&w, "ComboBox1");
+    types->setFocus();
+    auto* paid = child<QLineEdit>(&w, "MaskEdit3");
+    paid->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit7")->text(), "Ban");
+    paid->setCursorPosition(0);
+    QTest::keyClicks(paid, "050425");
+    click(&w, "SpeedButtonColor14");
+    EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join("|").toStdString();
+    EXPECT_EQ(titles().back(), "20002-B|7|COSMETICOS SOL|2025-03-02|2025-04-02|2025-04-05|80.000|0.000|2|");
+    EXPECT_EQ(moves(), testdb::RowList({"20002-B|7|2025-04-05|2025-04-02|80.000|0.000|C"}));
+}
+
 TEST_F(PayablesWindowsTest, TheTitleLookupHandsBackTheRowUnderItsCursor)
 {
     addTitle({"10001-A", 5, "DISTRIBUIDORA BELA", d(1, 3), d(31, 3), {}, 200.0, 0, 1});
