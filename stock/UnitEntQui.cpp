@@ -19,11 +19,13 @@ TFormEntQui::TFormEntQui(std::shared_ptr<const report::RowSource> rows, const Co
     ch.text(170, 1, w - 170, "Entrada").bold().right();
     ch.hline(0, 6, w);
 
-    auto& d = detail(5);
+    // The history is printed whole (up to its 50 characters), in two lines of its column
+    // when it is longer than one.
+    auto& d = detail(9);
     d.field(0, 0, 27, "CODIGO");
     d.field(28, 0, 17, "DATA");
     d.field(46, 0, 65, "NOME").maxLength(40);
-    d.field(112, 0, 57, "HISTORICO").maxLength(34);
+    d.field(112, 0, 57, "HISTORICO").wrap(9);
     d.value(170, 0, w - 170, [](const report::Row& r) { return StockFigure("##,##0.0", r.num("ENTRADA")); })
         .right();
 }

@@ -65,6 +65,12 @@ TEST_F(StockReportsTest, EntriesAndExitsOfAPeriod)
     TFormEntQui entries(EntryRows(p), {});
     EXPECT_TRUE(report::RenderText(entries).contains("10,0"));
 
+    // The entry list prints each history whole.
+    const QString history = "COMPRA NF 4567 DISTRIBUIDORA BELEZA PURA LTDA SP";
+    stockfx::AddRow("12", QDate(2026, 3, 4), 6, QVariant(), history);
+    TFormEntQui whole(EntryRows(p), {});
+    EXPECT_TRUE(report::RenderText(whole).contains(history)) << report::RenderText(whole).toStdString();
+
     const Period bad = period("01/03/26", "32/03/26");
     EXPECT_FALSE(bad.ok);
     EXPECT_EQ(bad.message, "Erro em uma das datas '32/03/26' não é uma data válida");
