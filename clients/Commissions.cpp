@@ -70,27 +70,34 @@ namespace {
 // for all; only the condition on the row type differs, and the filter only picks one of them.
 const QString& ReportSql(PaymentFilter f)
 {
-    // The client and the product of a row are looked up by its own codes; a code that
-    // several rows share takes the first of them.
+    // The client of a row is looked up by its code; a code that several rows share takes the
+    // first of them. The product a row sold is the one of its sale's stock exits (same sale
+    // number and comanda) whose name, as the comanda line keeps it (its first 24
+    // characters), is the row's item name: the ledger row itself keeps no product code.
+    // Rows without such an exit (compositions, exits since removed) show no cost.
     static const QString all = QStringLiteral(
         "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
         "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
-        "(SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = S.SERVICO ORDER BY P.ID) "
+        "(SELECT FIRST 1 P.CUSTO FROM ESTFIC E JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.NFISCAL = S.CONTROLE "
+        "AND E.COMANDA = S.COMANDA AND LEFT(P.NOME, 24) = S.SERVICONOME ORDER BY E.ID, P.ID) "
         "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.CODIGO = ? AND S.TIPO IN (1, 9, 7) ORDER BY S.DATA, S.ID");
     static const QString cardOnly = QStringLiteral(
         "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
         "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
-        "(SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = S.SERVICO ORDER BY P.ID) "
+        "(SELECT FIRST 1 P.CUSTO FROM ESTFIC E JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.NFISCAL = S.CONTROLE "
+        "AND E.COMANDA = S.COMANDA AND LEFT(P.NOME, 24) = S.SERVICONOME ORDER BY E.ID, P.ID) "
         "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.CODIGO = ? AND S.TIPO = 9 ORDER BY S.DATA, S.ID");
     static const QString cashOther = QStringLiteral(
         "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
         "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
-        "(SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = S.SERVICO ORDER BY P.ID) "
+        "(SELECT FIRST 1 P.CUSTO FROM ESTFIC E JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.NFISCAL = S.CONTROLE "
+        "AND E.COMANDA = S.COMANDA AND LEFT(P.NOME, 24) = S.SERVICONOME ORDER BY E.ID, P.ID) "
         "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.CODIGO = ? AND S.TIPO IN (1, 7) ORDER BY S.DATA, S.ID");
     static const QString saleTotals = QStringLiteral(
         "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
         "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
-        "(SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = S.SERVICO ORDER BY P.ID) "
+        "(SELECT FIRST 1 P.CUSTO FROM ESTFIC E JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.NFISCAL = S.CONTROLE "
+        "AND E.COMANDA = S.COMANDA AND LEFT(P.NOME, 24) = S.SERVICONOME ORDER BY E.ID, P.ID) "
         "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.TIPO = 2 ORDER BY S.DATA, S.ID");
     switch (f) {
     case PaymentFilter::All:

@@ -62,6 +62,7 @@ const std::vector<SchemaIndex>& UpgradeIndexes()
         {"IX_RECARQ_CODIGO", "RECARQ", "CODIGO"},
         {"IX_RECARQ_VENCIMENTO", "RECARQ", "VENCIMENTO"},
         {"IX_DESPLOJA_CAIXA", "DESPLOJA", "CAIXA"},
+        {"IX_ESTFIC_NFISCAL", "ESTFIC", "NFISCAL"},
     };
     return indexes;
 }

@@ -5,6 +5,7 @@
 #include "clients/EmployeeAccount.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -219,13 +220,39 @@ TEST_F(CommissionsTest, NetValueAndCommissionRules)
     }
 }
 
-TEST_F(CommissionsTest, ProductCostIsTheRowsOwnItems)
+// "PRODUTO" is the cost of the product each ledger row sold, as the checkout wrote the sale:
+// a product line, a product whose code is 14 characters long (its ledger row keeps only the
+// code's 14th character, which names another product), and a composition, which has no
+// product of its own.
+TEST_F(CommissionsTest, ProductCostIsThatOfTheProductTheRowSold)
 {
-    ExecSql("INSERT INTO SERVICO (ID, DATA, TIPO, VALOR, CONTROLE, CODIGO, CLIENTE, CAIXA, SERVICO, SERVICONOME) "
-            "VALUES (GEN_ID(SERVICO, 1), '2026-03-12', 1, 10, 130, 7, 5, 14, 'P1', 'CORTE')");
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CUSTO, PESO, ESTGERAL) "
+            "VALUES (GEN_ID(PRODUTOS, 1), 'COLORACAO-0001', 'COLORACAO LOIRO CLARO ESPECIAL', 20, 10, 0)");
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CUSTO, PESO, ESTGERAL) "
+            "VALUES (GEN_ID(PRODUTOS, 1), '1', 'AVULSO', 99, 10, 0)");
+    ExecSql("INSERT INTO KITMASTER (ID, CODIGO, NOME, COMISSAO) VALUES (GEN_ID(KITMASTER, 1), 'K1', 'HIDRATACAO', 20)");
+    comfx::Sale(130, 14, 5, Released,
+                {{"P2", "ESCOVA", 1, 20, 7},
+                 {"COLORACAO-0001", QString("COLORACAO LOIRO CLARO ESPECIAL").left(24), 1, 80, 7},
+                 {"P1", "CORTE", 1, 50, 7},
+                 {"*K1", "HIDRATACAO", 1, 60, 7}});
     const Report rep = BuildReport(request(PaymentFilter::All, 14, 14));
-    ASSERT_EQ(rep.rows.size(), 1u);
-    EXPECT_DOUBLE_EQ(rep.rows[0].productCost, 12.3);
+    ASSERT_EQ(rep.rows.size(), 4u);
+    std::map<QString, double> costs;
+    for (const ReportRow& r : rep.rows)
+        costs[r.clientService.section('/', 1)] = r.productCost;
+    EXPECT_DOUBLE_EQ(costs["ESCOVA"], 5);
+    EXPECT_DOUBLE_EQ(costs["COLORACAO LOIRO"], 20);
+    EXPECT_DOUBLE_EQ(costs["CORTE"], 12.3);
+    EXPECT_DOUBLE_EQ(costs["HIDRATACAO"], 0);
+
+    // A row whose stock exits are gone prints what it can: no cost.
+    ExecSql("DELETE FROM ESTFIC WHERE NFISCAL = 130 AND CODIGO = 'P1'");
+    for (const ReportRow& r : BuildReport(request(PaymentFilter::All, 14, 14)).rows) {
+        if (r.clientService.endsWith("/CORTE")) {
+            EXPECT_DOUBLE_EQ(r.productCost, 0);
+        }
+    }
 }
 
 TEST_F(CommissionsTest, SwitchingARowTwiceReturnsItAndOtherTypesStay)
