@@ -22,9 +22,9 @@ constexpr double kCharMm = 2.54;
 // Items whose tops are this close share a text line.
 constexpr double kSameLineMm = 1.6;
 
-int startColumn(const PlacedItem& it, double leftMargin)
+int startColumn(const PlacedItem& it, const QString& text, double leftMargin)
 {
-    const int len = static_cast<int>(it.text.size());
+    const int len = static_cast<int>(text.size());
     if (it.fixedWidth && it.align == Align::Right)
         return static_cast<int>(std::lround((it.rect.right() - leftMargin) / kCharMm)) - len;
     if (it.fixedWidth && it.align == Align::Center)
@@ -87,8 +87,16 @@ QString DocumentToText(const Document& doc)
                 QString text = oneLine(it->text);
                 const bool right = it->fixedWidth && it->align == Align::Right;
                 const bool center = it->fixedWidth && it->align == Align::Center;
+                // A right-aligned value padded with blanks ("     58,09") prints from its
+                // right edge; the blanks would only push it past the column before it.
+                if (right) {
+                    qsizetype blanks = 0;
+                    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
+                        ++blanks;
+                    text.remove(0, blanks);
+                }
                 const double edge = right ? it->rect.right() : center ? it->rect.center().x() : it->rect.left();
-                line.cells.push_back({it, text, std::max(0, startColumn(*it, ml)),
+                line.cells.push_back({it, text, std::max(0, startColumn(*it, text, ml)),
                                       std::llround(edge * 10) * 3 + (right ? 1 : center ? 2 : 0)});
                 lineHeight = std::max(lineHeight, it->rect.height());
             }
