@@ -83,11 +83,12 @@ TFormfecQui80::TFormfecQui80(const cashreport::CashClosing& closing, std::vector
     double y = 3;
     for (int i = 0; i < 6; ++i, y += 5) {
         mf.text(0, y, 60, labels[i]).bold();
-        *values[i] = &mf.text(72, y, 30, QString()).right();
+        // "0.00", as the values of the methods above them (the mask is the spreadsheet's format).
+        *values[i] = &mf.text(72, y, 30, QString()).mask("0.00").right();
     }
     mf.hline(72, y + 1, 30);
     mf.text(0, y + 3, 60, "Total Geral").bold();
-    grandTotal = &mf.text(72, y + 3, 30, QString()).right().bold();
+    grandTotal = &mf.text(72, y + 3, 30, QString()).mask("0.00").right().bold();
 
     setValues(closing);
 }

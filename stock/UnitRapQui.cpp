@@ -46,24 +46,23 @@ TFormRapQui::TFormRapQui(std::shared_ptr<const report::RowSource> rows, const Co
     d.field(0, 0, 27, "CODIGO");
     d.field(28, 0, 75, "NOME").maxLength(40);
     d.field(104, 0, 24, "FORNECEDOR");
-    d.value(130, 0, 18, [](const report::Row& r) { return FormatFloat("###0.0", r.num("ESTGERAL")); }).right();
-    d.value(150, 0, 20, [unitField, unitMask](const report::Row& r) {
-        return FormatFloat(unitMask, r.num(unitField));
-    }).right();
-    d.value(172, 0, w - 172, [lineTotal](const report::Row& r) { return FormatFloat("##,##0.00", lineTotal(r)); })
-        .right();
+    // Each column in its own format, also in the spreadsheet: the stock "###0.0", the unit
+    // value without thousands separators, the totals with them.
+    d.value(130, 0, 18, [](const report::Row& r) { return r.num("ESTGERAL"); }).mask("###0.0").right();
+    d.value(150, 0, 20, [unitField](const report::Row& r) { return r.num(unitField); }).mask(unitMask).right();
+    d.value(172, 0, w - 172, [lineTotal](const report::Row& r) { return lineTotal(r); }).mask("##,##0.00").right();
 
     auto& gf = g.footer(8);
     gf.hline(150, 0.5, w - 150);
     gf.text(150, 2, 20, "TOTAL ").bold();
-    gf.value(172, 2, w - 172, [this](const report::Row&) { return FormatFloat("##,##0.00", groupTotal); })
-        .bold().right().name("GroupTotal");
+    gf.value(172, 2, w - 172, [this](const report::Row&) { return groupTotal; })
+        .mask("##,##0.00").bold().right().name("GroupTotal");
     gf.afterPrint([this](const report::Row&) { groupTotal = 0; });
 
     auto& s = summary(10);
     s.hline(130, 1, w - 130);
     s.text(130, 3, 30, "TOTAL GERAL").bold();
-    s.value(172, 3, w - 172, [this](const report::Row&) { return FormatFloat("##,##0.00", grandTotal); })
-        .bold().right().name("GrandTotal");
+    s.value(172, 3, w - 172, [this](const report::Row&) { return grandTotal; })
+        .mask("##,##0.00").bold().right().name("GrandTotal");
     s.afterPrint([this](const report::Row&) { grandTotal = 0; });
 }

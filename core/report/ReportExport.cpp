@@ -227,6 +227,22 @@ bool printedDate(const QString& text, QDate* date)
     return date->isValid();
 }
 
+// The print date and time of a page header ("dd/mm/yy hh:mm:ss").
+bool printedDateTime(const QString& text, QDateTime* when)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d\\d/\\d\\d/(?:\\d\\d|\\d\\d\\d\\d))\\s+(\\d\\d):(\\d\\d)(?::(\\d\\d))?$"));
+    const auto m = re.match(text.trimmed());
+    if (!m.hasMatch())
+        return false;
+    const QDate date = ParseDate(m.captured(1));
+    const QTime time(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+    if (!date.isValid() || !time.isValid())
+        return false;
+    *when = QDateTime(date, time);
+    return true;
+}
+
 bool emptyDateMask(const QString& text)
 {
     static const QRegularExpression re(QStringLiteral("^[\\s/]*/[\\s/]*$"));
@@ -364,11 +380,21 @@ void ExportXlsx(Layout& layout, const QString& path)
             double value = 0;
             int decimals = 0;
             QDate date;
+            QDateTime when;
             if (it->isNumber) {
                 worksheet_write_number(ws, r, c, it->number, formatFor(it->mask));
             } else if (printedNumber(it->text, &value, &decimals)) {
+                // The element's own mask where it has one, so a column keeps the one format
+                // its report prints it in, whether its values came as numbers or as texts.
                 worksheet_write_number(ws, r, c, value,
-                                       formatFor(QStringLiteral("#,##0.") + QString(decimals, QLatin1Char('0'))));
+                                       formatFor(!it->mask.isEmpty() ? it->mask
+                                                                     : QStringLiteral("#,##0.") +
+                                                                           QString(decimals, QLatin1Char('0'))));
+            } else if (printedDateTime(it->text, &when)) {
+                lxw_datetime dt{when.date().year(),           static_cast<uint8_t>(when.date().month()),
+                                static_cast<uint8_t>(when.date().day()), static_cast<uint8_t>(when.time().hour()),
+                                static_cast<uint8_t>(when.time().minute()), double(when.time().second())};
+                worksheet_write_datetime(ws, r, c, &dt, formatFor(QStringLiteral("dd/mm/yy hh:mm:ss")));
             } else if (printedDate(it->text, &date)) {
                 lxw_datetime dt{date.year(), static_cast<uint8_t>(date.month()), static_cast<uint8_t>(date.day()),
                                 0, 0, 0};

@@ -5,6 +5,10 @@
 #include "core/text/Money.h"
 #include "sales/UnitFecQui80.h"
 #include "sales/UnitRelPagQui.h"
+#include "clients/UnitLGeral.h"
+#include "stock/UnitFicQui.h"
+#include "stock/UnitRapQui.h"
+
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -119,9 +123,70 @@ TEST(SpreadsheetExport, TheCashReportTotalsAreNumbersBesideTheirLabels)
         ASSERT_EQ(cells.size(), 2);
         EXPECT_EQ(s[cells[1]].kind, SheetCell::Kind::Number);
         EXPECT_DOUBLE_EQ(s[cells[1]].number(), amount);
-        // Under the "Valor" heading of the payment methods.
+        // Under the "Valor" heading of the payment methods, in their "0.00" format.
         EXPECT_EQ(Under(s, r, "Valor", methodsHeading).number(), amount);
+        EXPECT_EQ(s[cells[1]].format, "0.00");
     }
+    EXPECT_EQ(Under(s, RowOf(s, "CARTAO"), "Valor", methodsHeading).format, "0.00");
+}
+
+// The page header's print date (and time) is a date cell, whichever of the two a header prints.
+TEST(SpreadsheetExport, HeaderDatesAndEachColumnsFormat)
+{
+    const QDateTime printed(QDate(2026, 3, 10), QTime(9, 5, 7));
+    const double serial = QDate(1899, 12, 30).daysTo(printed.date()) + (9 * 3600 + 5 * 60 + 7) / 86400.0;
+    QTemporaryDir dir;
+    auto dateBesideData = [&](report::Layout& layout, const QString& name) {
+        layout.setPrintDateTime(printed);
+        const QString file = dir.filePath(name);
+        report::ExportXlsx(layout, file);
+        const Sheet s = ReadSheet(file);
+        const int r = RowOf(s, "DATA");
+        EXPECT_GT(r, 0) << name.toStdString();
+        const QStringList cells = RowCells(s, r);
+        int at = 0;
+        while (at < cells.size() && s[cells[at]].text != "DATA")
+            ++at;
+        EXPECT_LT(at + 1, cells.size()) << name.toStdString();
+        return at + 1 < cells.size() ? s[cells[at + 1]] : SheetCell{};
+    };
+
+    auto products = std::make_shared<report::TableRows>(QStringList{"CODIGO", "NOME", "UNIDADE", "CLASSE", "ESTGERAL",
+                                                                    "CUSTO", "VALOR", "FORNECEDOR", "GRUPO"});
+    products->addRow({"A1", "XAMPU", "UN", 1, -1, 1234.56, 1234.56, "7", "CABELO"});
+    products->addRow({"A2", "CREME", "UN", 1, 2, 3.5, 4.0, "7", "CABELO"});
+
+    TFormLGeral listing(products, {});
+    const SheetCell listed = dateBesideData(listing, "listagem.xlsx");
+    EXPECT_EQ(listed.kind, SheetCell::Kind::Date);
+    EXPECT_NEAR(listed.number(), serial, 1e-6);
+    EXPECT_EQ(listed.format, "dd/mm/yy hh:mm:ss");
+
+    auto card = std::make_shared<report::TableRows>(QStringList{"DATA", "NFISCAL", "HISTORICO", "ENTRADA", "SAIDA"});
+    card->addRow({QDate(2026, 3, 1), "124", "VENDA", 0, 1});
+    TFormFicQui stockCard(card, {});
+    const SheetCell carded = dateBesideData(stockCard, "ficha.xlsx");
+    EXPECT_EQ(carded.kind, SheetCell::Kind::Date);
+    EXPECT_NEAR(carded.number(), serial, 1e-6);
+
+    // The stock value: the unit value without thousands separators, the totals with them,
+    // whether the row holds 1234,56 or -1.234,56.
+    TFormRapQui value(products, {}, false);
+    const SheetCell valued = dateBesideData(value, "valor.xlsx");
+    EXPECT_EQ(valued.kind, SheetCell::Kind::Date);
+    const Sheet s = ReadSheet(dir.filePath("valor.xlsx"));
+    const int h = RowOf(s, "CODIGO");
+    for (const char* code : {"A1", "A2"}) {
+        SCOPED_TRACE(code);
+        const int r = RowOf(s, code);
+        EXPECT_EQ(Under(s, r, "ATUAL", h).format, "###0.0");
+        EXPECT_EQ(Under(s, r, "CUSTO", h).format, "####0.00");
+        EXPECT_EQ(Under(s, r, "TOTAL", h).format, "##,##0.00");
+    }
+    EXPECT_DOUBLE_EQ(Under(s, RowOf(s, "A1"), "TOTAL", h).number(), -1234.56);
+    EXPECT_EQ(Under(s, RowOf(s, "TOTAL GERAL"), "TOTAL", h).format, "##,##0.00");
+    EXPECT_TRUE(report::RenderText(value).simplified().contains("A1 XAMPU 7 -1,0 1234,56 -1.234,56"))
+        << report::RenderText(value).toStdString();
 }
 
 TEST(TextExport, TotalsEndInTheColumnOfTheirAmounts)
