@@ -9,6 +9,8 @@
 #include "clients/ClientStatement.h"
 #include "clients/Commissions.h"
 #include "clients/DailySales.h"
+#include "clients/Receivables.h"
+#include "clients/UnitCliente.h"
 #include "clients/UnitCadDup.h"
 #include "clients/uAgenda.h"
 #include "clients/uEditAgendamento.h"
@@ -401,11 +403,42 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
         EXPECT_DOUBLE_EQ(r.commission, c.commission) << c.professional;
     }
 
-    // The open title on Beatriz's statement.
+    // The open title on Beatriz's statement, and her payment.
     const statement::Result st = statement::Build("3");
     ASSERT_TRUE(st.found);
     EXPECT_EQ(st.name, "BEATRIZ LIMA");
     EXPECT_FALSE(st.lines.empty());
+    const auto render = [](const std::vector<account::Line>& lines) {
+        QStringList out;
+        for (const account::Line& l : lines)
+            out << QString("%1|%2|%3|%4").arg(FormatDate(l.date), l.history,
+                                              l.debit ? l.debit->format("0.00") : QString(),
+                                              l.credit ? l.credit->format("0.00") : QString());
+        return out;
+    };
+    const QStringList statementBefore = render(st.lines);
+    const QStringList windowBefore =
+        render(receivables::Statement(3, st.name, account::Occasion::ClientChosen));
+    // The payment has no title number, so it comes first in title order.
+    EXPECT_EQ(statementBefore.join("\n").toStdString(),
+              (dayText + "|:PAGO EM DINHEIRO||110,00\n" + dayText + "|Fatura do Titulo 03-000002|110,00|").toStdString());
+
+    // Beatriz marries and her name changes in the client file: her account stays as it was.
+    WhenModal<TFormCliente>([](TFormCliente* w) {
+        activate(w);
+        type(w->Edit1, "3");
+        EXPECT_EQ(w->DBEdits[0]->text(), "BEATRIZ LIMA");
+        w->DBEdits[0]->selectAll();
+        QTest::keyClicks(w->DBEdits[0], "BEATRIZ LIMA SANTOS");
+        click(w, "SpeedButtonColor14");
+        w->close();
+    });
+    main.RunLauncher("BtnCadastroClientes");
+    const statement::Result renamed = statement::Build("3");
+    EXPECT_EQ(renamed.name, "BEATRIZ LIMA SANTOS");
+    EXPECT_EQ(render(renamed.lines).join("\n").toStdString(), statementBefore.join("\n").toStdString());
+    EXPECT_EQ(account::FinalBalance(renamed.lines), account::FinalBalance(st.lines));
+    EXPECT_EQ(render(receivables::Statement(3, renamed.name, account::Occasion::ClientChosen)), windowBefore);
 
     // The shampoo's stock card: two sold, half in the split code, twelve bought.
     const stockreport::StockCard card = stockreport::BuildStockCard("20", stockreport::ReadPeriod(dayText, dayText));
