@@ -92,7 +92,8 @@ std::vector<LauncherDef> build()
           "Clientes que deixaram de vir."),
         L("BtnProgramarRetorno", "Programar retorno Cliente", kRel1, relatorios1, "TFormVisHisto", open, "agenda",
           "Retornos programados dos clientes."),
-        // Launch operations the original ribbon did not carry get a place on their area's tab.
+        // Launch operations that the older Windows installations' ribbon did not carry get a
+        // place on their area's tab.
         L("BtnApuracaoClasse", "Apuração por Classe", kRel1, relatorios1, "TFormApura", manager, "chart",
           "Resultado das vendas por classe de produto."),
         leave("BtnSairRelatorios1", "Sair do Sistema", kRel1, kSair),

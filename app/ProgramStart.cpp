@@ -18,7 +18,7 @@
 #include <QStandardPaths>
 
 namespace {
-// The named mutex of the original workstations, as a lock file in the runtime folder.
+// The named mutex of the older Windows installations, as a lock file in the runtime folder.
 QString instanceLockPath()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-// The maker's folder ("C:\Morlest" on the original workstations) is one root folder here:
+// The maker's folder ("C:\Morlest" on the older Windows installations) is one root folder here:
 // $MORLEST_ROOT, or $HOME/Morlest when unset. "varar" and "Varar" are one folder.
 QString MorlestRoot();
 

@@ -15,7 +15,7 @@ class QPrinter;
 class QPrinterInfo;
 
 // The text buffer of a receipt or cash report: lines appended at the end, in a monospace
-// font ("Lucida Console" on the original workstations) whose size the caller sets.
+// font ("Lucida Console" on the older Windows installations) whose size the caller sets.
 class RichCupom {
 public:
     void clear() { m_lines.clear(); }

@@ -76,7 +76,7 @@ TEST_F(LauncherTest, NineTabsWithTheirGroupsAndALeaveButtonLast)
         EXPECT_TRUE(b->toolTip().contains(d.screenTip.toHtmlEscaped())) << d.objectName.toStdString();
         EXPECT_FALSE(d.screenTip.isEmpty());
     }
-    // The original ribbon's 66 and a place for each operation it did not carry: the price
+    // The older installations' ribbon's 66 and a place for each operation it did not carry: the price
     // update, simple labels and minimum stock (stock), result by product class (reports 1), the
     // mail-merge and return labels and e-mails (reports 2), service codes (staff), cheques and
     // four receivables reports (receivables), re-login, printer setup, database location and
