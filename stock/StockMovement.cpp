@@ -73,16 +73,18 @@ QString StockText(double stock)
 
 QString CheckManualMovement(const ManualMovement& m, QSqlDatabase db)
 {
+    // A code not on file would book the movement on the product found last.
     if (m.productCode.trimmed().isEmpty() || !FindProduct(m.productCode.trimmed(), db).found)
         return kProductNotFound;
-    if (IsValidDate(m.dateText) != "S")
+    // An empty date or quantity leaves its column empty, as the movement is described; a
+    // typed one that does not read would be dropped without a word (a movement dated
+    // nowhere, or a stock that does not move by what was typed).
+    if (!QString(m.dateText).remove(' ').remove('/').isEmpty() && IsValidDate(m.dateText) != "S")
         return QStringLiteral("Data inválida");
-    if (!NumberOrNull(m.quantityText).isValid())
+    if (!m.quantityText.trimmed().isEmpty() && !NumberOrNull(m.quantityText).isValid())
         return QStringLiteral("Quantidade inválida");
     if (beyondRange(m.priceText))
         return OutOfRangeMessage();
-    if (m.movementCode != "0" && m.movementCode != "1")
-        return QStringLiteral("Cod Movimento: (0) Saida / (1) Entrada");
     return {};
 }
 
@@ -91,7 +93,8 @@ void BookManualMovement(const ManualMovement& m, QSqlDatabase db)
     const QString problem = CheckManualMovement(m, db);
     if (!problem.isEmpty())
         throw std::invalid_argument(problem.toStdString());
-    const bool entry = m.movementCode == "1";
+    // "0" is an exit; any other movement code books an entry.
+    const bool entry = m.movementCode.trimmed() != "0";
     const QVariant quantity = NumberOrNull(m.quantityText);
     const QVariant price = NumberOrNull(m.priceText);
     RunInTransaction(

@@ -34,7 +34,7 @@ struct ManualMovement {
     QString productCode;
     QString dateText;     // dd/mm/yy
     QString history;      // stored upper case
-    QString movementCode; // "0" exit, "1" entry
+    QString movementCode; // "0" exit; "1", or anything else, an entry
     QString quantityText;
     QString priceText;    // sale price, for an entry
 };

@@ -41,7 +41,7 @@ TEST_F(ManualMovementTest, EntriesAndExitsMoveTheStockAndOnlyAnEntrySetsThePrice
     EXPECT_EQ(RowStrings("SELECT VALOR FROM PRODUTOS"), testdb::RowList{"12.500"});
 }
 
-TEST_F(ManualMovementTest, ConfirmNeedsAProductADateAQuantityAndAMovementCode)
+TEST_F(ManualMovementTest, ConfirmNeedsAProductAndRefusesWhatDoesNotRead)
 {
     struct Case {
         ManualMovement m;
@@ -50,12 +50,8 @@ TEST_F(ManualMovementTest, ConfirmNeedsAProductADateAQuantityAndAMovementCode)
     const Case cases[] = {
         {{"ZZ", "10/03/26", "", "0", "1", ""}, kProductNotFound},
         {{"", "10/03/26", "", "0", "1", ""}, kProductNotFound},
-        {{"A1", "  /  /  ", "", "0", "1", ""}, "Data inválida"},
         {{"A1", "31/02/26", "", "0", "1", ""}, "Data inválida"},
-        {{"A1", "10/03/26", "", "0", "", ""}, "Quantidade inválida"},
         {{"A1", "10/03/26", "", "0", "dois", ""}, "Quantidade inválida"},
-        {{"A1", "10/03/26", "", "7", "1", ""}, "Cod Movimento: (0) Saida / (1) Entrada"},
-        {{"A1", "10/03/26", "", "", "1", ""}, "Cod Movimento: (0) Saida / (1) Entrada"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CheckManualMovement(c.m), c.message) << c.m.productCode.toStdString();
@@ -63,6 +59,26 @@ TEST_F(ManualMovementTest, ConfirmNeedsAProductADateAQuantityAndAMovementCode)
     }
     EXPECT_EQ(stockfx::Stock("A1"), 5);
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC").toInt(), 0);
+}
+
+// As the movement is described: an empty date writes a row without DATA, an empty quantity a
+// row that moves nothing, and a movement code other than "0" books an entry.
+TEST_F(ManualMovementTest, EmptyFieldsAndOtherCodesAreBookedAsDescribed)
+{
+    const ManualMovement cases[] = {
+        {"A1", "  /  /  ", "sem data", "0", "2", ""},
+        {"A1", "10/03/26", "sem quantidade", "0", "", ""},
+        {"A1", "10/03/26", "codigo sete", "7", "1", ""},
+        {"A1", "10/03/26", "sem codigo", "", "1", ""},
+    };
+    for (const ManualMovement& m : cases) {
+        EXPECT_EQ(CheckManualMovement(m), "") << m.history.toStdString();
+        BookManualMovement(m);
+    }
+    EXPECT_EQ(RowStrings("SELECT DATA, HISTORICO, ENTRADA, SAIDA FROM ESTFIC ORDER BY ID"),
+              (testdb::RowList{"null|SEM DATA|null|2.000", "2026-03-10|SEM QUANTIDADE|null|null",
+                               "2026-03-10|CODIGO SETE|1.000|null", "2026-03-10|SEM CODIGO|1.000|null"}));
+    EXPECT_EQ(stockfx::Stock("A1"), 5);
 }
 
 TEST_F(ManualMovementTest, TheEditorCountsAChangedRowOnce)

@@ -64,13 +64,21 @@ TEST_F(StockWindowsTest, ManualMovementBooksAnEntryAndClearsTheFields)
     EXPECT_TRUE(child<QLineEdit>(&f, "Edit1")->text().isEmpty());
     EXPECT_FALSE(child<QLineEdit>(&f, "Edit5")->isVisible());
 
-    // An exit without a date is refused with a message and books nothing.
+    // An exit without a date is booked without one, as described; a date that does not
+    // read is refused with a message and books nothing.
     type(&f, "Edit1", "A1");
+    type(&f, "Edit3", "0");
+    type(&f, "Edit4", "2");
+    EXPECT_TRUE(answers.calls().empty());
+    EXPECT_EQ(stockfx::Stock("A1"), 13);
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC WHERE DATA IS NULL AND SAIDA = 2").toInt(), 1);
+    type(&f, "Edit1", "A1");
+    type(&f, "MaskEdit1", "310226");
     type(&f, "Edit3", "0");
     type(&f, "Edit4", "2");
     ASSERT_EQ(answers.calls().size(), 1u);
     EXPECT_EQ(answers.calls()[0].text, "Data inválida");
-    EXPECT_EQ(stockfx::Stock("A1"), 15);
+    EXPECT_EQ(stockfx::Stock("A1"), 13);
 }
 
 TEST_F(StockWindowsTest, EntryEditorCountsOnlyAfterAlterarAndTheGridDiscardsAnEdit)
