@@ -10,6 +10,8 @@
 #include <QSqlError>
 #include <QUuid>
 
+#include <exception>
+
 #include <ibase.h>
 
 static void initSchemaResource()
@@ -80,33 +82,51 @@ void createEmptyDatabase(const QString& path, const QString& user, const QString
 }
 }
 
-void CreateSuppliedDatabase(const QString& path, const QString& user, const QString& password)
+void CreateDatabase(const QString& path, const QString& user, const QString& password,
+                    const std::function<void(QSqlDatabase)>& build)
 {
     createEmptyDatabase(path, user, password);
 
     const QString connName = "salon-create-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::exception_ptr failure;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", connName);
         db.setDatabaseName(path);
         db.setUserName(user);
         db.setPassword(password);
         db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
-        if (!db.open())
-            throw DatabaseError("Não foi possível abrir o banco criado " + path + ": " + db.lastError().text());
-        // Tables first, committed, so the first rows can use them.
-        for (const QString& s : SchemaStatements("schema.sql"))
-            ExecSql(s, {}, db);
-        {
-            Transaction tx(db);
-            for (const QString& s : SchemaStatements("firstrows.sql"))
-                ExecSql(s, {}, db);
-            ExecSql("INSERT INTO MORLEST (ID, NOME, SENHA, MASTER, RECEBER, ESTOQUE, PAGAR, CHAVE) "
-                    "VALUES (?, ?, ?, 'S', 'S', 'S', 'S', 63)",
-                    {NextGeneratorId("MORLEST", "GeraID", db), FirstAccessUser(), HashPassword(FirstAccessPassword())},
-                    db);
-            tx.commit();
+        if (!db.open()) {
+            failure = std::make_exception_ptr(
+                DatabaseError("Não foi possível abrir o banco criado " + path + ": " + db.lastError().text()));
+        } else {
+            try {
+                build(db);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            db.close();
         }
-        db.close();
     }
+    // The connection goes whatever happened, so the name is never left behind in use.
     QSqlDatabase::removeDatabase(connName);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void CreateSuppliedDatabase(const QString& path, const QString& user, const QString& password)
+{
+    CreateDatabase(path, user, password, [](QSqlDatabase db) {
+        // Tables first, committed, so the indexes and the first rows can use them.
+        for (const char* script : {"schema.sql", "indexes.sql"})
+            for (const QString& s : SchemaStatements(script))
+                ExecSql(s, {}, db);
+        Transaction tx(db);
+        for (const QString& s : SchemaStatements("firstrows.sql"))
+            ExecSql(s, {}, db);
+        ExecSql("INSERT INTO MORLEST (ID, NOME, SENHA, MASTER, RECEBER, ESTOQUE, PAGAR, CHAVE) "
+                "VALUES (?, ?, ?, 'S', 'S', 'S', 'S', 63)",
+                {NextGeneratorId("MORLEST", "GeraID", db), FirstAccessUser(), HashPassword(FirstAccessPassword())},
+                db);
+        tx.commit();
+    });
 }

@@ -1,10 +1,14 @@
 #include "core/data/SchemaUpgrade.h"
 
+#include "core/data/DatabaseCreator.h"
 #include "core/data/PasswordHash.h"
 #include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
 
 #include <QDebug>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <vector>
 
 namespace {
@@ -20,18 +24,43 @@ int userPasswordColumnLength()
 
 const std::vector<SchemaColumn>& UpgradeColumns()
 {
+    // Before TIPOPROD existed every product was on sale: the product search lists only
+    // "Vendas", so the rows already there get it when the column comes.
     static const std::vector<SchemaColumn> cols = {
-        {"MESA", "RETORNO", "VARCHAR(1)"},       {"PRODUTOS", "TIPOPROD", "VARCHAR(15)"},
-        {"VENDEDOR", "TIPOAGENDA", "SMALLINT"},  {"ESTFIC", "CODKIT", "VARCHAR(15)"},
-        {"EMPRESA", "UID", "VARCHAR(100)"},      {"AGENDAMENTO", "CLIENTE_NOME", "VARCHAR(40)"},
+        {"MESA", "RETORNO", "VARCHAR(1)"},
+        {"PRODUTOS", "TIPOPROD", "VARCHAR(15)", QStringLiteral("Vendas")},
+        {"VENDEDOR", "TIPOAGENDA", "SMALLINT"},
+        {"ESTFIC", "CODKIT", "VARCHAR(15)"},
+        {"EMPRESA", "UID", "VARCHAR(100)"},
+        {"AGENDAMENTO", "CLIENTE_NOME", "VARCHAR(40)"},
+        // Read by the receipt reprint and written by the cheques; databases made before
+        // them lack it.
+        {"FATURA", "TERMINAL", "INTEGER"},
     };
     return cols;
+}
+
+namespace {
+// Gives the rows already in the table the value the column names for them. Only rows still
+// empty: a row another workstation wrote meanwhile with a type of its own keeps it.
+void fillExistingRows(const SchemaColumn& c)
+{
+    try {
+        RunInTransaction([&] {
+            ExecSql("UPDATE " + c.table + " SET " + c.column + " = ? WHERE " + c.column + " IS NULL",
+                    {c.existingRows});
+        });
+    } catch (const DatabaseError& e) {
+        qWarning() << c.table + "." + c.column << "could not be filled in:" << e.text();
+    }
+}
 }
 
 QStringList UpgradeSchema()
 {
     QStringList added;
     for (const SchemaColumn& c : UpgradeColumns()) {
+        bool justAdded = false;
         try {
             QSqlQuery& q = LOGON->RunNamedQuery(
                 "Atualiza",
@@ -43,34 +72,46 @@ QStringList UpgradeSchema()
             if (missing) {
                 LOGON->RunNamedQuery("Atualiza2", "ALTER TABLE " + c.table + " ADD " + c.column + " " + c.type, "EXEC");
                 added << c.table + "." + c.column;
+                justAdded = true;
             }
         } catch (...) {
             // An optional column: the operations that use it report the database's error.
         }
+        // The database takes a new column's rows only once the ALTER has committed, so they
+        // are filled in right after it; only the start that added the column does so.
+        if (justAdded && c.existingRows.isValid())
+            fillExistingRows(c);
     }
     LOGON->Query("Atualiza").finish();
+    UpgradeSinglePrecisionColumns();
     UpgradeSchemaIndexes();
     UpgradeUserPasswordColumn();
     HashClearUserPasswords();
     return added;
 }
 
-const std::vector<SchemaIndex>& UpgradeIndexes()
+const std::vector<SchemaIndex>& SuppliedIndexes()
 {
-    static const std::vector<SchemaIndex> indexes = {
-        {"IX_AGENDAMENTO_DIA", "AGENDAMENTO", "DATA, FUNCIONARIO_ID, HORA_INICIO"},
-        {"IX_RECARQ_CODIGO", "RECARQ", "CODIGO"},
-        {"IX_RECARQ_VENCIMENTO", "RECARQ", "VENCIMENTO"},
-        {"IX_DESPLOJA_CAIXA", "DESPLOJA", "CAIXA"},
-        {"IX_ESTFIC_NFISCAL", "ESTFIC", "NFISCAL"},
-    };
+    static const std::vector<SchemaIndex> indexes = [] {
+        static const QRegularExpression statement(R"(^CREATE\s+INDEX\s+(\w+)\s+ON\s+(\w+)\s*\(([^)]*)\)$)",
+                                                  QRegularExpression::CaseInsensitiveOption);
+        std::vector<SchemaIndex> list;
+        for (const QString& s : SchemaStatements("indexes.sql")) {
+            const QRegularExpressionMatch m = statement.match(s.simplified());
+            if (m.hasMatch())
+                list.push_back({m.captured(1).toUpper(), m.captured(2).toUpper(), m.captured(3).trimmed()});
+            else
+                qWarning() << "indexes.sql: not an index statement:" << s;
+        }
+        return list;
+    }();
     return indexes;
 }
 
 QStringList UpgradeSchemaIndexes()
 {
     QStringList created;
-    for (const SchemaIndex& ix : UpgradeIndexes()) {
+    for (const SchemaIndex& ix : SuppliedIndexes()) {
         try {
             if (ScalarSql("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?", {ix.name}).isValid())
                 continue;
@@ -82,6 +123,80 @@ QStringList UpgradeSchemaIndexes()
         }
     }
     return created;
+}
+
+const std::vector<SchemaColumn>& SuppliedDoubleColumns()
+{
+    static const std::vector<SchemaColumn> columns = [] {
+        static const QRegularExpression table(R"(^CREATE\s+TABLE\s+(\w+)\s*\((.*)\)$)",
+                                              QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression doubleColumn(R"(^(\w+)\s+DOUBLE\s+PRECISION\b)",
+                                                     QRegularExpression::CaseInsensitiveOption);
+        std::vector<SchemaColumn> list;
+        for (const QString& s : SchemaStatements("schema.sql")) {
+            const QRegularExpressionMatch t = table.match(s.simplified());
+            if (!t.hasMatch())
+                continue;
+            // The column definitions are the body's parts between commas outside parentheses.
+            const QString body = t.captured(2);
+            int depth = 0, from = 0;
+            for (int i = 0; i <= body.size(); ++i) {
+                const QChar ch = i < body.size() ? body[i] : QChar(',');
+                depth += ch == '(' ? 1 : ch == ')' ? -1 : 0;
+                if (ch != ',' || depth > 0)
+                    continue;
+                const QRegularExpressionMatch c = doubleColumn.match(body.mid(from, i - from).trimmed());
+                if (c.hasMatch())
+                    list.push_back({t.captured(1).toUpper(), c.captured(1).toUpper(), "DOUBLE PRECISION"});
+                from = i + 1;
+            }
+        }
+        return list;
+    }();
+    return columns;
+}
+
+QStringList UpgradeSinglePrecisionColumns()
+{
+    QStringList changed;
+    try {
+        // Every single-precision column of the database's tables (type code 10: FLOAT).
+        QSet<QString> single;
+        {
+            QSqlQuery q = ExecSql("SELECT TRIM(r.RDB$RELATION_NAME) || '.' || TRIM(r.RDB$FIELD_NAME) "
+                                  "FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+                                  "WHERE f.RDB$FIELD_TYPE = 10");
+            while (q.next())
+                single.insert(q.value(0).toString());
+            ThrowIfFetchFailed(q);
+        }
+        // One statement a table: one new record format for the table, all its columns or none.
+        QStringList tables;
+        QMap<QString, QStringList> columnsOf;
+        for (const SchemaColumn& c : SuppliedDoubleColumns()) {
+            if (!single.contains(c.table + "." + c.column))
+                continue;
+            if (!columnsOf.contains(c.table))
+                tables << c.table;
+            columnsOf[c.table] << c.column;
+        }
+        for (const QString& t : tables) {
+            QStringList clauses;
+            for (const QString& c : columnsOf[t])
+                clauses << "ALTER COLUMN " + c + " TYPE DOUBLE PRECISION";
+            try {
+                ExecSql("ALTER TABLE " + t + " " + clauses.join(", "));
+                for (const QString& c : columnsOf[t])
+                    changed << t + "." + c;
+            } catch (const DatabaseError& e) {
+                // The columns keep working in single precision; the next start tries again.
+                qWarning() << "columns of" << t << "could not become double precision:" << e.text();
+            }
+        }
+    } catch (const DatabaseError& e) {
+        qWarning() << "single-precision columns could not be read:" << e.text();
+    }
+    return changed;
 }
 
 bool UpgradeUserPasswordColumn()

@@ -1,29 +1,48 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <vector>
 
 struct SchemaColumn {
     QString table, column, type;
+    // Given to every row already in the table when the upgrade adds the column; invalid:
+    // the rows keep it empty.
+    QVariant existingRows = {};
 };
 
 // The columns later versions added, in the order they are checked.
 const std::vector<SchemaColumn>& UpgradeColumns();
 
-// Adds each missing column with ALTER TABLE; one step's failure does not stop the next.
-// Returns the "TABLE.COLUMN" of every column it added.
+// Adds each missing column with ALTER TABLE and, when the column names a value for the rows
+// already there, gives it to them right after; one step's failure does not stop the next.
+// Then turns single-precision columns into double precision, creates the missing indexes
+// and hashes the users' passwords (below). Returns the "TABLE.COLUMN" of every column it
+// added.
 QStringList UpgradeSchema();
 
 struct SchemaIndex {
     QString name, table, columns;
 };
 
-// Indexes later versions added (the supplied database has them from the start).
-const std::vector<SchemaIndex>& UpgradeIndexes();
+// The indexes of the supplied database, as its script db/indexes.sql lists them: the
+// database is made with this list and the upgrade completes an older one from it.
+const std::vector<SchemaIndex>& SuppliedIndexes();
 
-// Creates each missing index of UpgradeIndexes; one's failure does not stop the next. Run
-// by UpgradeSchema after the columns. Returns the names of the indexes it created.
+// Creates each index of SuppliedIndexes that the database lacks (by name); one's failure
+// does not stop the next. Run by UpgradeSchema after the columns. Returns the names of the
+// indexes it created.
 QStringList UpgradeSchemaIndexes();
+
+// The columns that the supplied database (db/schema.sql) stores as double precision; the
+// type of each is "DOUBLE PRECISION".
+const std::vector<SchemaColumn>& SuppliedDoubleColumns();
+
+// Turns each column of SuppliedDoubleColumns that this database still keeps in single
+// precision into double precision, one ALTER TABLE for the columns of a table (every stored
+// value is the same number after it); a table's failure does not stop the next. Run by
+// UpgradeSchema after the columns. Returns the "TABLE.COLUMN" of every column it changed.
+QStringList UpgradeSinglePrecisionColumns();
 
 // Width of MORLEST.SENHA, enough for a password hash.
 inline constexpr int kUserPasswordColumnLength = 128;
