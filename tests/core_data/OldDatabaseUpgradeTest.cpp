@@ -1,0 +1,320 @@
+// A salon's database made by an older version, upgraded at start-up, works like one the
+// program creates: every old product is on sale and found, the indexes and the column types
+// are those of the supplied database, every stored value reads back the same, and a second
+// start changes nothing.
+#include "core/data/LookupQueries.h"
+#include "core/data/PasswordHash.h"
+#include "core/data/SchemaUpgrade.h"
+#include "core/data/StockLedger.h"
+#include "core/data/Sql.h"
+#include "core/data/UnitLogon.h"
+#include "support/OldDatabase.h"
+#include "support/TestDatabase.h"
+
+#include <QDate>
+#include <QMap>
+#include <QSet>
+#include <QSqlRecord>
+#include <QTime>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Reconnects the shared module to another database for the duration of a test.
+struct UseDatabase {
+    explicit UseDatabase(const QString& path) { EXPECT_TRUE(LOGON->ConnectTo(path).connected); }
+    ~UseDatabase() { LOGON->ConnectTo(testdb::DatabasePath()); }
+};
+
+// Every column of every table: "TABLE.COLUMN" -> its type, subtype, length, scale,
+// character length and whether it may be empty.
+QMap<QString, QString> columnTypes()
+{
+    QMap<QString, QString> types;
+    QSqlQuery q = ExecSql(
+        "SELECT TRIM(r.RDB$RELATION_NAME) || '.' || TRIM(r.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, "
+        "COALESCE(f.RDB$FIELD_SUB_TYPE, 0), f.RDB$FIELD_LENGTH, COALESCE(f.RDB$FIELD_SCALE, 0), "
+        "COALESCE(f.RDB$CHARACTER_LENGTH, 0), COALESCE(r.RDB$NULL_FLAG, 0) "
+        "FROM RDB$RELATION_FIELDS r JOIN RDB$RELATIONS t ON t.RDB$RELATION_NAME = r.RDB$RELATION_NAME "
+        "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+        "WHERE COALESCE(t.RDB$SYSTEM_FLAG, 0) = 0 AND t.RDB$VIEW_BLR IS NULL");
+    while (q.next()) {
+        QStringList t;
+        for (int i = 1; i <= 6; ++i)
+            t << q.value(i).toString();
+        types[q.value(0).toString()] = t.join('/');
+    }
+    return types;
+}
+
+// Every index of the tables: "TABLE (COLUMNS) unique? name", a primary key's index named by
+// its constraint kind (older versions left the key unnamed).
+QSet<QString> indexSet()
+{
+    QSet<QString> set;
+    QSqlQuery q = ExecSql(
+        "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), COALESCE(i.RDB$UNIQUE_FLAG, 0), "
+        "COALESCE(i.RDB$INDEX_TYPE, 0), TRIM(c.RDB$CONSTRAINT_TYPE) FROM RDB$INDICES i "
+        "LEFT JOIN RDB$RELATION_CONSTRAINTS c ON c.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+        "WHERE COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0");
+    while (q.next()) {
+        QStringList columns;
+        QSqlQuery s = ExecSql("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$INDEX_SEGMENTS WHERE RDB$INDEX_NAME = ? "
+                              "ORDER BY RDB$FIELD_POSITION",
+                              {q.value(0)});
+        while (s.next())
+            columns << s.value(0).toString();
+        const QString name = q.value(4).toString().isEmpty() ? q.value(0).toString() : q.value(4).toString();
+        set << QString("%1 (%2) unique %3 descending %4 %5")
+                   .arg(q.value(1).toString(), columns.join(", "), q.value(2).toString(), q.value(3).toString(), name);
+    }
+    return set;
+}
+
+// How many record formats the tables have: a change of a column's type adds one.
+int recordFormats()
+{
+    return ScalarSql("SELECT COUNT(*) FROM RDB$FORMATS f JOIN RDB$RELATIONS r ON r.RDB$RELATION_ID = f.RDB$RELATION_ID "
+                     "WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0")
+        .toInt();
+}
+
+const QStringList kTables = {"EMPRESA",  "MORLEST", "CLIENTES", "VENDEDOR",  "FORNECEDOR", "PRODUTOS", "TIPOS",
+                             "KITMASTER", "KITPROD", "ESTFIC",   "CABMESA",   "MESA",       "FORMAPAGA", "FATURA",
+                             "SERVICO",  "COUVER",  "RECARQ",   "RECFIC",    "PAGFIC",     "PAGARQ",    "TIPBAIXA",
+                             "VALES",    "CONTCAIXA", "CONTDATA", "DESPLOJA", "CHEQUES",    "HISTORICO", "AGENDAMENTO"};
+
+// Every stored value: "TABLE row COLUMN" -> the value as the program reads it (EMPRESA, the
+// one table without an ID, by its place).
+QMap<QString, QVariant> storedValues()
+{
+    QMap<QString, QVariant> values;
+    for (const QString& t : kTables) {
+        QSqlQuery q = ExecSql("SELECT * FROM " + t + (t == "EMPRESA" ? QString() : QString(" ORDER BY ID")));
+        for (int row = 0; q.next(); ++row) {
+            const QSqlRecord r = q.record();
+            const QString key = t == "EMPRESA" ? QString::number(row) : r.value("ID").toString();
+            for (int c = 0; c < r.count(); ++c)
+                values[t + " " + key + " " + r.fieldName(c).toUpper()] = r.value(c);
+        }
+    }
+    return values;
+}
+
+// What differs between two readings, one line a key, readable in a failure.
+template <typename Value>
+std::vector<std::string> differences(const QMap<QString, Value>& got, const QMap<QString, Value>& want)
+{
+    std::vector<std::string> out;
+    QStringList keys = got.keys() + want.keys();
+    keys.removeDuplicates();
+    keys.sort();
+    for (const QString& k : keys)
+        if (!got.contains(k) || !want.contains(k) || got.value(k) != want.value(k))
+            out.push_back(QString("%1: %2 instead of %3")
+                              .arg(k, got.contains(k) ? QVariant(got.value(k)).toString() : "nothing",
+                                   want.contains(k) ? QVariant(want.value(k)).toString() : "nothing")
+                              .toStdString());
+    return out;
+}
+
+std::vector<std::string> differences(const QSet<QString>& got, const QSet<QString>& want)
+{
+    std::vector<std::string> out;
+    for (const QString& k : got - want)
+        out.push_back("more: " + k.toStdString());
+    for (const QString& k : want - got)
+        out.push_back("missing: " + k.toStdString());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+const std::vector<std::string> kNone;
+
+// A few years of a salon in miniature, written as the older version wrote them.
+void seedOldSalon()
+{
+    RunInTransaction([] {
+        // Stock in single precision, with the old drift in it, and a few amounts.
+        const QString product = "INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR, CUSTO, CLASSE, UNIDADE, ESTGERAL, "
+                                "CONTROLE, ENTRADA, SAIDA) VALUES (?, ?, ?, ?, ?, 1, 'UN', ?, ?, ?, ?)";
+        ExecSql(product, {1, "10", "SHAMPOO NEUTRO", 25.9, 11.3, 1000.0, 3.0, 1200.0, 200.0});
+        ExecSql(product, {2, "11", "CONDICIONADOR ÓLEO DE ARGAN", 32.5, 14.0, 12.3, 0.1, 15.0, 2.7});
+        ExecSql(product, {3, "20", "CORTE FEMININO", 80.0, 0.0, QVariant(), QVariant(), QVariant(), QVariant()});
+        ExecSql(product, {4, "21", "ESCOVA PROGRESSIVA", 250.0, 40.0, 900.0244, -3.5, 0.001, 99999.99});
+        ExecSql(product, {5, "30", "ESMALTAÇÃO", 15.0, 2.0, 0.0, 0.0, 0.0, 0.0});
+        ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL, SALARIO, ADMISSAO) VALUES (1, 5, 'MARIA', 1234.56, "
+                "2500.5, '2019-04-01')");
+        ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL, SALARIO) VALUES (2, 6, 'JOÃO', 99999.99, NULL)");
+        ExecSql("INSERT INTO FORMAPAGA (ID, NOME, VALOR, VALOR1, VALOR2, BX, CD) VALUES (2, 'CARTAO', 150000.01, 0.3, "
+                "-7.25, 'C', 2)");
+        ExecSql("INSERT INTO CLIENTES (ID, CODIGO, NOME, LIMITE, NASC) VALUES (1, 7, 'ANA SOUZA', 120.5, '1980-02-29')");
+        ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (1, 1, 'CABELO')");
+        ExecSql("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT, COMISSAO) VALUES (1, 'K1', 'DIA DA NOIVA', 400, 10)");
+        ExecSql("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (1, 'K1', '10', 0.5)");
+        const QString title = "INSERT INTO RECARQ (ID, DUPLICATA, CODIGO, NOME, EMISSAO, VENCIMENTO, BAIXA, VALOR, "
+                              "JUROS, NFISCAL, CAIXA, CAIXABAIXA) VALUES (?, ?, 7, 'ANA SOUZA', ?, ?, ?, ?, 0, ?, ?, ?)";
+        ExecSql(title, {1, "01-000001", QDate(2024, 5, 2), QDate(2024, 5, 2), QDate(2024, 5, 2), 80.0, 1, 3, 3});
+        ExecSql(title, {2, "04-000002", QDate(2024, 5, 3), QDate(2024, 6, 3), QVariant(QMetaType(QMetaType::QDate)),
+                        250.0, 2, 3, QVariant()});
+        ExecSql("INSERT INTO FATURA (ID, NOTA, DATA, CLIENTE, VALOR, CODCLIENTE, COMANDA, CAIXA) VALUES "
+                "(1, 1, '2024-05-02', 'ANA SOUZA', 80, 7, 12, 3)");
+        ExecSql("INSERT INTO SERVICO (ID, DATA, TIPO, CODIGO, VALOR, CONTROLE, CAIXA, COMISSAO) VALUES "
+                "(1, '2024-05-02', 1, 5, 80, 1, 3, 30)");
+        const QString move = "INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, CAIXA) "
+                             "VALUES (?, ?, ?, ?, ?, ?, 3)";
+        ExecSql(move, {1, "10", QDate(2024, 5, 1), "ENTRADA NF 123", 1200.0, 0.0});
+        ExecSql(move, {2, "10", QDate(2024, 5, 2), "Cli: 7   Valor: 25.9", 0.0, 200.0});
+        ExecSql(move, {3, "21", QDate(2024, 5, 2), "Cli: 7   Valor: 250", 0.0, 0.001});
+        ExecSql("INSERT INTO CONTDATA (ID, CAIXA, DATA, ABERTURA) VALUES (1, 3, '2024-05-02', 150)");
+        ExecSql("INSERT INTO DESPLOJA (ID, DATA, HISTORICO, VALOR, CAIXA) VALUES (1, '2024-05-02', 'CAFE', 12.5, 3)");
+        ExecSql("INSERT INTO CABMESA (ID, MESA, VENDEDOR, CLIENTE, VALOR, STATUS) VALUES (1, 14, 5, 7, 0, 0)");
+        ExecSql("INSERT INTO MESA (ID, CODIGO, QUANT, VALOR, MESA, NOMEP, FUNC) VALUES (1, '20', 1, 80, 14, "
+                "'CORTE FEMININO', 5)");
+        ExecSql("INSERT INTO AGENDAMENTO (DATA, HORA_INICIO, HORA_FIM, FUNCIONARIO_ID, CLIENTE_ID, SERVICO, STATUS) "
+                "VALUES (?, ?, ?, 1, 1, 'CORTE', 0)",
+                {QDate(2024, 5, 9), QTime(9, 0), QTime(10, 0)});
+    });
+    // The generators go on from the rows written above, as the older version left them.
+    for (const QString& t : kTables)
+        if (t != "EMPRESA" && t != "AGENDAMENTO")
+            ScalarSql("SELECT GEN_ID(" + t + ", COALESCE((SELECT MAX(ID) FROM " + t + "), 0) - GEN_ID(" + t +
+                      ", 0)) FROM RDB$DATABASE");
+    // A view and a procedure of the salon's own over the single-precision columns: the
+    // database still lets their type change.
+    ExecSql("CREATE VIEW ESTOQUE_BAIXO (CODIGO, ESTGERAL) AS SELECT CODIGO, ESTGERAL FROM PRODUTOS WHERE ESTGERAL < 20");
+    ExecSql("CREATE PROCEDURE TOTAL_FORMAS RETURNS (TOTAL DOUBLE PRECISION) AS BEGIN "
+            "TOTAL = (SELECT SUM(VALOR) FROM FORMAPAGA); SUSPEND; END");
+}
+
+// Books `count` exits of `quantity` of a product and answers its stock total afterwards.
+// One transaction: what is measured is the stock's arithmetic, not the disk.
+double stockAfterExits(const QString& code, int count, double quantity)
+{
+    RunInTransaction([&] {
+        for (int i = 0; i < count; ++i) {
+            stockledger::Movement m;
+            m.codigo = code;
+            m.data = QDate(2026, 3, 10);
+            m.historico = QStringLiteral("SAIDA");
+            m.saida = quantity;
+            stockledger::BookMovement(m);
+        }
+    });
+    return ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = ?", {code}).toDouble();
+}
+
+// What a database the program creates has after its first start.
+struct Supplied {
+    QMap<QString, QString> types;
+    QSet<QString> indexes;
+};
+
+Supplied suppliedAfterFirstStart()
+{
+    UseDatabase use(testdb::CreateExtraDatabase("supplied-for-old.fdb"));
+    UpgradeSchema();
+    return {columnTypes(), indexSet()};
+}
+
+TEST(OldDatabaseUpgrade, WorksLikeTheSuppliedDatabaseAndASecondStartChangesNothing)
+{
+    const Supplied supplied = suppliedAfterFirstStart();
+    ASSERT_EQ(supplied.indexes.size(), 20 + 27); // 20 indexes and a primary key for each table but EMPRESA
+    ASSERT_EQ(SuppliedIndexes().size(), 20u);
+
+    UseDatabase use(testdb::CreateOldWayExtraDatabase("old-salon.fdb"));
+    seedOldSalon();
+    ASSERT_EQ(indexSet().size(), 27); // primary keys only
+    const QMap<QString, QVariant> before = storedValues();
+    ASSERT_EQ(before.value("PRODUTOS 4 ESTGERAL").toDouble(), double(900.0244f));
+
+    const QStringList added = UpgradeSchema();
+    EXPECT_EQ(added, QStringList({"MESA.RETORNO", "PRODUTOS.TIPOPROD", "VENDEDOR.TIPOAGENDA", "ESTFIC.CODKIT",
+                                  "EMPRESA.UID", "AGENDAMENTO.CLIENTE_NOME", "FATURA.TERMINAL"}));
+
+    // Every old product and service is on sale and the product search finds it by name.
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE TIPOPROD IS DISTINCT FROM 'Vendas'").toInt(), 0);
+    QSqlQuery products = ExecSql("SELECT CODIGO, NOME FROM PRODUTOS ORDER BY ID");
+    int found = 0;
+    while (products.next()) {
+        ProductLookup lookup;
+        lookup.open();
+        ASSERT_TRUE(lookup.search(products.value(1).toString().toLower()));
+        ASSERT_EQ(lookup.rows().rowCount(), 1) << products.value(1).toString().toStdString();
+        EXPECT_EQ(lookup.close().code, products.value(0).toString());
+        ++found;
+    }
+    EXPECT_EQ(found, 5);
+
+    EXPECT_EQ(differences(indexSet(), supplied.indexes), kNone);
+    EXPECT_EQ(differences(columnTypes(), supplied.types), kNone);
+
+    // Every value reads back as it was; the first-access password is now its hash.
+    const QMap<QString, QVariant> after = storedValues();
+    QMap<QString, QVariant> oldColumns;
+    for (auto it = before.begin(); it != before.end(); ++it)
+        oldColumns[it.key()] = after.value(it.key());
+    EXPECT_TRUE(VerifyPassword(oldColumns.take("MORLEST 1 SENHA").toString(), "5807"));
+    QMap<QString, QVariant> expected = before;
+    expected.remove("MORLEST 1 SENHA");
+    EXPECT_EQ(differences(oldColumns, expected), kNone);
+    EXPECT_EQ(after.size() - before.size(), 5 + 2 + 1 + 3 + 1 + 1 + 1); // the new columns of the rows there
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTOQUE_BAIXO").toInt(), 2);
+    EXPECT_EQ(ScalarSql("SELECT TOTAL FROM TOTAL_FORMAS").toDouble(),
+              double(150000.01f) + double(0.0f)); // DINHEIRO's 0 and CARTAO's working total
+
+    // A second start changes nothing.
+    const int formats = recordFormats();
+    EXPECT_EQ(UpgradeSinglePrecisionColumns(), QStringList());
+    EXPECT_EQ(UpgradeSchemaIndexes(), QStringList());
+    EXPECT_EQ(UpgradeSchema(), QStringList());
+    EXPECT_EQ(differences(storedValues(), after), kNone);
+    EXPECT_EQ(differences(indexSet(), supplied.indexes), kNone);
+    EXPECT_EQ(differences(columnTypes(), supplied.types), kNone);
+    EXPECT_EQ(recordFormats(), formats);
+
+    // Stock now keeps its decimals: 1,000 exits of 0,1 from 1.000 leave 900.
+    EXPECT_NEAR(stockAfterExits("10", 1000, 0.1), 900.0, 0.0005);
+    // Rows written from now on follow the catalogue: a type is not given to them.
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME) VALUES (6, '40', 'USO INTERNO')");
+    UpgradeSchema();
+    EXPECT_TRUE(ScalarSql("SELECT TIPOPROD FROM PRODUTOS WHERE ID = 6").isNull());
+}
+
+TEST(OldDatabaseUpgrade, TheSuppliedDatabaseKeepsStockToItsDecimals)
+{
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, TIPOPROD, ESTGERAL) VALUES (GEN_ID(PRODUTOS, 1), 'EXITS', "
+            "'SAIDAS FRACIONADAS', 'Vendas', 1000)");
+    EXPECT_NEAR(stockAfterExits("EXITS", 1000, 0.1), 900.0, 0.0005);
+    // Amounts above 99.999,99 keep their cents.
+    ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL, SALARIO) VALUES (GEN_ID(VENDEDOR, 1), 99, 'X', "
+            "123456.78, 250000.01)");
+    EXPECT_EQ(ScalarSql("SELECT ALUGUEL FROM VENDEDOR WHERE CODIGO = 99").toDouble(), 123456.78);
+    EXPECT_EQ(ScalarSql("SELECT SALARIO FROM VENDEDOR WHERE CODIGO = 99").toDouble(), 250000.01);
+    ExecSql("DELETE FROM VENDEDOR WHERE CODIGO = 99");
+    ExecSql("DELETE FROM ESTFIC WHERE CODIGO = 'EXITS'");
+    ExecSql("DELETE FROM PRODUTOS WHERE CODIGO = 'EXITS'");
+}
+
+TEST(OldDatabaseUpgrade, TheIndexScriptIsReadWhole)
+{
+    // Each statement of db/indexes.sql is one index of the list, none passed over.
+    ASSERT_EQ(SuppliedIndexes().size(), size_t(20));
+    EXPECT_EQ(SuppliedIndexes().front().name, "IX_CLIENTES_CODIGO");
+    EXPECT_EQ(SuppliedIndexes().back().columns, "DATA, FUNCIONARIO_ID, HORA_INICIO");
+    QStringList doubles;
+    for (const SchemaColumn& c : SuppliedDoubleColumns())
+        doubles << c.table + "." + c.column;
+    for (const char* c : {"PRODUTOS.ESTGERAL", "PRODUTOS.CONTROLE", "PRODUTOS.ENTRADA", "PRODUTOS.SAIDA",
+                          "FORMAPAGA.VALOR", "FORMAPAGA.VALOR1", "FORMAPAGA.VALOR2", "VENDEDOR.ALUGUEL",
+                          "VENDEDOR.SALARIO", "CLIENTES.LIMITE", "ESTFIC.SAIDA"})
+        EXPECT_TRUE(doubles.contains(c)) << c;
+    EXPECT_FALSE(doubles.contains("PRODUTOS.TIPOPROD"));
+}
+
+}  // namespace
