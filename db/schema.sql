@@ -1,7 +1,8 @@
 -- Schema of the supplied database. One statement per ";"-terminated block.
--- The six columns that the program's schema upgrade adds at start-up
+-- The columns that the program's schema upgrade adds at start-up
 -- (MESA.RETORNO, PRODUTOS.TIPOPROD, VENDEDOR.TIPOAGENDA, ESTFIC.CODKIT,
--- EMPRESA.UID, AGENDAMENTO.CLIENTE_NOME) are left out on purpose. The indexes are in
+-- EMPRESA.UID, AGENDAMENTO.CLIENTE_NOME, FATURA.TERMINAL) are left out on purpose,
+-- so a new database and an older one come to the same columns. The indexes are in
 -- indexes.sql, which the upgrade reads too. Stock and amounts are double precision:
 -- the upgrade turns single-precision ones of older databases into it.
 
@@ -92,10 +93,9 @@ CREATE TABLE FORMAPAGA (
   CD INTEGER,
   CONSTRAINT PK_FORMAPAGA PRIMARY KEY (ID));
 
--- TERMINAL is read by the receipt reprint; the upgrade adds it to databases made before it.
 CREATE TABLE FATURA (
   ID INTEGER NOT NULL, NOTA INTEGER, DATA DATE, CLIENTE VARCHAR(50), VALOR DOUBLE PRECISION,
-  VENDEDOR INTEGER, CODCLIENTE INTEGER, COMANDA INTEGER, CAIXA INTEGER, TERMINAL INTEGER,
+  VENDEDOR INTEGER, CODCLIENTE INTEGER, COMANDA INTEGER, CAIXA INTEGER,
   CONSTRAINT PK_FATURA PRIMARY KEY (ID));
 
 CREATE TABLE SERVICO (

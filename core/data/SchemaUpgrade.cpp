@@ -33,8 +33,8 @@ const std::vector<SchemaColumn>& UpgradeColumns()
         {"ESTFIC", "CODKIT", "VARCHAR(15)"},
         {"EMPRESA", "UID", "VARCHAR(100)"},
         {"AGENDAMENTO", "CLIENTE_NOME", "VARCHAR(40)"},
-        // Read by the receipt reprint and written by the cheques; databases made before
-        // them lack it.
+        // Read by the receipt reprint and the cheques; databases of the time before them
+        // lack it.
         {"FATURA", "TERMINAL", "INTEGER"},
     };
     return cols;

@@ -244,7 +244,7 @@ TEST(SchemaUpgradePassword, OldDatabaseKeepsNoClearPasswordAfterTheFirstStart)
                 {u.id, u.name ? QVariant(QString(u.name)) : QVariant(), u.password});
     ASSERT_EQ(senhaWidth(), 10);
 
-    EXPECT_EQ(UpgradeSchema().size(), 6); // the widening is not one of the added columns
+    EXPECT_EQ(UpgradeSchema().size(), 7); // the widening is not one of the added columns
     EXPECT_EQ(senhaWidth(), kUserPasswordColumnLength);
     const QMap<int, QString> first = storedPasswords();
     for (const auto& u : users) {

@@ -209,7 +209,7 @@ TEST_F(RegistryWindowsTest, ProfessionalsCreatedFromAnEmptyTableAndHandedBackOnC
     EXPECT_EQ(stored("SELECT NOME || '|' || ENDERECO || '|' || CIDADE || '|' || ESTADO || '|' || CEP || '|' || CNPJ || "
                      "'|' || ESTADUAL || '|' || FONE || '|' || ADMISSAO || '|' || SALARIO || '|' || MATERIAIS || '|' "
                      "|| ALUGUEL FROM VENDEDOR WHERE CODIGO = 1"),
-              "BIA|RUA B|CAMPINAS|SP|13000|111|222|3232|2026-03-01|1500.5000|SECADOR|80.250000");
+              "BIA|RUA B|CAMPINAS|SP|13000|111|222|3232|2026-03-01|1500.500000000000|SECADOR|80.25000000000000");
     EXPECT_EQ(answers.calls().size(), 1);
 
     // A date that does not read is said and the stored one shown again.

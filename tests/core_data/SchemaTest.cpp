@@ -98,14 +98,14 @@ TEST(Schema, FirstRowsOfTheSuppliedDatabase)
     ExecSql("DELETE FROM AGENDAMENTO");
 }
 
-TEST(SchemaUpgrade, AddsTheSixColumnsOnceInOrder)
+TEST(SchemaUpgrade, AddsTheLaterColumnsOnceInOrder)
 {
     const QString path = testdb::CreateExtraDatabase("upgrade.fdb");
     UseDatabase use(path);
     EXPECT_EQ(columnsOf("MESA").contains("RETORNO"), false);
     const QStringList first = UpgradeSchema();
     EXPECT_EQ(first, QStringList({"MESA.RETORNO", "PRODUTOS.TIPOPROD", "VENDEDOR.TIPOAGENDA", "ESTFIC.CODKIT",
-                                  "EMPRESA.UID", "AGENDAMENTO.CLIENTE_NOME"}));
+                                  "EMPRESA.UID", "AGENDAMENTO.CLIENTE_NOME", "FATURA.TERMINAL"}));
     EXPECT_EQ(UpgradeSchema(), QStringList());
     EXPECT_EQ(columnsOf("EMPRESA").last(), "UID");
 }
@@ -116,7 +116,7 @@ TEST(SchemaUpgrade, AMissingTableDoesNotStopTheOthers)
     UseDatabase use(path);
     ExecSql("DROP TABLE AGENDAMENTO");
     const QStringList added = UpgradeSchema();
-    EXPECT_EQ(added.size(), 5);
+    EXPECT_EQ(added.size(), 6);
     EXPECT_FALSE(added.contains("AGENDAMENTO.CLIENTE_NOME"));
     EXPECT_TRUE(columnsOf("ESTFIC").contains("CODKIT"));
 }
