@@ -2,6 +2,7 @@
 // program creates: every old product is on sale and found, the indexes and the column types
 // are those of the supplied database, every stored value reads back the same, and a second
 // start changes nothing.
+#include "core/data/DatabaseCreator.h"
 #include "core/data/LookupQueries.h"
 #include "core/data/PasswordHash.h"
 #include "core/data/SchemaUpgrade.h"
@@ -224,8 +225,8 @@ Supplied suppliedAfterFirstStart()
 TEST(OldDatabaseUpgrade, WorksLikeTheSuppliedDatabaseAndASecondStartChangesNothing)
 {
     const Supplied supplied = suppliedAfterFirstStart();
-    ASSERT_EQ(supplied.indexes.size(), 20 + 27); // 20 indexes and a primary key for each table but EMPRESA
-    ASSERT_EQ(SuppliedIndexes().size(), 20u);
+    // The listed indexes and a primary key for each table but EMPRESA.
+    ASSERT_EQ(supplied.indexes.size(), SuppliedIndexes().size() + 27);
 
     UseDatabase use(testdb::CreateOldWayExtraDatabase("old-salon.fdb"));
     seedOldSalon();
@@ -304,7 +305,8 @@ TEST(OldDatabaseUpgrade, TheSuppliedDatabaseKeepsStockToItsDecimals)
 TEST(OldDatabaseUpgrade, TheIndexScriptIsReadWhole)
 {
     // Each statement of db/indexes.sql is one index of the list, none passed over.
-    ASSERT_EQ(SuppliedIndexes().size(), size_t(20));
+    ASSERT_EQ(SuppliedIndexes().size(), size_t(SchemaStatements("indexes.sql").size()));
+    ASSERT_GE(SuppliedIndexes().size(), size_t(21));
     EXPECT_EQ(SuppliedIndexes().front().name, "IX_CLIENTES_CODIGO");
     EXPECT_EQ(SuppliedIndexes().back().columns, "DATA, FUNCIONARIO_ID, HORA_INICIO");
     QStringList doubles;
