@@ -143,6 +143,18 @@ QString SafetyCopyPath(const QDateTime& moment)
     return MorlestRoot() + "/backup/antes-da-restauracao-" + moment.toString("yyyy-MM-dd-HHmmss") + ".fbk";
 }
 
+std::optional<Appearance> SalonAppearance(const Target& target)
+{
+    CheckConnection c(target);
+    if (!c.ok())
+        return std::nullopt;
+    QSqlQuery q(c.db());
+    if (!q.exec("SELECT SCL1, SCL2, SCL3 FROM EMPRESA") || !q.next())
+        return std::nullopt;
+    // A NULL scheme number reads as 0, as the program reads it.
+    return Appearance{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()};
+}
+
 QString GbakProgram()
 {
     const QString found = QStandardPaths::findExecutable("gbak");

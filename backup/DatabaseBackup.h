@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // Backing up and restoring the salon's database with Firebird's gbak. gbak runs on this
 // workstation and reaches the database through the server named in the settings, the same
@@ -58,6 +59,13 @@ Result Backup(const Target& target, const QString& file, const Progress& progres
 // restore, that copy is put back and the owner told.
 Result Restore(const Target& target, const QString& file, const QString& safetyFile,
                const Progress& progress = {});
+
+// The look the salon chose in its company row (EMPRESA.SCL1..SCL3), so the application shows
+// the program's colours and pictures; nothing when the database cannot be read.
+struct Appearance {
+    int scl1 = 0, scl2 = 0, scl3 = 0;
+};
+std::optional<Appearance> SalonAppearance(const Target& target);
 
 // The gbak program run (the one on PATH, else Firebird's usual place).
 QString GbakProgram();

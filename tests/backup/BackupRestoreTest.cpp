@@ -216,6 +216,22 @@ TEST_F(Backup, FailuresAreToldInPortugueseAndLeaveNoFile)
     EXPECT_EQ(Snapshot(path), before);
 }
 
+// The application shows the salon's own look, read from its company row.
+TEST_F(Backup, TheSalonsLookIsReadFromItsCompanyRow)
+{
+    WithConnection(path, [](QSqlDatabase db) {
+        return ExecSql("UPDATE EMPRESA SET SCL1 = 1, SCL2 = 0, SCL3 = NULL", {}, db).numRowsAffected();
+    });
+    const std::optional<dbbackup::Appearance> look = dbbackup::SalonAppearance(target);
+    ASSERT_TRUE(look.has_value());
+    EXPECT_EQ(look->scl1, 1);
+    EXPECT_EQ(look->scl2, 0);
+    EXPECT_EQ(look->scl3, 0);
+    dbbackup::Target wrong = target;
+    wrong.password = "errada";
+    EXPECT_FALSE(dbbackup::SalonAppearance(wrong).has_value());
+}
+
 // A stand-in gbak records how it was called: the password reaches it through its
 // environment only.
 TEST_F(Backup, ThePasswordNeverReachesTheCommandLine)

@@ -112,6 +112,7 @@
 #include "clients/UnitRelDesp.h"
 #include "clients/UnitRelFor.h"
 #include "clients/UnitVenDia.h"
+#include "backup/UnitBackup.h"
 
 #include <QApplication>
 #include <QDate>
@@ -255,6 +256,10 @@ const std::vector<WindowCase>& Windows()
         {"TFormHistemail", plain<TFormHistemail>()},
         {"TFormEmails", plain<TFormEmails>()},
         {"TFormVenDia", plain<TFormVenDia>()},
+        // the backup application
+        {"TFormBackup", [] {
+             return std::make_unique<TFormBackup>(dbbackup::Target{"127.0.0.1:MORLESTSALAOF26", "SYSDBA", "x"});
+         }, true},
     };
     return windows;
 }
