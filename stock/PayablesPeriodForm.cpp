@@ -164,13 +164,14 @@ void TPayablesPeriodForm::SpeedButtonColor14Click()
 {
     if (!m_confirm->isEnabled())
         return;
+    // A supplier code that is not a number is read as "0", every supplier, and shown so.
+    if (m_supplier)
+        m_supplier->setText(payreports::SupplierFieldText(m_supplier->text()));
     const payreports::Request r = request();
     const QString refusal = payreports::CheckRequest(r);
     if (!refusal.isEmpty()) {
         ShowMessageForm("ATENÇÃO", refusal, "1", "", this);
-        if (refusal == payreports::kMsgBadSupplier)
-            m_supplier->setFocus();
-        else if (refusal == payreports::kMsgBadDates)
+        if (refusal == payreports::kMsgBadDates)
             m_first->setFocus();
         else if (m_types)
             m_types->setFocus();

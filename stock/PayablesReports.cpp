@@ -36,6 +36,12 @@ bool ReadSupplier(const QString& text, int* code)
     return TryParseWholeNumber(text, code);
 }
 
+QString SupplierFieldText(const QString& typed)
+{
+    double number = 0;
+    return TryParseNumber(typed.trimmed(), &number) ? typed.trimmed() : QStringLiteral("0");
+}
+
 namespace {
 
 // The settlement type chosen: -1 for every type; false when the item names none.
@@ -74,10 +80,6 @@ QString CheckRequest(const Request& r)
         int type = 0;
         if (!readType(r.typeItem, &type))
             return kMsgBadType;
-    } else {
-        int supplier = 0;
-        if (!ReadSupplier(r.supplier, &supplier))
-            return kMsgBadSupplier;
     }
     if (!ReadPeriod(r.firstDate, r.lastDate).ok)
         return kMsgBadDates;
@@ -101,8 +103,9 @@ void StageTitles(const Request& r, std::vector<BalanceteRow>& rows, QSqlDatabase
         }
     } else {
         int supplier = 0;
-        ReadSupplier(r.supplier, &supplier);
-        if (supplier != 0) {
+        if (!ReadSupplier(SupplierFieldText(r.supplier), &supplier)) {
+            sql += " AND 1 = 0";  // a code with decimals: no supplier has it
+        } else if (supplier != 0) {
             sql += " AND CODIGO = ?";
             params << supplier;
         }

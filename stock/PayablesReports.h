@@ -49,6 +49,10 @@ Period ReadPeriod(const QString& firstDate, const QString& lastDate);
 // The supplier field: blank or a whole number ("0" every supplier); false for anything else.
 bool ReadSupplier(const QString& text, int* code);
 
+// The period dialogs' supplier field as it is read: trimmed, and "0" (every supplier) when
+// it is not a number. A number with decimals names no supplier.
+QString SupplierFieldText(const QString& typed);
+
 // Checks the request before anything runs: the empty text when it can run, else the
 // message to show.
 QString CheckRequest(const Request& r);

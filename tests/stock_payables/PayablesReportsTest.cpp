@@ -85,6 +85,10 @@ TEST_F(PayablesReportsTest, EachReportSelectsItsTitlesInTheOrderOfItsDate)
         {"by supplier 7, all", request(Kind::BySupplier, "7", Status::All),
          {"20001-A", "ABCDEFGHIJK-123", "20002-A"}},
         {"by supplier 5, open", request(Kind::BySupplier, "5", Status::OpenOnly), {"10001-B"}},
+        // A supplier code that is not a number reads as 0, every supplier; one with decimals
+        // names no supplier.
+        {"issued, supplier 5X", request(Kind::Issued, "5X"), {"10001-A", "10001-B", "20001-A"}},
+        {"by supplier 1,5", request(Kind::BySupplier, "1,5", Status::All), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,8 +123,8 @@ TEST_F(PayablesReportsTest, ARequestThatCannotRunIsRefusedBeforeAnythingIsRead)
         {badLast, payreports::kMsgBadDates},
         {request(Kind::Settled, "0", Status::All, payreports::kTypePrompt), payreports::kMsgNoType},
         {request(Kind::Settled, "0", Status::All, "ABC"), payreports::kMsgBadType},
-        {request(Kind::Due, "5X"), payreports::kMsgBadSupplier},
-        {request(Kind::BySupplier, "1,5"), payreports::kMsgBadSupplier},
+        {request(Kind::Due, "5X"), ""},
+        {request(Kind::BySupplier, "1,5"), ""},
         {request(Kind::Issued, ""), ""},
         {request(Kind::Settled, "0", Status::All, "002 BOLETO"), ""},
     };
