@@ -188,11 +188,12 @@ int ProgressReader::readLine(const QString& line)
 {
     // Each table is passed twice: its definition, then its rows (a restore names only the
     // tables that hold rows, so it ends below 99 and the end of gbak gives the 100).
-    const QString text = line.trimmed();
+    QString text = line.trimmed();
+    if (text.startsWith("gbak:"))
+        text = text.mid(5).trimmed();
     const bool step = m_mode == Mode::Backup
-                          ? text.startsWith("gbak:writing table ") || text.startsWith("gbak:writing data for table ") ||
-                                text.startsWith("gbak:    writing table ")
-                          : text.startsWith("gbak:restoring table ") || text.startsWith("gbak:restoring data for table ");
+                          ? text.startsWith("writing table ") || text.startsWith("writing data for table ")
+                          : text.startsWith("restoring table ") || text.startsWith("restoring data for table ");
     if (step)
         ++m_steps;
     return percent();

@@ -89,6 +89,28 @@ QString Snapshot(const QString& path)
     });
 }
 
+// gbak's verbose lines as it writes them: each table's definition, then its rows.
+TEST(BackupProgress, FollowsTheTablesOfGbaksOutput)
+{
+    dbbackup::ProgressReader backup(dbbackup::ProgressReader::Mode::Backup, 2);
+    QList<int> seen;
+    for (const char* line : {"gbak:readied database 127.0.0.1:X for backup", "gbak:writing tables",
+                             "gbak:    writing table GERAID", "gbak:         writing column ID",
+                             "gbak:    writing table CLIENTES", "gbak:    writing data for table CLIENTES",
+                             "gbak:   15 records written", "gbak:    writing data for table GERAID",
+                             "gbak:closing file, committing, and finishing."})
+        seen << backup.readLine(line);
+    EXPECT_EQ(seen, QList<int>({0, 0, 25, 25, 50, 75, 75, 99, 99}));
+
+    dbbackup::ProgressReader restore(dbbackup::ProgressReader::Mode::Restore, 2);
+    seen.clear();
+    for (const char* line : {"gbak:restoring table GERAID", "gbak:restoring table CLIENTES",
+                             "gbak:    restoring index PK_CLIENTES", "gbak:restoring data for table CLIENTES",
+                             "gbak:   1 records restored"})
+        seen << restore.readLine(line);
+    EXPECT_EQ(seen, QList<int>({25, 50, 50, 75, 75}));
+}
+
 class Backup : public ::testing::Test {
 protected:
     void SetUp() override
@@ -130,6 +152,7 @@ TEST_F(Backup, RoundTripOfADatabaseWithSales)
     EXPECT_EQ(seen.last(), 100);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_GT(seen.size(), 5) << "the bar moves while the tables are written";
+    EXPECT_EQ(seen[seen.size() - 2], 99) << "every table's definition and rows were followed";
 
     WorkOn();
     const QString later = Snapshot(path);
