@@ -14,7 +14,6 @@ namespace recreports {
 
 inline const QString kAllTypes = QStringLiteral("T - Todos");
 inline const QString kMsgBadDates = QStringLiteral("Período inválido: informe as duas datas (dd/mm/aa).");
-inline const QString kMsgNoClient = QStringLiteral("         Cliente não Cadastrado            ");
 
 // ---- Debit listing ---------------------------------------------------------------------
 // The summing query of the listing: every client code's balance (CODIGO, SALDO), in code

@@ -21,13 +21,10 @@ bool TFormFicMovRec::print(const recreports::Request& r)
 {
     const int code = recreports::ClientOf(r.client);
     try {
+        // A code of no client prints its titles under an empty name.
         statement::Result client;
         client.code = code;
-        if (code == 0 || !statement::FindClient(code, &client.name)) {
-            ShowMessageForm("ATENÇÃO", recreports::kMsgNoClient, "1", "", this);
-            clientField()->setFocus();
-            return false;
-        }
+        statement::FindClient(code, &client.name);
         const auto lines = recreports::ClientCard(code, client.name, ParseDate(r.firstDate), ParseDate(r.lastDate));
         progress()->setValue(100);
         TFormRelREmiQui layout(StatementRows(lines));

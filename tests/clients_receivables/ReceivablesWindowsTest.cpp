@@ -300,6 +300,12 @@ TEST_F(ReceivablesWindows, MovementCardPrintsTheClientsPeriod)
         EXPECT_TRUE(text.contains(s)) << s;
     EXPECT_FALSE(text.contains("DEBITO ABRIL"));
     EXPECT_FALSE(text.contains("03/02/26"));
+
+    // A code of no client prints its card, empty, without a refusal.
+    typeInto(&w, "Edit1", "99");
+    wintest::click(&w, "BitBtn2");
+    EXPECT_EQ(cap.shown.size(), 2u);
+    EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join(";").toStdString();
 }
 
 TEST_F(ReceivablesWindows, SettlementTypesAreAddedEditedAndDeleted)
