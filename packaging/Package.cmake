@@ -11,8 +11,10 @@ install(PROGRAMS ${CMAKE_SOURCE_DIR}/scripts/local-server DESTINATION ${CMAKE_IN
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/salon.desktop ${CMAKE_SOURCE_DIR}/packaging/salon-backup.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/salon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps)
-install(FILES ${CMAKE_SOURCE_DIR}/db/schema.sql ${CMAKE_SOURCE_DIR}/db/firstrows.sql
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/salon/db)
+# Every script of the supplied database (tables, indexes, first rows), as the programs carry
+# them built in.
+file(GLOB _salon_db_sql CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/*.sql)
+install(FILES ${_salon_db_sql} DESTINATION ${CMAKE_INSTALL_DATADIR}/salon/db)
 
 # Packaging needs only the programs above, which scripts/package builds; the tests and
 # benchmarks stay out of it.

@@ -77,15 +77,20 @@ TEST(Package, HoldsTheProgramsMenuEntriesIconAndSchema)
             files << line.section(' ', -1);
     }
     files.sort();
-    EXPECT_EQ(files.join('\n').toStdString(), QStringList({"./usr/bin/salon", "./usr/bin/salon-backup",
-                                                            "./usr/bin/salon-local-server", "./usr/bin/salon-newdb",
-                                                            "./usr/share/applications/salon-backup.desktop",
-                                                            "./usr/share/applications/salon.desktop",
-                                                            "./usr/share/pixmaps/salon.png",
-                                                            "./usr/share/salon/db/firstrows.sql",
-                                                            "./usr/share/salon/db/schema.sql"})
-                                                  .join('\n')
-                                                  .toStdString());
+    QStringList expected = {"./usr/bin/salon",
+                            "./usr/bin/salon-backup",
+                            "./usr/bin/salon-local-server",
+                            "./usr/bin/salon-newdb",
+                            "./usr/share/applications/salon-backup.desktop",
+                            "./usr/share/applications/salon.desktop",
+                            "./usr/share/pixmaps/salon.png"};
+    // The supplied database's scripts, whatever they are: schema.sql and firstrows.sql at least.
+    const QStringList scripts = QDir(testdb::SourceDir() + "/db").entryList({"*.sql"}, QDir::Files);
+    EXPECT_TRUE(scripts.contains("schema.sql") && scripts.contains("firstrows.sql"));
+    for (const QString& sql : scripts)
+        expected << "./usr/share/salon/db/" + sql;
+    expected.sort();
+    EXPECT_EQ(files.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
 TEST(Package, DependsOnRunTimePackagesOnly)
