@@ -1,5 +1,6 @@
 #include "core/text/DecimalDigits.h"
 
+#include <QList>
 #include <QString>
 
 #include <algorithm>
@@ -178,6 +179,82 @@ bool DecimalFromText(QStringView text, Decimal* out)
     if (out)
         *out = std::move(result);
     return true;
+}
+
+namespace {
+
+// Thousands groups "1.234.567": a first group of one to three digits, then groups of three.
+bool ThousandsGroups(QStringView digits)
+{
+    const auto groups = digits.split(QLatin1Char('.'));
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const QStringView group = groups[g];
+        if (group.isEmpty() || group.size() > 3 || (g > 0 && group.size() != 3))
+            return false;
+        for (QChar c : group)
+            if (!IsAsciiDigit(c))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool DecimalFromTypedNumber(QStringView text, Decimal* out)
+{
+    text = text.trimmed();
+    qsizetype exponentAt = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (exponentAt < 0)
+        exponentAt = text.size();
+    const QStringView mantissa = text.first(exponentAt);
+    const qsizetype dots = mantissa.count(QLatin1Char('.'));
+    if (dots == 0)
+        return DecimalFromText(text, out);
+    const qsizetype comma = mantissa.indexOf(QLatin1Char(','));
+    QString plain;
+    if (comma < 0 && dots == 1) {
+        plain = text.toString();
+        plain.replace(QLatin1Char('.'), QLatin1Char(','));
+    } else {
+        if (mantissa.count(QLatin1Char(',')) > 1)
+            return false;
+        QStringView whole = comma < 0 ? mantissa : mantissa.first(comma);
+        qsizetype sign = 0;
+        if (!whole.isEmpty() && (whole[0] == QLatin1Char('-') || whole[0] == QLatin1Char('+')))
+            sign = 1;
+        if (!ThousandsGroups(whole.sliced(sign)))
+            return false;
+        if (comma >= 0 && mantissa.sliced(comma).contains(QLatin1Char('.')))
+            return false;
+        plain = text.toString();
+        plain.remove(QLatin1Char('.'));
+    }
+    return DecimalFromText(plain, out);
+}
+
+Decimal MultiplyDecimal(const Decimal& a, const Decimal& b)
+{
+    if (a.isZero() || b.isZero())
+        return Decimal{};
+    const std::size_t na = a.digits.size();
+    const std::size_t nb = b.digits.size();
+    std::string product(na + nb, '0');
+    for (std::size_t i = na; i-- > 0;) {
+        int carry = 0;
+        for (std::size_t j = nb; j-- > 0;) {
+            const int sum = (product[i + j + 1] - '0') + (a.digits[i] - '0') * (b.digits[j] - '0') + carry;
+            product[i + j + 1] = static_cast<char>('0' + sum % 10);
+            carry = sum / 10;
+        }
+        product[i] = static_cast<char>(product[i] - '0' + carry + '0');
+    }
+    Decimal result;
+    result.digits = std::move(product);
+    // 0.A x 10^ea x 0.B x 10^eb = 0.(A*B) x 10^(ea+eb) with A*B written on na+nb digits.
+    result.exponent = a.exponent + b.exponent;
+    Normalize(result);
+    result.negative = a.negative != b.negative && !result.isZero();
+    return result;
 }
 
 bool DecimalToDouble(const Decimal& value, double* out)

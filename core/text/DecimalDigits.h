@@ -40,6 +40,14 @@ std::string FractionDigits(const Decimal& value, int count);
 // with at most one comma, an optional exponent ("1,5E3"). No thousands separators.
 bool DecimalFromText(QStringView text, Decimal* out);
 
+// Reads a number as a person types an amount, quantity or percentage: "," or "." as the
+// decimal mark when only one of them is typed ("22,90", "22.90"), "." between thousands
+// with a "," decimal ("1.234,56", or "1.234.567" with no decimals), an optional exponent.
+bool DecimalFromTypedNumber(QStringView text, Decimal* out);
+
+// The exact product of two decimals.
+Decimal MultiplyDecimal(const Decimal& a, const Decimal& b);
+
 // False when the value lies beyond the range of a double.
 bool DecimalToDouble(const Decimal& value, double* out);
 

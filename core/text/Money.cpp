@@ -54,18 +54,43 @@ bool Money::tryProduct(double quantity, double unitPrice, Money* out)
 {
     if (!InMoneyRange(quantity) || !InMoneyRange(unitPrice))
         return false;
-    const double product = quantity * unitPrice;
-    if (!InMoneyRange(product))
+    // The product of the decimals shown (4,5 x 2,15 = 9,675), not of their binary
+    // approximations (9,67499...), is what rounds to the cent.
+    const Decimal product =
+        text_detail::MultiplyDecimal(text_detail::DecimalFromDouble(quantity), text_detail::DecimalFromDouble(unitPrice));
+    Decimal cents = product;
+    if (!cents.isZero())
+        cents.exponent += 2;
+    cents = text_detail::RoundDecimal(std::move(cents), 0);
+    qint64 whole = 0;
+    if (!text_detail::DecimalToInt64(cents, &whole) || whole > kLimitCents || whole < -kLimitCents)
         return false;
     if (out)
-        *out = Money(CentsOf(product));
+        *out = Money(whole);
+    return true;
+}
+
+bool Money::tryPercent(double pct, Money* out) const
+{
+    if (!InMoneyRange(pct))
+        return false;
+    Decimal scaled = text_detail::MultiplyDecimal(text_detail::DecimalFromDouble(static_cast<double>(m_cents)),
+                                                  text_detail::DecimalFromDouble(pct));
+    if (!scaled.isZero())
+        scaled.exponent -= 2;
+    scaled = text_detail::RoundDecimal(std::move(scaled), 0);
+    qint64 whole = 0;
+    if (!text_detail::DecimalToInt64(scaled, &whole) || whole > kLimitCents || whole < -kLimitCents)
+        return false;
+    if (out)
+        *out = Money(whole);
     return true;
 }
 
 bool Money::parse(const QString& typed, Money* out)
 {
     Decimal d;
-    if (!text_detail::DecimalFromText(typed, &d))
+    if (!text_detail::DecimalFromTypedNumber(typed, &d))
         return false;
     if (!d.isZero())
         d.exponent += 2;
@@ -82,12 +107,12 @@ bool Money::parse(const QString& typed, Money* out)
 
 Money Money::percent(double pct) const
 {
-    // cents x pct is exact for any realistic amount and rate; the division by 100 is
-    // done on the decimal digits so that 14,985 cents round up as written.
-    const double scaled = static_cast<double>(m_cents) * pct;
-    if (!std::isfinite(scaled))
+    if (!std::isfinite(pct))
         throw ConversionError("Percentual não é um número");
-    return Money(ScaledWhole(text_detail::DecimalFromDouble(scaled), -2));
+    Money result;
+    if (!tryPercent(pct, &result))
+        throw ConversionError("Valor fora do limite");
+    return result;
 }
 
 QString Money::format(const QString& mask) const

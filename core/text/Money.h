@@ -29,9 +29,9 @@ public:
     static Money fromDouble(double value);
     static constexpr Money fromCents(qint64 cents) { return Money(cents); }
 
-    // Reads an amount typed with a decimal comma ("12,50", " -3 "), rounding to the cent.
-    // Returns false and leaves *out alone when the text is not a number or is beyond
-    // +-kMoneyLimit.
+    // Reads a typed amount as ReadTypedNumber does ("12,50", "12.50", "1.234,56", " -3 "),
+    // rounding to the cent. Returns false and leaves *out alone when the text is not a
+    // number or is beyond +-kMoneyLimit.
     static bool parse(const QString& typed, Money* out);
 
     constexpr qint64 cents() const { return m_cents; }
@@ -42,8 +42,11 @@ public:
     // either factor or the product is beyond +-kMoneyLimit, so an overflow never passes for 0.
     static bool tryProduct(double quantity, double unitPrice, Money* out);
 
-    // amount x pct / 100, rounded to the cent half away from zero.
+    // amount x pct / 100, rounded to the cent half away from zero on the decimal product;
+    // throws ConversionError when pct is no number or the result is beyond the range.
     Money percent(double pct) const;
+    // The same; false (and *out left alone) instead of throwing.
+    bool tryPercent(double pct, Money* out) const;
 
     QString format(const QString& mask = QStringLiteral("#,##0.00")) const;
 

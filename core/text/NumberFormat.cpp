@@ -2,6 +2,7 @@
 
 #include "core/text/DecimalDigits.h"
 #include "core/text/Money.h"
+#include "core/text/NumberEntry.h"
 
 #include <QStringList>
 
@@ -259,18 +260,13 @@ bool TryParseNumber(const QString& text, double* value)
 
 bool TryParseAmount(const QString& text, double* value, bool* outOfRange)
 {
-    // A text of digits too large even for a double is a number beyond the range, not a
-    // text that is no number.
-    Decimal d;
-    double v = 0.0;
-    const bool number = text_detail::DecimalFromText(text, &d);
-    const bool inRange = number && text_detail::DecimalToDouble(d, &v) && InMoneyRange(v);
+    const TypedNumber n = ReadTypedNumber(text);
     if (outOfRange)
-        *outOfRange = number && !inRange;
-    if (!inRange)
+        *outOfRange = n.status == TypedNumber::Status::OutOfRange;
+    if (!n.read())
         return false;
     if (value)
-        *value = v;
+        *value = n.value;
     return true;
 }
 

@@ -26,9 +26,9 @@ QString IsValidNumber(const QString& text);
 // separators). Returns false and leaves *value alone when the text is not a number.
 bool TryParseNumber(const QString& text, double* value);
 
-// An amount, quantity or percentage typed: TryParseNumber's reading, refused (false, *value
-// left alone) beyond the one range of kMoneyLimit (core/text/Money.h). *outOfRange, when
-// given, says the text was a number but beyond the range.
+// An amount, quantity or percentage typed, as ReadTypedNumber (core/text/NumberEntry.h) reads
+// it: false, *value left alone, for an empty text, no number, or one beyond the one range.
+// *outOfRange, when given, says the text was a number but beyond the range.
 bool TryParseAmount(const QString& text, double* value, bool* outOfRange = nullptr);
 double ParseNumberOr(const QString& text, double fallback);
 

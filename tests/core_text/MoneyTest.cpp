@@ -29,6 +29,7 @@ TEST(Money, ParsesTypedAmounts)
 {
     const std::pair<const char*, qint64> valid[] = {
         {"12,34", 1234}, {"1,005", 101}, {"-0,5", -50}, {" 7 ", 700}, {"0,285", 29}, {",99", 99},
+        {"1.5", 150},    {"1.000,00", 100000}, {"22.90", 2290},
     };
     for (const auto& [text, cents] : valid) {
         Money m;
@@ -36,7 +37,7 @@ TEST(Money, ParsesTypedAmounts)
         EXPECT_EQ(m.cents(), cents) << text;
     }
     Money untouched = Money::fromCents(5);
-    for (const char* text : {"1.5", "", "abc", "1.000,00", "99999999999999999999"})
+    for (const char* text : {"", "abc", "1,000.00", "1.00,0", "99999999999999999999"})
         EXPECT_FALSE(Money::parse(QString::fromUtf8(text), &untouched)) << text;
     EXPECT_EQ(untouched.cents(), 5);
 }

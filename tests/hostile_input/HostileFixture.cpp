@@ -53,7 +53,7 @@ RowList Snapshot()
 
 QStringList NotNumbers()
 {
-    return {"NaN", "nan", "inf", "-inf", "Infinity", "0x10", "12,34,5", "1.000,00", "--1",
+    return {"NaN", "nan", "inf", "-inf", "Infinity", "0x10", "12,34,5", "1,000.00", "--1",
             "'; DELETE FROM MESA; --", "1' OR '1'='1", "%", "_", QString(10000, 'A'), QString(400, '9') + "x"};
 }
 
