@@ -130,10 +130,8 @@ bool ParseValue(const QString& typed, QVariant* value)
         *value = nullOf(QMetaType::fromType<double>());
         return true;
     }
-    QString comma = t;
-    comma.replace('.', ',');
     Money m;
-    if (!Money::parse(comma, &m))
+    if (!Money::parse(t, &m))
         return false;
     *value = m.toDouble();
     return true;

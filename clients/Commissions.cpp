@@ -52,9 +52,9 @@ double NetValue(int tipo, double value, const QString& feeText)
 {
     const Money whole = Money::fromDouble(value);
     double fee = 0;
-    if (tipo == Released || !TryParseNumber(feeText, &fee))
+    if (tipo == Released || !TryParseAmount(feeText, &fee))
         return whole.toDouble();
-    return RoundMoney(value - value * fee / 100.0);
+    return Money::fromDouble(value).lessPercent(fee).toDouble();
 }
 
 double CommissionOf(int tipo, double net, double rate)

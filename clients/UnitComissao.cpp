@@ -3,6 +3,7 @@
 #include "clients/UnitAltCom.h"
 #include "clients/UnitComissaoQui.h"
 #include "core/report/ReportOutput.h"
+#include "core/text/NumberEntry.h"
 #include "core/text/NumberFormat.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
@@ -33,8 +34,7 @@ QToolButton* NewPickButton(const QString& name, QWidget* parent)
 // A typed number, or "0" when it does not convert.
 QString NumberOrZero(QLineEdit* e)
 {
-    double v = 0;
-    if (!TryParseNumber(e->text(), &v))
+    if (!ReadTypedNumber(e->text()).read())
         e->setText("0");
     return e->text();
 }
@@ -198,7 +198,7 @@ void TFormComissao::SpeedButtonColor14Click()
     req.professional = commissions::ProfessionalOfItem(ComboBox1->currentText());
     req.payments = commissions::PaymentFilterOf(ComboBox3->currentText());
     req.productRate = ComboBox2->currentIndex() == 1;
-    req.typedRate = ParseNumberOr(NumberOrZero(Edit3), 0);
+    req.typedRate = ReadTypedNumber(NumberOrZero(Edit3)).value;
     req.feeText = Edit4->text();
     const QString who = ComboBox1->currentText().left(20);
     try {

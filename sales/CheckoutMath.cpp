@@ -1,5 +1,6 @@
 #include "sales/CheckoutMath.h"
 
+#include "core/text/NumberEntry.h"
 #include "core/text/ConversionError.h"
 #include "core/text/NumberFormat.h"
 
@@ -13,7 +14,7 @@ Money AmountOrZero(const QString& typed)
 
 double PercentOrZero(const QString& typed)
 {
-    return ParseNumberOr(typed, 0.0);
+    return ReadTypedNumber(typed).value;
 }
 
 Money LineAmount(double quant, double unitPrice)

@@ -2,6 +2,7 @@
 
 #include "core/data/Paths.h"
 #include "core/data/SettingsFile.h"
+#include "core/text/NumberEntry.h"
 #include "core/text/NumberFormat.h"
 #include "sales/ComandaPosting.h"
 
@@ -74,8 +75,7 @@ bool SaveFeeSetting(const QString& text, QString* error)
 
 QString NumberOrZeroText(const QString& typed)
 {
-    double v = 0;
-    return TryParseNumber(typed, &v) ? typed : QStringLiteral("0");
+    return ReadTypedNumber(typed).read() ? typed : QStringLiteral("0");
 }
 
 DiscountApplied ApplyDiscount(Money accountTotal, const QString& discountText, Money currentTotal)

@@ -35,7 +35,7 @@ bool readNumber(const QString& text, QVariant* out)
         return true;
     }
     double v = 0;
-    if (!TryParseNumber(text, &v))
+    if (!TryParseAmount(text, &v))
         return false;
     *out = v;
     return true;

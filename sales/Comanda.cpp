@@ -1,8 +1,10 @@
 #include "sales/Comanda.h"
 
+#include "core/text/ConversionError.h"
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
 #include "sales/CheckoutMath.h"
+#include "sales/ComandaPosting.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -333,10 +335,16 @@ AddLineResult AddLine(const LineEntry& entry, QSqlDatabase db)
 
 Money ComandaTotal(int number, QSqlDatabase db)
 {
-    QSqlQuery q = ExecSql("SELECT QUANT, VALOR FROM MESA WHERE MESA = ?", {number}, db);
+    QSqlQuery q = ExecSql("SELECT QUANT, VALOR, CODIGO, NOMEP FROM MESA WHERE MESA = ?", {number}, db);
     Money total;
-    while (q.next())
-        total += checkout::LineAmount(q.value(0).toDouble(), q.value(1).toDouble());
+    while (q.next()) {
+        Money line;
+        if (!Money::tryProduct(q.value(0).toDouble(), q.value(1).toDouble(), &line)) {
+            const checkout::ComandaLine named{q.value(2).toString(), q.value(3).toString()};
+            throw ConversionError(checkout::LineOutOfRangeMessage(named).toStdString());
+        }
+        total += line;
+    }
     ThrowIfFetchFailed(q);
     return total;
 }

@@ -1,5 +1,6 @@
 #include "sales/ComandaClose.h"
 
+#include "core/text/ConversionError.h"
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
 
@@ -179,7 +180,7 @@ private:
             l.func = q.value(4).toInt();
             Money amount;
             if (!Money::tryProduct(l.quant, l.valor, &amount))
-                throw Refusal{CloseResult::Status::Refused, OutOfRangeMessage()};
+                throw Refusal{CloseResult::Status::Refused, LineOutOfRangeMessage(l)};
             m_r.accountTotal += amount;
             m_r.lines.push_back(std::move(l));
         }
@@ -368,6 +369,12 @@ CloseResult CloseComanda(const CloseRequest& request, QSqlDatabase db, const Clo
                 QThread::usleep(200);
             }
         }
+    } catch (const ConversionError& e) {
+        // A stored line beyond the range, found while posting: named, nothing kept.
+        result = closer.partial();
+        result.control = 0;
+        result.status = CloseResult::Status::Refused;
+        result.message = QString::fromStdString(e.what());
     } catch (const Refusal& r) {
         // Nothing was kept; the amounts computed before the refusal are still reported.
         result = closer.partial();

@@ -1,6 +1,8 @@
 #include "sales/ComandaPosting.h"
 
 #include "core/data/StockLedger.h"
+#include "core/text/ConversionError.h"
+#include "core/text/Money.h"
 #include "core/text/NumberFormat.h"
 #include "sales/CheckoutMath.h"
 
@@ -172,8 +174,20 @@ private:
         return m;
     }
 
+    // line quantity x factor, to the three decimals movements keep, rounded on the decimal
+    // product; a product beyond the range refuses the close and names the line.
+    double lineQuantity(const ComandaLine& line, double factor) const
+    {
+        qint64 thousandths = 0;
+        if (!ScaledProduct(line.quant, factor, 3, &thousandths))
+            throw ConversionError(LineOutOfRangeMessage(line).toStdString());
+        return static_cast<double>(thousandths) / 1000.0;
+    }
+
     void kitLedger(const ComandaLine& line, int type, double commissionPercent)
     {
+        if (!InMoneyRange(commissionPercent))
+            throw ConversionError(LineOutOfRangeMessage(line).toStdString());
         LedgerRow r;
         r.data = m_ctx.saleDate;
         r.tipo = type;
@@ -193,7 +207,7 @@ private:
         const QString kit = line.codigo.mid(1, 20);
         const Composition& comp = composition(kit.trimmed());
         for (const Composition::Item& item : comp.items) {
-            const double quantity = line.quant * item.quant;
+            const double quantity = lineQuantity(line, item.quant);
             stockledger::Movement m = saleExit(quantity);
             m.codigo = item.product;
             m.historico = "Kit: " + kit + value(line.valor);
@@ -213,7 +227,7 @@ private:
     void postSplit(const ComandaLine& line)
     {
         const SplitCode split = ParseSplitCode(line.codigo);
-        const double quantity = line.quant * split.factor;
+        const double quantity = lineQuantity(line, split.factor);
         // The line's commission is that of its first part on file (composition or product).
         bool haveCommission = false;
         double percent = 0;
@@ -270,6 +284,12 @@ private:
 };
 
 } // namespace
+
+QString LineOutOfRangeMessage(const ComandaLine& line)
+{
+    return "O item " + line.codigo.trimmed() + " - " + line.nomep.trimmed() +
+           " da comanda está fora do limite (máximo 99.999.999.999,99).";
+}
 
 void InsertLedgerRow(const LedgerRow& r, QSqlDatabase db)
 {

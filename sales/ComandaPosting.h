@@ -47,6 +47,10 @@ struct PostingContext {
     int lineType = LedgerLineReleased; // TIPO of product and split-code rows
 };
 
+// What a close says of a line whose amount, quantity or commission cannot be computed within
+// the one range (a row an older database stored): the line's code and name.
+QString LineOutOfRangeMessage(const ComandaLine& line);
+
 // One commission ledger row (SERVICO); empty values are stored as NULL. Every row of a close
 // is written through the same statement.
 struct LedgerRow {

@@ -2,6 +2,7 @@
 
 #include "core/data/QueryRows.h"
 #include "core/text/Money.h"
+#include "core/text/NumberEntry.h"
 #include "core/text/NumberFormat.h"
 
 #include <QSqlQuery>
@@ -17,23 +18,13 @@ const QString kItemsSql = QStringLiteral(
     "PRODUTOS ON KITPROD.CODPROD = PRODUTOS.CODIGO  WHERE KITPROD.CODIGO = CAST(? AS VARCHAR(40)) ORDER BY "
     "KITPROD.CODPROD");
 const QString kCostSql = QStringLiteral(
-    "SELECT kp.CODIGO, kp.CODPROD, kp.QUANT, p.CUSTO, CAST(COALESCE(kp.QUANT, 0) * COALESCE(p.CUSTO, 0) AS "
-    "NUMERIC(18,4)) AS VALOR_ITEM FROM KITPROD kp  LEFT JOIN PRODUTOS p ON p.CODIGO = kp.CODPROD WHERE kp.CODIGO = "
-    "CAST(? AS VARCHAR(40))");
-
-// Amount and quantity fields take a comma; a point typed or pasted is the same decimal mark.
-bool readNumber(const QString& text, double* value)
-{
-    QString t = text.trimmed();
-    if (t.contains('.') && !t.contains(','))
-        t.replace('.', ',');
-    return TryParseNumber(t, value);
-}
+    "SELECT kp.CODIGO, kp.CODPROD, COALESCE(kp.QUANT, 0), COALESCE(p.CUSTO, 0) FROM KITPROD kp "
+    "LEFT JOIN PRODUTOS p ON p.CODIGO = kp.CODPROD WHERE kp.CODIGO = CAST(? AS VARCHAR(40))");
 
 // The system always wrote numbers with three decimals.
 double threeDecimals(double v)
 {
-    return std::round(v * 1000.0) / 1000.0;
+    return RoundToDecimals(v, 3);
 }
 
 bool isWholeNumber(const QString& text)
@@ -58,11 +49,16 @@ void OpenItems(QueryRows& rows, const QString& code, QSqlDatabase db)
 double CostTotal(const QString& code, QSqlDatabase db)
 {
     QSqlQuery q = ExecSql(kCostSql, {code}, db);
-    double total = 0;
-    while (q.next())
-        total += q.value(4).toDouble();
+    // Each item to four decimals, as the system always valued them, added exactly.
+    qint64 total = 0;
+    while (q.next()) {
+        // An item stored beyond the range (an older database) is left out of the total.
+        qint64 item = 0;
+        if (ScaledProduct(q.value(2).toDouble(), q.value(3).toDouble(), 4, &item))
+            total += item;
+    }
     ThrowIfFetchFailed(q);
-    return total;
+    return static_cast<double>(total) / 10000.0;
 }
 
 QString HeaderCaption(const QString& code, const QString& name)
@@ -114,11 +110,11 @@ SaveResult Save(bool alter, const Fields& typed, QSqlDatabase db)
     double commission = 0;
     // An empty field is 0; a typed amount that does not read is refused rather than stored
     // as 0, which would sell the composition for nothing.
-    if (!typed.price.trimmed().isEmpty() && !readNumber(typed.price, &price)) {
+    if (!typed.price.trimmed().isEmpty() && !TryParseAmount(typed.price, &price)) {
         r.message = kMsgBadPrice + typed.price.trimmed();
         return r;
     }
-    if (!typed.commission.trimmed().isEmpty() && !readNumber(typed.commission, &commission)) {
+    if (!typed.commission.trimmed().isEmpty() && !TryParseAmount(typed.commission, &commission)) {
         r.message = kMsgBadCommission + typed.commission.trimmed();
         return r;
     }
@@ -201,10 +197,18 @@ ItemResult AddItem(const QString& compositionCode, const QString& productCode, c
 {
     ItemResult r;
     double quant = 0;
-    if (!readNumber(quantity, &quant)) {
-        quant = 0;
+    const TypedNumber typedQuantity = ReadTypedNumber(quantity);
+    if (typedQuantity.status == TypedNumber::Status::OutOfRange) {
+        // Stored, a quantity beyond the range would make every comanda with this
+        // composition fail to close.
+        r.quantity = quantity;
+        r.message = NumberRefusal(NumberKind::Quantity);
+        return r;
+    }
+    if (!typedQuantity.read()) {
         r.quantity = "0";
     } else {
+        quant = typedQuantity.value;
         r.quantity = quantity;
     }
     quant = threeDecimals(quant);

@@ -267,6 +267,10 @@ void TFormProd::pickGridRow()
 
 void TFormProd::SpeedButtonColor11Click()
 {
+    // What was typed on the card is saved first, as moving to another row does; a refused
+    // save keeps it on the card instead of throwing it away.
+    if (!savePending())
+        return;
     try {
         showFields(m_cat.startNew());
     } catch (const DatabaseError&) {

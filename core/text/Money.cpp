@@ -50,23 +50,35 @@ QString OutOfRangeMessage()
     return QStringLiteral("|   Valor fora do limite (máximo 99.999.999.999,99)   |");
 }
 
-bool Money::tryProduct(double quantity, double unitPrice, Money* out)
+bool ScaledProduct(double a, double b, int decimals, qint64* out)
 {
-    if (!InMoneyRange(quantity) || !InMoneyRange(unitPrice))
+    if (!InMoneyRange(a) || !InMoneyRange(b))
         return false;
     // The product of the decimals shown (4,5 x 2,15 = 9,675), not of their binary
-    // approximations (9,67499...), is what rounds to the cent.
-    const Decimal product =
-        text_detail::MultiplyDecimal(text_detail::DecimalFromDouble(quantity), text_detail::DecimalFromDouble(unitPrice));
-    Decimal cents = product;
-    if (!cents.isZero())
-        cents.exponent += 2;
-    cents = text_detail::RoundDecimal(std::move(cents), 0);
+    // approximations (9,67499...), is what rounds.
+    Decimal product = text_detail::MultiplyDecimal(text_detail::DecimalFromDouble(a), text_detail::DecimalFromDouble(b));
+    if (!product.isZero())
+        product.exponent += decimals;
+    product = text_detail::RoundDecimal(std::move(product), 0);
     qint64 whole = 0;
-    if (!text_detail::DecimalToInt64(cents, &whole) || whole > kLimitCents || whole < -kLimitCents)
+    if (!text_detail::DecimalToInt64(product, &whole))
+        return false;
+    qint64 limit = kLimitCents;
+    for (int i = 2; i < decimals; ++i)
+        limit = limit * 10 + 9;
+    if (whole > limit || whole < -limit)
+        return false;
+    *out = whole;
+    return true;
+}
+
+bool Money::tryProduct(double quantity, double unitPrice, Money* out)
+{
+    qint64 cents = 0;
+    if (!ScaledProduct(quantity, unitPrice, 2, &cents))
         return false;
     if (out)
-        *out = Money(whole);
+        *out = Money(cents);
     return true;
 }
 
@@ -105,6 +117,25 @@ bool Money::parse(const QString& typed, Money* out)
     return true;
 }
 
+Money Money::lessPercent(double pct) const
+{
+    // (100 - pct) is taken exactly to the millionth of a percent, so that the net is the
+    // decimal amount x (100 - pct) / 100 rounded once.
+    qint64 micros = 0;
+    if (!ScaledProduct(pct, 1, 6, &micros))
+        throw ConversionError("Percentual fora do limite");
+    const qint64 keep = 100000000 - micros;
+    Decimal scaled = text_detail::MultiplyDecimal(text_detail::DecimalFromDouble(static_cast<double>(m_cents)),
+                                                  text_detail::DecimalFromDouble(static_cast<double>(keep)));
+    if (!scaled.isZero())
+        scaled.exponent -= 8;
+    scaled = text_detail::RoundDecimal(std::move(scaled), 0);
+    qint64 whole = 0;
+    if (!text_detail::DecimalToInt64(scaled, &whole) || whole > kLimitCents || whole < -kLimitCents)
+        throw ConversionError("Valor fora do limite");
+    return Money(whole);
+}
+
 Money Money::percent(double pct) const
 {
     if (!std::isfinite(pct))
@@ -122,9 +153,14 @@ QString Money::format(const QString& mask) const
 
 double RoundMoney(double value)
 {
+    return RoundToDecimals(value, 2);
+}
+
+double RoundToDecimals(double value, int decimals)
+{
     if (!std::isfinite(value))
         return value;
-    const Decimal rounded = text_detail::RoundDecimal(text_detail::DecimalFromDouble(value), 2);
+    const Decimal rounded = text_detail::RoundDecimal(text_detail::DecimalFromDouble(value), decimals);
     double result = 0.0;
     text_detail::DecimalToDouble(rounded, &result);
     return result;

@@ -47,6 +47,8 @@ public:
     Money percent(double pct) const;
     // The same; false (and *out left alone) instead of throwing.
     bool tryPercent(double pct, Money* out) const;
+    // amount - amount x pct / 100, rounded once on the decimal value (a net after a fee).
+    Money lessPercent(double pct) const;
 
     QString format(const QString& mask = QStringLiteral("#,##0.00")) const;
 
@@ -72,5 +74,11 @@ private:
     qint64 m_cents = 0;
 };
 
+// a x b in units of 10^-decimals (decimals 2 to 6), rounded half away from zero on the
+// decimal product; false when a factor or the product is beyond the one range.
+bool ScaledProduct(double a, double b, int decimals, qint64* out);
+
 // A double rounded to the cent, half away from zero on its decimal value.
 double RoundMoney(double value);
+// The same to any number of decimals (quantities and rates keep three).
+double RoundToDecimals(double value, int decimals);

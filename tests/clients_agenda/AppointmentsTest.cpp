@@ -53,7 +53,7 @@ TEST(AppointmentForm, ValueTypedWithCommaOrPoint)
     };
     const Case cases[] = {{"35,50", true, 35.5}, {"35.50", true, 35.5}, {" 10 ", true, 10.0},
                           {"", true, QVariant()},  {"   ", true, QVariant()}, {"0,005", true, 0.01},
-                          {"abc", false, {}},      {"1.234,50", false, {}},  {"12,5x", false, {}}};
+                          {"abc", false, {}},      {"1.234,50", true, 1234.5}, {"1,234.50", false, {}},  {"12,5x", false, {}}};
     for (const Case& c : cases) {
         QVariant v;
         EXPECT_EQ(appointments::ParseValue(c.typed, &v), c.ok) << c.typed;

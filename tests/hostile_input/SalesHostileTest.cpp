@@ -85,7 +85,10 @@ TEST_F(SalesHostile, AComandaThatCannotBeTotalledIsNeitherShownNorClosed)
         CloseResult r;
         ASSERT_NO_THROW(r = CloseComanda(request("0")));
         EXPECT_EQ(r.status, CloseResult::Status::Refused);
-        EXPECT_EQ(r.message, OutOfRangeMessage());
+        // A line that cannot be valued is named; a total beyond the range is said as such.
+        EXPECT_EQ(r.message, lines.size() == 1 ? "O item 10 - ESMALTE da comanda está fora do limite (máximo "
+                                                 "99.999.999.999,99)."
+                                               : OutOfRangeMessage());
         EXPECT_EQ(Snapshot(), before); // stock untouched, no sale, the comanda still there
     }
 }
@@ -199,5 +202,28 @@ TEST(CheckoutScreenHostile, ANumberBeyondTheRangeIsKeptAsTypedForTheCloseToRefus
         EXPECT_EQ(a.amounts[0], t);
         EXPECT_EQ(a.amounts[1], "0,00");
         EXPECT_EQ(a.rest.amount, Money::fromCents(1500));
+    }
+}
+
+TEST_F(SalesHostile, AStoredCompositionBeyondTheRangeNamesItsLineAndKeepsTheComandaOpen)
+{
+    // Rows an older database holds: an item quantity and a commission no close can book.
+    for (const auto& [quant, commission] : std::vector<std::pair<double, double>>{{1e308, 10}, {1e40, 10}, {2, 1e20}}) {
+        SCOPED_TRACE(std::to_string(quant) + " / " + std::to_string(commission));
+        SetUp();
+        ExecSql("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT, COMISSAO) VALUES (GEN_ID(KITMASTER,1), 'K1', "
+                "'ESCOVA', 30, ?)",
+                {commission});
+        ExecSql("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (GEN_ID(KITPROD,1), 'K1', '10', ?)", {quant});
+        ExecSql("INSERT INTO CABMESA (ID, MESA, VENDEDOR, CLIENTE, VALOR, STATUS) VALUES (GEN_ID(CABMESA,1), 12, 5, 7, "
+                "0, 0)");
+        ExecSql("INSERT INTO MESA (ID, MESA, CODIGO, NOMEP, QUANT, VALOR, FUNC) VALUES (GEN_ID(MESA,1), 12, '*K1', "
+                "'ESCOVA', 1, 30, 5)");
+        const RowList before = Snapshot();
+        CloseResult r;
+        ASSERT_NO_THROW(r = CloseComanda(request("30")));
+        EXPECT_EQ(r.status, CloseResult::Status::Refused);
+        EXPECT_EQ(r.message, "O item *K1 - ESCOVA da comanda está fora do limite (máximo 99.999.999.999,99).");
+        EXPECT_EQ(Snapshot(), before);
     }
 }

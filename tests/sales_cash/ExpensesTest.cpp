@@ -65,8 +65,8 @@ TEST_F(ExpensesTest, AnAmountThatIsNotANumberIsReportedAndNothingIsWritten)
 {
     book.open(3);
     book.addNew();
-    const QString msg = book.save("TAXI", "12.50");
-    EXPECT_EQ(msg, "|    Valor invalido -> 12.50  |");
+    const QString msg = book.save("TAXI", "12,50,1");
+    EXPECT_EQ(msg, "|    Valor invalido -> 12,50,1  |");
     EXPECT_TRUE(book.editing());
     EXPECT_TRUE(histories(3).isEmpty());
     EXPECT_EQ(book.save("TAXI", "12,50"), "");

@@ -163,7 +163,7 @@ TEST_F(ComandaTest, ALineIsWrittenOnlyWhenEveryFieldIsValid)
         {entry("4", "*8"), Outcome::UnknownCode, comanda::kMsgProductNotFound},
         {entry("4", "10", "A"), Outcome::BadQuantity, comanda::kMsgBadQuantity},
         {entry("4", "10", "1", ""), Outcome::BadPrice, comanda::kMsgBadPrice},
-        {entry("4", "10", "1", "12.50"), Outcome::BadPrice, comanda::kMsgBadPrice},
+        {entry("4", "10", "1", "12,50,1"), Outcome::BadPrice, comanda::kMsgBadPrice},
         {entry("4", "10", "1", "5", "JOAO"), Outcome::BadProfessional, comanda::kMsgBadProfessional},
         {entry("4", "10", "1", "5", "1,5"), Outcome::BadProfessional, comanda::kMsgBadProfessional},
     };

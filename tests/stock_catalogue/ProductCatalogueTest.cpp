@@ -99,7 +99,8 @@ TEST_F(ProductCatalogueTest, BadNumbersAreRefusedAndNothingIsWritten)
 {
     cat.open();
     const struct { const char* cost; const char* price; const char* commission; bool ok; } cases[] = {
-        {"12.5", "10,00", "0", false}, // a point is no decimal separator in the cost
+        {"12,5,0", "10,00", "0", false},
+        {"1", "10", "1e20", false},    // no commission beyond the one range
         {"1", "abc", "0", false},
         {"1", "10", "x", false},
         {"1", "1e300", "0", false},    // beyond what an amount holds

@@ -56,28 +56,36 @@ TEST_F(ProductWindowTest, ShowsTheCurrentProductAndItsGroupAndStock)
     EXPECT_FALSE(child<QAbstractButton>(&w, "RadioButtonVendas")->isChecked());
 }
 
-TEST_F(ProductWindowTest, PointTypedInTheCommissionIsADecimalCommaButNotInTheCost)
+// The cost takes the key as typed; its "12.5" still reads as 12,5, as the price and the
+// commission do. A refused card stays as typed when "Novo" is pressed.
+TEST_F(ProductWindowTest, PointTypedInTheCommissionIsADecimalCommaAndInTheCostADecimalPoint)
 {
     ScopedMessageAnswerer answers([](const MessageCall&) { return QString("S"); });
     TFormProd w;
     wintest::showActive(&w);
     click(&w, "SpeedButtonColor11");
     EXPECT_EQ(child<QLineEdit>(&w, "Edit1")->text(), "42");
-    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS").toInt(), 1);
     typeInto(child<QLineEdit>(&w, "Edit2"), "hidratacao");
-    typeInto(child<QLineEdit>(&w, "Edit4"), "12.5");
-    typeInto(child<QLineEdit>(&w, "Edit6"), "12.5");
-    EXPECT_EQ(child<QLineEdit>(&w, "Edit6")->text(), "12,5");
+    typeInto(child<QLineEdit>(&w, "Edit4"), "22.90");
+    typeInto(child<QLineEdit>(&w, "Edit6"), "1e20");
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit4")->text(), "22.90");
     QTest::keyClick(child<QLineEdit>(&w, "Edit6"), Qt::Key_Return); // confirms
     ASSERT_EQ(answers.texts().size(), 1);
-    EXPECT_TRUE(answers.texts()[0].startsWith("Custo do produto inválido")) << answers.texts()[0].toStdString();
+    EXPECT_TRUE(answers.texts()[0].startsWith("Comissão inválida")) << answers.texts()[0].toStdString();
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS").toInt(), 1);
 
-    typeInto(child<QLineEdit>(&w, "Edit4"), "12,5");
+    // "Novo" tries the card first: refused again, the typing stays.
+    click(&w, "SpeedButtonColor11");
+    EXPECT_EQ(answers.texts().size(), 2);
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit2")->text(), "HIDRATACAO");
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit4")->text(), "22.90");
+
+    typeInto(child<QLineEdit>(&w, "Edit6"), "12.5");
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit6")->text(), "12,5");
     QTest::keyClick(child<QLineEdit>(&w, "Edit6"), Qt::Key_Return);
-    EXPECT_EQ(answers.texts().size(), 1);
+    EXPECT_EQ(answers.texts().size(), 2);
     EXPECT_EQ(RowStrings("SELECT ID, CODIGO, NOME, CUSTO, PESO FROM PRODUTOS WHERE ID = 42"),
-              RowList({"42|42|HIDRATACAO|12.500|12.500"}));
+              RowList({"42|42|HIDRATACAO|22.900|12.500"}));
     EXPECT_EQ(child<QTableView>(&w, "DBGrid1")->model()->rowCount(), 2);
 }
 

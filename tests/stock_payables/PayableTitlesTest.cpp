@@ -151,7 +151,8 @@ TEST_F(PayableTitlesTest, AFieldThatDoesNotConvertIsRefusedAndNothingIsWritten)
         {&Fields::due, "12/03/", payables::Field::Due},
         {&Fields::paid, "30/02/25", payables::Field::Paid},
         {&Fields::value, "abc", payables::Field::Value},
-        {&Fields::value, "1.000,00", payables::Field::Value},
+        {&Fields::value, "1,000.00", payables::Field::Value},
+        {&Fields::value, "100.000.000.000,00", payables::Field::Value},
         {&Fields::interest, "2,5%", payables::Field::Interest},
     };
     const testdb::RowList before = titles();
