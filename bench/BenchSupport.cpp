@@ -5,6 +5,7 @@
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/Sql.h"
 #include "core/report/ReportDocument.h"
+#include "support/OldDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -106,6 +107,24 @@ bool Environment::prepare(const std::function<void()>& seed)
     return true;
 }
 
+bool Environment::prepareOldWay(const std::function<void()>& seed)
+{
+    if (!valid() || !m_logon)
+        return false;
+    const QString db = m_tmp.path() + "/varar/OLD-WAY.FDB";
+    try {
+        testdb::CreateOldWayDatabase(db);
+        if (!m_logon->ConnectTo(db).connected)
+            throw DatabaseError("cannot connect to " + db);
+        seed();
+        UpgradeSchema();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "set-up of the old database failed: %s\n", e.what());
+        return false;
+    }
+    return true;
+}
+
 void TimesReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
@@ -139,6 +158,23 @@ int RunAndPrintRatio(const std::string& figure, const std::string& floor, int de
     TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return PrintRatio(reporter.time(figure), reporter.time(floor), decimals);
+}
+
+int RunAndPrintRatioAlsoUpgraded(Environment& env, const std::function<void()>& seed, const std::string& figure,
+                                 const std::string& floor, int decimals)
+{
+    TimesReporter usual;
+    benchmark::RunSpecifiedBenchmarks(&usual);
+    std::printf("== the same on a database made the old way and upgraded at start-up\n");
+    std::fflush(stdout);
+    if (!env.prepareOldWay(seed))
+        return 3;
+    TimesReporter upgraded;
+    benchmark::RunSpecifiedBenchmarks(&upgraded);
+    if (upgraded.time(floor) <= 0)
+        return 1;
+    std::printf("ratio on the upgraded old database: %.*f\n", decimals, upgraded.time(figure) / upgraded.time(floor));
+    return PrintRatio(usual.time(figure), usual.time(floor), decimals);
 }
 
 }  // namespace bench

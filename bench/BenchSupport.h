@@ -45,6 +45,12 @@ public:
     // says why on stderr and returns false (the program then exits with 3).
     bool prepare(const std::function<void()>& seed);
 
+    // The same on a database made the way older installations have it (primary keys only,
+    // single-precision stock, none of the later columns): `seed` writes into it before the
+    // upgrade, as the salon's years of rows are there before the first start of this
+    // version; then it is upgraded as a start does. The program's connection moves to it.
+    bool prepareOldWay(const std::function<void()>& seed);
+
     bool valid() const { return m_tmp.isValid(); }
     QString root() const { return m_tmp.path(); }
 
@@ -97,5 +103,11 @@ int PrintRatio(double figure, double floor, int decimals = 3);
 
 // Runs the benchmarks and ends with the ratio of the one named `figure` over `floor`.
 int RunAndPrintRatio(const std::string& figure, const std::string& floor, int decimals = 3);
+
+// Runs the benchmarks on the database `env` prepared, then again on one made the old way,
+// seeded with `seed` and upgraded (Environment::prepareOldWay); prints the ratio of the
+// upgraded old database and ends with the usual ratio of the first.
+int RunAndPrintRatioAlsoUpgraded(Environment& env, const std::function<void()>& seed, const std::string& figure,
+                                 const std::string& floor, int decimals = 3);
 
 }  // namespace bench

@@ -1,7 +1,8 @@
 // The 40-column cash closing report of a register with 5,000 titles (four payment methods,
 // 200 receivables settled there, 50 expenses, discounts), among the titles of 20 other
 // registers: the report as the window builds it, next to the floor of the grouped query of
-// the titles alone.
+// the titles alone; then the same on a database made the old way (years of titles already
+// in it) and upgraded at start-up.
 #include "BenchSupport.h"
 
 #include "core/data/Sql.h"
@@ -103,5 +104,5 @@ int main(int argc, char** argv)
         return 3;
     benchmark::RegisterBenchmark("report/5000 titles", BM_Report)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("floor/grouped query", BM_Floor)->Unit(benchmark::kMillisecond);
-    return bench::RunAndPrintRatio("report/5000 titles", "floor/grouped query");
+    return bench::RunAndPrintRatioAlsoUpgraded(env, seed, "report/5000 titles", "floor/grouped query");
 }

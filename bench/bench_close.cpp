@@ -1,6 +1,7 @@
 // Closing a comanda of 10 lines (products, a composition of three items and a split code)
 // paid with two methods and a discount: the close as the checkout runs it, next to the
-// floor of the same rows written by bare prepared statements in one transaction.
+// floor of the same rows written by bare prepared statements in one transaction; then the
+// same on a database made the old way and upgraded at start-up.
 #include "BenchSupport.h"
 #include "TenLineComanda.h"
 
@@ -156,5 +157,5 @@ int main(int argc, char** argv)
         return 3;
     benchmark::RegisterBenchmark("close/10 lines", BM_Close)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("floor/10 lines", BM_Floor)->Unit(benchmark::kMillisecond);
-    return bench::RunAndPrintRatio("close/10 lines", "floor/10 lines");
+    return bench::RunAndPrintRatioAlsoUpgraded(env, seed, "close/10 lines", "floor/10 lines");
 }
