@@ -2,6 +2,7 @@
 
 #include "core/data/Sql.h"
 #include "core/text/NumberFormat.h"
+#include "stock/BarcodeElement.h"
 
 #include <algorithm>
 
@@ -196,6 +197,39 @@ int SimpleBarcodePoints(const QString& code)
     if (n <= 12)
         return 18;
     return 16;
+}
+
+SimpleBarcode SimpleLabelBarcode(const QString& code)
+{
+    SimpleBarcode b;
+    b.symbol = ChooseBarcode(code);
+    b.units = BarcodeModules(b.symbol);
+    if (b.units <= 0)
+        return b;
+    // The symbols are laid out two drawing units to a module (the narrow bar).
+    b.unitMm = std::min(std::max(FontModuleMm(SimpleBarcodePoints(code)), kMinBarcodeModuleMm / 2),
+                        kSimpleBarcodeWidthMm / b.units);
+    b.narrowBarMm = 2 * b.unitMm;
+    b.fits = b.narrowBarMm >= kMinBarcodeModuleMm - 1e-9;
+    return b;
+}
+
+QStringList CodesWithoutSimpleBarcode(const std::vector<LabelProduct>& products)
+{
+    QStringList out;
+    for (const LabelProduct& p : products) {
+        const QString code = p.code.trimmed();
+        if (!code.isEmpty() && !out.contains(code) && !SimpleLabelBarcode(code).fits)
+            out << code;
+    }
+    return out;
+}
+
+QString UnfitBarcodesQuestion(const QStringList& codes)
+{
+    return QStringLiteral("O código de barras destes produtos não cabe na etiqueta de forma legível e sairá só "
+                          "como texto:\r\n%1\r\nImprimir as etiquetas assim mesmo?")
+        .arg(codes.join(QStringLiteral(", ")));
 }
 
 }  // namespace labels

@@ -4,6 +4,8 @@
 #include "core/report/LabelSheet.h"
 #include "core/report/RowSource.h"
 
+#include "stock/Barcode.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -79,5 +81,26 @@ std::shared_ptr<report::TableRows> ToSheetRows(const std::vector<LabelRow>& rows
 // The barcode font's point size for a label of the simple sheet: 20 for codes of up to 9
 // characters, 18 up to 12, 16 for longer ones.
 int SimpleBarcodePoints(const QString& code);
+
+// The barcode of a simple label. A reader at 300 dpi takes a narrow bar of 0,25 mm or more,
+// so the symbol is never drawn narrower: EAN-13 where the code is a valid EAN-13 (it is much
+// shorter than Code 39 of the same digits), Code 39 otherwise; its narrow bar the barcode
+// font's at the label's point size, narrowed to the label's width but never under 0,25 mm.
+// A symbol that still does not fit is not drawn (fits false).
+constexpr double kMinBarcodeModuleMm = 0.25;
+constexpr double kSimpleBarcodeWidthMm = 36.0;  // a 38,2 mm label less a millimetre each side
+struct SimpleBarcode {
+    BarcodeChoice symbol;
+    int units = 0;          // the symbol's width in drawing units (BarcodeModules; 0: cannot be made)
+    double unitMm = 0;      // the width each unit is drawn
+    double narrowBarMm = 0; // the narrow bar: two units
+    bool fits = false;
+};
+SimpleBarcode SimpleLabelBarcode(const QString& code);
+
+// The codes of the products whose barcode does not fit a simple label, each once, in order.
+QStringList CodesWithoutSimpleBarcode(const std::vector<LabelProduct>& products);
+// What the window asks before printing such codes.
+QString UnfitBarcodesQuestion(const QStringList& codes);
 
 }  // namespace labels

@@ -3,6 +3,9 @@
 #include "core/text/NumberFormat.h"
 #include "stock/BarcodeElement.h"
 #include "stock/ProductLabels.h"
+#include "stock/Barcode.h"
+
+#include <QPainter>
 
 using report::px;
 
@@ -21,8 +24,26 @@ TFormEtiqSimpQui::TFormEtiqSimpQui(std::shared_ptr<const report::RowSource> rows
         d.value(x, px(21), 0, [price](const report::Row& r) {
              return "R$ " + FormatFloatPadded("#0.00", 12, ParseNumberOr(r.text(price), 0)).trimmed();
          }).size(8);
-        labels::AddBarcode(d, x, px(33), px(134), labels::FontBarHeightMm(20), code, labels::BarcodeStyle::Code39Font,
-                           [code](const report::Row& r) { return labels::SimpleBarcodePoints(r.text(code)); })
+        // The bars stand where the barcode font's bars stood (below the top of its text).
+        d.custom(x, px(33) + labels::FontBarTopMm(20), labels::kSimpleBarcodeWidthMm, labels::FontBarHeightMm(20),
+                 [code](QPainter& p, const QRectF& rect, double k, const report::Row& r) {
+                     const QString text = r.text(code).trimmed();
+                     if (text.isEmpty())
+                         return;
+                     const labels::SimpleBarcode b = labels::SimpleLabelBarcode(text);
+                     if (!b.fits) {
+                         // No bars a reader would not take: the code to be typed instead.
+                         QFont f("Arial");
+                         f.setPointSizeF(8);
+                         p.setFont(f);
+                         p.setPen(Qt::black);
+                         p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+                         return;
+                     }
+                     const double height = labels::FontBarHeightMm(labels::SimpleBarcodePoints(text)) * k;
+                     DrawBarcode(p, QRectF(rect.left(), rect.top(), b.units * b.unitMm * k, std::min(rect.height(), height)),
+                                 b.symbol, b.unitMm * k);
+                 })
             .name(QString("Barcode%1").arg(c));
     });
 }

@@ -5,7 +5,8 @@
 #include <memory>
 
 // The simple labels' sheet ("Pimaco A4251 tamanho 21,2 X 38,2"): five labels to a row with
-// the name, "R$ " and the price, and the code in Code 39 bars sized by the code's length.
+// the name, "R$ " and the price, and the code's barcode (labels::SimpleLabelBarcode); a code
+// whose barcode does not fit the label is printed as text in its place.
 // Geometry from "etiqueta2.INI".
 class TFormEtiqSimpQui : public report::LabelSheet {
 public:

@@ -79,6 +79,9 @@ void TFormEtiqsimples::BitBtn2Click()
 {
     try {
         const auto products = labels::ProductsInRange(m_first->text(), m_last->text(), labels::PriceText::Plain);
+        const QStringList unfit = labels::CodesWithoutSimpleBarcode(products);
+        if (!unfit.isEmpty() && ShowMessageForm("ATENÇÃO", labels::UnfitBarcodesQuestion(unfit), "2", "1", this) != "S")
+            return;
         TFormEtiqSimpQui sheet(labels::ToSheetRows(labels::SimpleLabelRows(products)),
                                a4Paper() ? report::PageSize::A4 : report::PageSize::Letter);
         report::Preview(sheet, this);

@@ -69,6 +69,32 @@ TEST(LabelCodes, SimpleBarcodeSizeFollowsEachCode)
         EXPECT_EQ(labels::SimpleBarcodePoints(code), points) << code.toStdString();
 }
 
+TEST(LabelCodes, SimpleBarcodeKeepsItsNarrowBarReadable)
+{
+    struct Case { QString code; BarcodeKind kind; bool fits; };
+    const Case cases[] = {
+        {"000001", BarcodeKind::Code39, true},
+        {"7896004000015", BarcodeKind::Ean13, true},   // a valid EAN-13, far shorter than Code 39
+        {"7891234567890", BarcodeKind::Code39, false}, // wrong check digit: 13 characters of Code 39
+        {"123456789", BarcodeKind::Code39, true},      // the longest Code 39 a label holds
+        {"1234567890", BarcodeKind::Code39, false},
+        {"L0NG-CODE-XYZ1", BarcodeKind::Code39, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        const labels::SimpleBarcode b = labels::SimpleLabelBarcode(c.code);
+        EXPECT_EQ(b.symbol.kind, c.kind);
+        EXPECT_EQ(b.fits, c.fits) << b.narrowBarMm;
+        if (b.fits) {
+            EXPECT_GE(b.narrowBarMm, labels::kMinBarcodeModuleMm);
+            EXPECT_LE(b.units * b.unitMm, labels::kSimpleBarcodeWidthMm + 1e-9);
+        }
+    }
+    EXPECT_EQ(labels::UnfitBarcodesQuestion({"A-1", "B-2"}),
+              "O código de barras destes produtos não cabe na etiqueta de forma legível e sairá só como texto:\r\n"
+              "A-1, B-2\r\nImprimir as etiquetas assim mesmo?");
+}
+
 TEST(LabelProducts, RangeIsFilteredWithBoundValues)
 {
     SeedProducts({{"000001", "ESMALTE VERMELHO COM BRILHO EXTRA", 15.5},

@@ -13,6 +13,7 @@
 #include "stock/UnitEtiqForm.h"
 #include "stock/UnitEtiqSimples.h"
 #include "stock/UnitEtiqueta.h"
+#include "stock/ProductLabels.h"
 #include "support/WindowTestSupport.h"
 
 #include <QComboBox>
@@ -152,6 +153,25 @@ TEST_F(LabelWindows, SimpleLabelsDialog)
     click(&again, "BitBtn1");
     EXPECT_EQ(again.result(), QDialog::Rejected);
     EXPECT_EQ(capture.shown.size(), 1u);
+}
+
+// Before a sheet whose barcodes cannot all be read is shown, the window says which codes and
+// asks; "Não" shows nothing and keeps the window open.
+TEST_F(LabelWindows, SimpleLabelsAskBeforePrintingACodeTooLongForItsBars)
+{
+    SeedProducts({{"000001", "UM", 1}, {"L0NG-CODE-XYZ1", "LONGO", 2}});
+    for (const QString answer : {"N", "S"}) {
+        SCOPED_TRACE(answer.toStdString());
+        TFormEtiqsimples w;
+        showActive(&w);
+        ScopedMessageAnswerer answers({answer});
+        report::ShowCapture capture;
+        click(&w, "BitBtn2");
+        ASSERT_EQ(answers.calls().size(), 1);
+        EXPECT_EQ(answers.calls()[0].text, labels::UnfitBarcodesQuestion({"L0NG-CODE-XYZ1"}));
+        EXPECT_EQ(capture.shown.size(), answer == "S" ? 1u : 0u);
+        EXPECT_EQ(w.isVisible(), answer == "N");
+    }
 }
 
 // A typed range of whole numbers takes the products by the value of their codes: 5 to 6 is

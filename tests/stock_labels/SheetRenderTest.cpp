@@ -158,6 +158,29 @@ TEST_F(SheetRender, SimpleSheetFiveToARowWithPricesAndBarcodes)
     EXPECT_DOUBLE_EQ(moved.element("Barcode3")->rect().x(), px(213));
 }
 
+// Long codes on the simple sheet: a valid EAN-13 is drawn as EAN-13, a Code 39 as wide as
+// the label allows with its narrow bar at 0,25 mm or more, and read back at 300 dpi; a code
+// whose bars cannot be that wide (13 digits with a wrong check digit are Code 39 too) prints
+// as text and no bars at all.
+TEST_F(SheetRender, SimpleSheetBarcodesDecodeAt300Dpi)
+{
+    SeedProducts({{"7896004000015", "XAMPU", 10}, {"L0NG-CODE-XYZ1", "CREME", 7}, {"000012", "ESMALTE", 15.5},
+                  {"123456789", "GEL", 4}, {"ABC-1", "LACA", 6}, {"7891234567890", "CODIGO ERRADO", 1}});
+    const auto products = labels::ProductsInRange("0", "ZZZ", labels::PriceText::Plain);
+    ASSERT_EQ(products.size(), 6u);
+    EXPECT_EQ(labels::CodesWithoutSimpleBarcode(products), QStringList({"7891234567890", "L0NG-CODE-XYZ1"}));
+    TFormEtiqSimpQui sheet(labels::ToSheetRows(labels::SimpleLabelRows(products)), report::PageSize::Letter);
+    EXPECT_EQ(DecodePdf(sheet), (QSet<QString>{"EAN-13:7896004000015", "CODE-39:000012", "CODE-39:123456789",
+                                               "CODE-39:ABC-1"}));
+    for (const labels::LabelProduct& p : products) {
+        const labels::SimpleBarcode b = labels::SimpleLabelBarcode(p.code);
+        if (b.fits) {
+            EXPECT_GE(b.narrowBarMm, 0.25) << p.code.toStdString();
+            EXPECT_LE(b.units * b.unitMm, labels::kSimpleBarcodeWidthMm + 1e-9) << p.code.toStdString();
+        }
+    }
+}
+
 TEST_F(SheetRender, AnEmptyRangePrintsAnEmptySheet)
 {
     SeedNumbered(2);
