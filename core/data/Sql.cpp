@@ -1,5 +1,6 @@
 #include "core/data/Sql.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -10,9 +11,75 @@
 #include <memory>
 #include <unordered_map>
 
+namespace {
+void dropStatements(const QString& connection);
+
+// Set when a statement found the server gone; the program's connection is opened again
+// before the next statement that runs outside a transaction.
+struct Reconnection {
+    bool pending = false;
+    int generation = 0;
+    QElapsedTimer lastTry;
+};
+Reconnection& reconnection()
+{
+    static Reconnection r;
+    return r;
+}
+
+void reopen(QSqlDatabase& db)
+{
+    Reconnection& r = reconnection();
+    // An unreachable server may keep each try waiting: at most one a second.
+    if (r.lastTry.isValid() && r.lastTry.elapsed() < 1000)
+        return;
+    r.lastTry.start();
+    dropStatements(db.connectionName());
+    db.close();
+    if (db.open()) {
+        r.pending = false;
+        ++r.generation;
+    }
+}
+} // namespace
+
+void ThrowIfClosed(const QSqlDatabase& db, const QString& sql)
+{
+    if (!db.isOpen())
+        throw DatabaseError("Connection lost to database\n" + sql);
+}
+
 QSqlDatabase AppDatabase()
 {
-    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (reconnection().pending && db.isValid() && !InTransaction(db))
+        reopen(db);
+    return db;
+}
+
+int ConnectionGeneration()
+{
+    return reconnection().generation;
+}
+
+QString ServerGoneText()
+{
+    return QStringLiteral("O servidor do banco de dados não responde. A operação não foi concluída: "
+                          "tente de novo quando o servidor voltar (o programa se conecta de novo sozinho).");
+}
+
+bool IsConnectionLoss(const QString& databaseError)
+{
+    static const char* const texts[] = {
+        "Error reading data from the connection", "Error writing data to the connection",
+        "Connection lost to database",            "Unable to complete network request",
+        "connection shutdown",                    "Connection refused",
+        "Failed to establish a connection",       "connection lost",
+    };
+    for (const char* t : texts)
+        if (databaseError.contains(QLatin1String(t), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 namespace {
@@ -61,6 +128,7 @@ void bindAndExec(QSqlQuery& q, const QString& sql, const QVariantList& params)
 
 QSqlQuery ExecSql(const QString& sql, const QVariantList& params, QSqlDatabase db)
 {
+    ThrowIfClosed(db, sql);
     QSqlQuery q(db);
     prepare(q, sql);
     bindAndExec(q, sql, params);
@@ -71,6 +139,7 @@ QSqlQuery& ExecCached(const QString& sql, const QVariantList& params, QSqlDataba
 {
     if (!InTransaction(db))
         throw DatabaseError("Comando preparado fora de uma transação:\n" + sql);
+    ThrowIfClosed(db, sql);
     std::unique_ptr<QSqlQuery>& q = statementCache()[db.connectionName()][sql];
     if (!q) {
         auto fresh = std::make_unique<QSqlQuery>(db);
@@ -142,6 +211,7 @@ Transaction::Transaction(QSqlDatabase db) : m_db(std::move(db))
 {
     int& depth = transactionDepth()[m_db.connectionName()];
     if (depth == 0) {
+        ThrowIfClosed(m_db, QString());
         if (!m_db.transaction())
             throw DatabaseError("Não foi possível iniciar a transação: " + m_db.lastError().text());
         m_outer = true;
@@ -219,8 +289,12 @@ QString ShortReasonOf(const QString& text)
 } // namespace
 
 DatabaseError::DatabaseError(const QString& what, bool conflict)
-    : std::runtime_error(ShortReasonOf(what).toStdString()), lockConflict(conflict), m_detail(what)
+    : std::runtime_error((IsConnectionLoss(what) ? ServerGoneText() : ShortReasonOf(what)).toStdString()),
+      lockConflict(conflict), connectionLost(IsConnectionLoss(what)), m_detail(what)
 {
+    // Whichever statement found the server gone, the next action connects again.
+    if (connectionLost)
+        reconnection().pending = true;
 }
 
 QString ShortReason(const DatabaseError& e)

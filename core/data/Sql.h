@@ -12,12 +12,14 @@
 
 // A statement the database refused. What it says (what(), text()) is the database's short
 // reason only, fit to show a user: the statement and the driver's closing words are kept
-// apart in detail(), so no window can show SQL by showing the error.
+// apart in detail(), so no window can show SQL by showing the error. A lost connection says
+// ServerGoneText(), and the program's connection is opened again at the next action.
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(const QString& what, bool conflict = false);
     QString text() const { return QString::fromStdString(what()); }
     QString detail() const { return m_detail; } // the whole text, statement included
     bool lockConflict; // another workstation changed the same row at the same moment
+    bool connectionLost; // the server did not answer
 
 private:
     QString m_detail;
@@ -27,8 +29,23 @@ private:
 // without the driver's closing words.
 QString ShortReason(const DatabaseError& e);
 
-// The program's connection (Qt's default connection once TLOGON has connected).
+// The program's connection (Qt's default connection once TLOGON has connected). After the
+// server went away (a statement failed with a lost connection), the next call made outside
+// a transaction opens the connection again with the same settings, so the user's next
+// action works once the server is back, without restarting the program. While the server
+// stays away, it tries at most once a second.
 QSqlDatabase AppDatabase();
+
+// What the user is told when the database server does not answer.
+QString ServerGoneText();
+// True when a database client's message says the connection to the server is gone.
+bool IsConnectionLoss(const QString& databaseError);
+// A statement about to run on a connection that is not open (the server went away and has
+// not come back yet) is refused as a lost connection, not with the driver's complaint.
+void ThrowIfClosed(const QSqlDatabase& db, const QString& sql);
+// Counts the times AppDatabase() opened the connection again: statements prepared on the
+// connection before (a shared query kept by a module) must be made anew.
+int ConnectionGeneration();
 
 // How many characters a text column holds (VARCHAR/CHAR), 0 when it is not such a column or
 // cannot be read. Fields that feed the column take at most this many.

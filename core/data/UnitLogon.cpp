@@ -128,9 +128,17 @@ QString TLOGON::ResolveQueryName(const QString& queryName)
 QSqlQuery& TLOGON::Query(const QString& queryName)
 {
     const QString name = ResolveQueryName(queryName);
+    const QSqlDatabase db = Logon();
+    // A query made before the connection was opened again keeps the old connection's handle:
+    // each is made anew in place, so a reference a caller holds stays valid.
+    if (m_generation != ConnectionGeneration()) {
+        m_generation = ConnectionGeneration();
+        for (const std::shared_ptr<QSqlQuery>& q : std::as_const(m_queries))
+            *q = QSqlQuery(db);
+    }
     auto it = m_queries.find(name);
     if (it == m_queries.end())
-        it = m_queries.insert(name, std::make_shared<QSqlQuery>(Logon()));
+        it = m_queries.insert(name, std::make_shared<QSqlQuery>(db));
     return **it;
 }
 
@@ -150,6 +158,7 @@ QSqlQuery& TLOGON::RunNamedQuery(const QString& queryName, const QString& sql, c
     const QString m = mode.toUpper();
     if (m != "OPEN" && m != "EXEC")
         return q;
+    ThrowIfClosed(Logon(), sql);
     if (!q.prepare(sql))
         throw DatabaseError("Erro no comando SQL: " + q.lastError().text() + "\n" + sql);
     for (int i = 0; i < params.size(); ++i)

@@ -59,6 +59,7 @@ public:
 
 private:
     QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
+    int m_generation = 0; // ConnectionGeneration() the shared queries were made in
     QHash<QString, QString> m_texts;
 };
 
