@@ -62,6 +62,7 @@ QString ClientFile::currentCodeText() const
 CodeStep ClientFile::leaveCode(const QString& typed, const registry::Question& askCreate)
 {
     CodeStep step;
+    const bool proposed = m_reg.takeProposal(typed);
     const registry::TypedCode code = registry::ParseCode(typed);
     if (code.kind == registry::CodeKind::NotANumber) {
         step.codeText = typed;
@@ -72,7 +73,7 @@ CodeStep ClientFile::leaveCode(const QString& typed, const registry::Question& a
         step.message = kMsgNotWhole;
         return step;
     }
-    return m_reg.leaveCodeStep(code.code, askCreate, {{"MEMO", TemplateText()}});
+    return m_reg.leaveCodeStep(code.code, askCreate, {{"MEMO", TemplateText()}}, proposed);
 }
 
 QString ClientFile::proposeNew()

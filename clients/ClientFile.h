@@ -49,7 +49,9 @@ public:
     // way out). A number with decimals is refused with a message. On file: shown, code as
     // six digits, focus to the name. Not on file: askCreate ("Cliente Nao Cadastrado");
     // "S" creates the client at once with the history template, ready for typing; any other
-    // answer empties the code field and keeps the focus there.
+    // answer empties the code field and keeps the focus there. The code "Novo" proposed, left
+    // as proposed, is always this new client: taken meanwhile by another workstation, the
+    // client is created under the next free code, with the message.
     CodeStep leaveCode(const QString& typed, const registry::Question& askCreate);
 
     // "Novo": the highest code plus one, six digits. Throws DatabaseError.

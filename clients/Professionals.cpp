@@ -37,12 +37,13 @@ Step Professionals::leaveCode(const QString& typed, const registry::Question& as
 {
     Step step;
     step.codeText = typed;
+    const bool proposed = m_reg.takeProposal(typed);
     const registry::TypedCode code = registry::ParseCode(typed);
     if (code.kind != registry::CodeKind::Whole) {
         step.closeWindow = true;
         return step;
     }
-    const registry::LookupResult r = m_reg.leaveCode(code.code, askCreate);
+    const registry::LookupResult r = m_reg.leaveCode(code.code, askCreate, {}, proposed);
     step.message = r.message;
     switch (r.outcome) {
     case registry::Lookup::Found:

@@ -33,6 +33,9 @@ public:
     // that professional is shown and the field keeps what was typed. Not on file: askCreate;
     // "S" creates the professional at once and the name takes the focus; any other answer
     // leaves everything as it was. A refusal of the database is said and closes the window.
+    // The code "Novo" proposed, left as proposed, is always the new professional: taken
+    // meanwhile by another workstation, it is created under the next free code, with the
+    // message.
     Step leaveCode(const QString& typed, const registry::Question& askCreate);
 
     // "Novo": a pending edit is saved first (as moving the dataset does); then the highest

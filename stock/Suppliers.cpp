@@ -42,6 +42,7 @@ QStringList SupplierFile::currentValues() const
 CodeStep SupplierFile::leaveCode(const QString& typed, const registry::Question& askCreate)
 {
     CodeStep step;
+    const bool proposed = m_reg.takeProposal(typed);
     const registry::TypedCode code = registry::ParseCode(typed);
     if (code.kind == registry::CodeKind::NotWhole) {
         step.codeText = typed;
@@ -52,7 +53,7 @@ CodeStep SupplierFile::leaveCode(const QString& typed, const registry::Question&
         step.codeText = "0";
         return step;
     }
-    return m_reg.leaveCodeStep(code.code, askCreate);
+    return m_reg.leaveCodeStep(code.code, askCreate, {}, proposed);
 }
 
 QString SupplierFile::proposeNew()

@@ -42,7 +42,9 @@ public:
     // Leaving the code field. Zero or any text that is not a number: "0", focus stays, no
     // message. A number with decimals: refused with a message, the text kept. On file: shown,
     // six digits, focus to the name. Not on file: askCreate; "S" writes the supplier at once,
-    // ready for typing; any other answer empties the code field.
+    // ready for typing; any other answer empties the code field. The code "Novo" proposed,
+    // left as proposed, is always the new supplier: taken meanwhile by another workstation,
+    // it is created under the next free code, with the message.
     CodeStep leaveCode(const QString& typed, const registry::Question& askCreate);
 
     // "Novo": the highest code plus one ("000001" with none); a pending edit is dropped and

@@ -54,6 +54,7 @@ TypedCode ParseCode(const QString& typed)
 
 void CodeRegistry::open()
 {
+    m_proposed.reset();
     m_ds.close();
     m_ds.clearFilter();
     m_ds.setOrderBy(kCode);
@@ -71,10 +72,11 @@ QString CodeRegistry::currentCodeText() const
     return hasRow() ? FormatCode(currentCode()) : QString();
 }
 
-CodeStep CodeRegistry::leaveCodeStep(int code, const Question& askCreate, const QVariantMap& newRowValues)
+CodeStep CodeRegistry::leaveCodeStep(int code, const Question& askCreate, const QVariantMap& newRowValues,
+                                     bool proposed)
 {
     CodeStep step;
-    const LookupResult r = leaveCode(code, askCreate, newRowValues);
+    const LookupResult r = leaveCode(code, askCreate, newRowValues, proposed);
     step.message = r.message;
     switch (r.outcome) {
     case Lookup::Found:
@@ -91,12 +93,14 @@ CodeStep CodeRegistry::leaveCodeStep(int code, const Question& askCreate, const 
     return step;
 }
 
-LookupResult CodeRegistry::leaveCode(int code, const Question& askCreate, const QVariantMap& newRowValues)
+LookupResult CodeRegistry::leaveCode(int code, const Question& askCreate, const QVariantMap& newRowValues,
+                                     bool proposed)
 {
+    m_proposed.reset();
     LookupResult r;
     r.code = code;
     try {
-        if (m_ds.locate(kCode, code)) {
+        if (!proposed && m_ds.locate(kCode, code)) {
             r.outcome = Lookup::Found;
             return r;
         }
@@ -159,7 +163,15 @@ int CodeRegistry::proposeNew()
 {
     open();
     m_ds.last();
-    return m_ds.recNo() >= 0 ? m_ds.asInt(kCode) + 1 : 1;
+    m_proposed = m_ds.recNo() >= 0 ? m_ds.asInt(kCode) + 1 : 1;
+    return *m_proposed;
+}
+
+bool CodeRegistry::takeProposal(const QString& shown)
+{
+    const bool proposal = m_proposed && shown == FormatCode(*m_proposed);
+    m_proposed.reset();
+    return proposal;
 }
 
 bool CodeRegistry::locateCode(int code)
@@ -205,6 +217,7 @@ Result CodeRegistry::save(const std::function<void(Dataset&)>& stamp)
 
 Result CodeRegistry::removeCurrent(const Question& askDelete)
 {
+    m_proposed.reset();
     Result r;
     if (!askDelete || !askDelete())
         return r;

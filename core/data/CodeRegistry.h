@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
 // The registries navigated by their numeric code (clients, professionals, suppliers): the
 // user types a code and leaves the field; a code on file shows its row, one not on file is
@@ -102,17 +103,27 @@ public:
     // at once. The code is taken under a lock shared by every workstation: when another one
     // created it after the lookup, the new row takes the highest code plus one and the
     // message says so; a code is never on file twice through this controller.
-    LookupResult leaveCode(int code, const Question& askCreate, const QVariantMap& newRowValues = {});
+    // A code "Novo" proposed (`proposed`, see takeProposal) names this window's new row, not
+    // whatever row another workstation wrote under it meanwhile: it is never looked up, it
+    // always goes to the question and the creation, and so to the next free code when taken.
+    LookupResult leaveCode(int code, const Question& askCreate, const QVariantMap& newRowValues = {},
+                           bool proposed = false);
 
     // leaveCode as the code field takes it: a row found or created shows its code as six
     // digits and sends the focus to the name; on "Não" the field is emptied; after a
     // refusal it shows the current row's code, with the message.
-    CodeStep leaveCodeStep(int code, const Question& askCreate, const QVariantMap& newRowValues = {});
+    CodeStep leaveCodeStep(int code, const Question& askCreate, const QVariantMap& newRowValues = {},
+                           bool proposed = false);
 
     // "Novo": reopens ordered by code (a pending edit is dropped), goes to the last row and
     // returns its code plus one (1 on an empty table). Nothing is written. Throws
     // DatabaseError when the table cannot be read.
     int proposeNew();
+
+    // Whether the code field still shows, as "Novo" wrote it (six digits), the code "Novo"
+    // proposed last. Each leaving of the code field asks once: the proposal is then
+    // forgotten, as it is by any other move of the registry.
+    bool takeProposal(const QString& shown);
 
     // After a search: reopens ordered by code and goes to the row with that code. False
     // when there is none (the dataset then stays on its first row).
@@ -135,6 +146,7 @@ private:
     void reread();
 
     Dataset& m_ds;
+    std::optional<int> m_proposed;  // the code "Novo" proposed, until the field is left
 };
 
 }

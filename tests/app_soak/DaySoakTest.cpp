@@ -88,15 +88,14 @@ TEST(DaySoakWorkstation, DISABLED_SellForAWhile)
     clock.start();
     for (int n = 0; clock.elapsed() < kSellingMs; ++n) {
         try {
-            // A new client at the counter. When another workstation took the code "Novo"
-            // proposed before this one asked for it, the window shows that client: the user
-            // presses "Novo" again.
-            registry::LookupResult client;
-            for (int tries = 0; tries < 50 && client.outcome != registry::Lookup::Created; ++tries) {
-                registry.open();
-                client = registry.leaveCode(registry.proposeNew(), [] { return true; }, {{"NOME", "CLIENTE DO DIA"}});
-                registry.close();
-            }
+            // A new client at the counter: "Novo", and the code field left as proposed (taken
+            // meanwhile by another workstation, the client gets the next free code).
+            registry.open();
+            const QString proposed = registry::FormatCode(registry.proposeNew());
+            const registry::LookupResult client =
+                registry.leaveCode(proposed.toInt(), [] { return true; }, {{"NOME", "CLIENTE DO DIA"}},
+                                   registry.takeProposal(proposed));
+            registry.close();
             if (client.outcome != registry::Lookup::Created) {
                 fail(QString("client %1 %2").arg(int(client.outcome)).arg(client.message));
                 continue;

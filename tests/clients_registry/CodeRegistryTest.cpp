@@ -159,6 +159,41 @@ TEST_F(CodeRegistryTest, ACodeTakenByAnotherWorkstationMeanwhileGetsTheNextFreeO
     EXPECT_EQ(reg.currentCode(), 9);
 }
 
+// A code "Novo" proposed names the window's new row: taken by another workstation before the
+// field is left, the row goes to the next free code. A code typed, or the proposal once the
+// field was left, keeps the rule that a code on file shows its row.
+TEST_F(CodeRegistryTest, ACodeNovoProposedIsTheNewRowEvenWhenAnotherWorkstationTookIt)
+{
+    const auto yes = [] { return true; };
+    for (const Registry& r : registries()) {
+        SCOPED_TRACE(r.table.toStdString());
+        fill(r.table);
+        CodeRegistry reg(*r.ds);
+        reg.open();
+        ASSERT_EQ(reg.proposeNew(), 8);
+        addRow(r.table, 8, "OUTRA ESTACAO");
+        ASSERT_TRUE(reg.takeProposal("000008"));
+        const LookupResult res = reg.leaveCode(8, yes, {}, true);
+        EXPECT_EQ(res.outcome, Lookup::Created);
+        EXPECT_EQ(res.code, 9);
+        EXPECT_EQ(res.message, TakenCodeMessage("000008", "000009"));
+        EXPECT_EQ(reg.currentCode(), 9);
+        EXPECT_TRUE(r.ds->text("NOME").isEmpty());
+        EXPECT_EQ(ScalarSql("SELECT NOME FROM " + r.table + " WHERE CODIGO = 8").toString(), "OUTRA ESTACAO");
+
+        // Each leaving of the field asks once; a proposal typed over is no proposal.
+        EXPECT_FALSE(reg.takeProposal("000008"));
+        EXPECT_EQ(reg.proposeNew(), 10);
+        EXPECT_FALSE(reg.takeProposal("10"));
+        EXPECT_EQ(reg.proposeNew(), 10);
+        reg.open();
+        EXPECT_FALSE(reg.takeProposal("000010"));
+        // Typed, a code on file shows its row.
+        EXPECT_EQ(reg.leaveCode(8, yes).outcome, Lookup::Found);
+        EXPECT_EQ(r.ds->text("NOME"), "OUTRA ESTACAO");
+    }
+}
+
 TEST_F(CodeRegistryTest, NovoProposesTheHighestCodePlusOneAndDropsAPendingEdit)
 {
     CodeRegistry reg(Tabela->TabVendedor);

@@ -41,7 +41,7 @@ void WriteOut(const QString& text)
 }
 
 QStringList RunWorkstations(const QString& childTest, const QString& dbName, const QString& round, int count,
-                            int finishMs)
+                            int finishMs, const std::function<void()>& whileWaiting)
 {
     const QString base = testdb::RootFolder() + "/ws-" + QString(childTest).replace('.', '-') + "-" + round;
     const QString go = base + ".go";
@@ -60,6 +60,8 @@ QStringList RunWorkstations(const QString& childTest, const QString& dbName, con
     const QDeadlineTimer limit(60000);
     for (const QString& out : outFiles)
         WaitForFile(out + ".ready", limit, std::chrono::milliseconds(2));
+    if (whileWaiting)
+        whileWaiting();
     EXPECT_TRUE(TouchFile(go));
     const QDeadlineTimer finish(finishMs);
 

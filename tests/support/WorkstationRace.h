@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace race {
 
@@ -18,7 +19,9 @@ void WriteOut(const QString& text);
 // In the parent: runs the hidden test `childTest` ("Suite.DISABLED_Name") in `count`
 // processes on the database `dbName`; returns their outputs in start order. Bounded: a
 // child still running `finishMs` after the start is killed and the test fails.
+// `whileWaiting`, when given, runs once every workstation is ready and before the start:
+// what another workstation does between a child's first steps and its next ones.
 QStringList RunWorkstations(const QString& childTest, const QString& dbName, const QString& round, int count = 2,
-                            int finishMs = 60000);
+                            int finishMs = 60000, const std::function<void()>& whileWaiting = {});
 
 }
