@@ -9,6 +9,10 @@ namespace registry {
 
 namespace {
 const QString kCode = QStringLiteral("CODIGO");
+// Every workstation creating a row takes the one lock, and a transaction that waited for it
+// must start again: with several workstations adding at once the usual number of attempts
+// runs out, and a refused creation leaves the user on another workstation's row.
+constexpr int kClaimAttempts = 200;
 
 void requireColumnName(const QString& name)
 {
@@ -138,7 +142,7 @@ LookupResult CodeRegistry::leaveCode(int code, const Question& askCreate, const 
                 ExecSql("INSERT INTO " + table + " (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")",
                         params, db);
             },
-            db);
+            db, kClaimAttempts);
     } catch (const DatabaseError& e) {
         r.message = "Não foi possível gravar o registro.\r\n" + ShortReason(e);
         reread();

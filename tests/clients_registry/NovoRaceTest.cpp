@@ -204,6 +204,10 @@ TEST(NovoWorkstation, DISABLED_AddClientsForAWhile)
         w.typeName(name);
         w.confirm();
         out << w.code()->text() + " " + name;
+        for (const MessageCall& m : answers.calls())
+            if (m.text != clientfile::kMsgNotOnFile && !m.text.contains("outra estacao"))
+                out << "E " + m.text.simplified();
+        answers.clear();
     }
     race::WriteOut(out.join('\n'));
 }
@@ -220,6 +224,10 @@ TEST_F(NovoRaceTest, SixWorkstationsAddingClientsKeepEveryOne)
         const QStringList lines = output.split('\n', Qt::SkipEmptyParts);
         EXPECT_GT(lines.size(), 5) << "a workstation added almost nothing";
         for (const QString& line : lines) {
+            if (line.startsWith("E ")) {
+                ADD_FAILURE() << line.toStdString();
+                continue;
+            }
             const int space = line.indexOf(' ');
             confirmed << QString::number(line.left(space).toInt()) + "|" + line.mid(space + 1);
         }
