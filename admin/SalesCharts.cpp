@@ -84,6 +84,38 @@ int TickDecimals(double min, double max, int tickCount)
     return 4;
 }
 
+ValueScale NiceScale(double lowest, double highest)
+{
+    const double lo = std::min(0.0, lowest), hi = std::max(0.0, highest);
+    if (!(hi > lo))
+        return {};
+    constexpr int kMaxSteps = 8;
+    const double base = std::pow(10.0, std::floor(std::log10((hi - lo) / kMaxSteps)));
+    ValueScale s;
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0, 20.0}) {
+        const double step = m * base;
+        const double first = std::floor(lo / step + 1e-9), last = std::ceil(hi / step - 1e-9);
+        if (last - first <= kMaxSteps) {
+            s.step = step;
+            s.min = first * step;
+            s.max = last * step;
+            s.ticks = static_cast<int>(last - first) + 1;
+            break;
+        }
+    }
+    s.decimals = TickDecimals(s.min, s.max, s.ticks);
+    return s;
+}
+
+int CategoryLabelStep(int count, int maxLabels)
+{
+    maxLabels = std::max(1, maxLabels);
+    for (int base = 1;; base *= 10)
+        for (int m : {1, 2, 5})
+            if ((count + m * base - 1) / (m * base) <= maxLabels)
+                return m * base;
+}
+
 QString CodeLabel(ChartKind kind)
 {
     if (kind == ChartKind::Product)

@@ -88,6 +88,20 @@ std::vector<CashTotal> RunChart(const ChartRequest& request, QSqlDatabase db = A
 // step (0 for whole steps; at most 4).
 int TickDecimals(double min, double max, int tickCount);
 
+// The value axis of a chart: it covers every value and 0 (so negative totals show below the
+// zero line) in round steps (1, 2, 2,5 or 5 times a power of ten), at most eight of them.
+// Values all 0 give 0 to 1.
+struct ValueScale {
+    double min = 0, max = 1, step = 0.25;
+    int ticks = 5;      // tick lines, both ends included
+    int decimals = 2;   // of the tick labels
+};
+ValueScale NiceScale(double lowest, double highest);
+
+// Every how many bars a register number is written under the axis so that no more than
+// maxLabels are written: 1, 2, 5, 10, 20, 50 ...
+int CategoryLabelStep(int count, int maxLabels);
+
 // Names shown under the code field ("" when none is on file); through the shared query
 // "pesquisa". Throw DatabaseError.
 QString ProductName(const QString& code);

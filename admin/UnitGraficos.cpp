@@ -8,7 +8,7 @@
 #include "core/ui/uMensagem.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -116,7 +116,11 @@ TFormGraficos::TFormGraficos(QWidget* parent) : TSalonDialog(parent)
     m_series->setName(kSeriesTitle);
     m_series->setLabelsVisible(false);
     m_chart->addSeries(m_series);
-    m_axisX = new QBarCategoryAxis;
+    // The bars stand at 0, 1, 2 ...; the axis writes the register numbers under them, every
+    // one or, when they are too many to read side by side, every second, fifth, tenth ...
+    m_axisX = new QCategoryAxis;
+    m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_axisX->setGridLineVisible(false);
     m_axisY = new QValueAxis;
     m_axisY->setLabelFormat(QStringLiteral("%.0f"));
     // Tick labels with a decimal comma, whatever the workstation's language.
@@ -202,7 +206,9 @@ void TFormGraficos::closeChart()
 {
     m_bars.clear();
     m_series->clear();
-    m_axisX->clear();
+    for (const QString& label : m_axisX->categoriesLabels())
+        m_axisX->remove(label);
+    m_axisX->setRange(-0.5, 0.5);
     m_axisY->setRange(0, 1);
     // An empty chart shows no numbers of the chart it replaced.
     m_axisX->setLabelsVisible(false);
@@ -296,20 +302,29 @@ void TFormGraficos::showBars(const QString& title, std::vector<CashTotal> bars)
     m_bars = std::move(bars);
     m_chart->setTitle(title);
     auto* set = new QBarSet(kSeriesTitle);
-    QStringList categories;
-    double top = 0;
+    double lowest = 0, highest = 0;
+    int widest = 0;
+    const QFontMetrics metrics(m_axisX->labelsFont());
     for (const CashTotal& b : m_bars) {
         set->append(b.total);
-        categories << QString::number(b.caixa);
-        top = std::max(top, b.total);
+        lowest = std::min(lowest, b.total);
+        highest = std::max(highest, b.total);
+        widest = std::max(widest, metrics.horizontalAdvance(QString::number(b.caixa)));
     }
-    m_axisX->append(categories);
     m_series->append(set);
-    // Some room above the highest bar.
-    m_axisY->setRange(0, top > 0 ? top * 1.05 : 1);
-    m_axisY->applyNiceNumbers();
-    m_axisY->setLabelFormat(
-        QStringLiteral("%.%1f").arg(TickDecimals(m_axisY->min(), m_axisY->max(), m_axisY->tickCount())));
+    const int count = static_cast<int>(m_bars.size());
+    // Room for the labels: the plot's width (the view less the value labels and margins),
+    // each register number with a blank of two characters after it.
+    const int plotWidth = m_view->width() - 120;
+    const int step = CategoryLabelStep(count, plotWidth / std::max(1, widest + metrics.horizontalAdvance("00")));
+    for (int i = 0; i < count; i += step)
+        m_axisX->append(QString::number(m_bars[size_t(i)].caixa), i);
+    m_axisX->setStartValue(-0.5);
+    m_axisX->setRange(-0.5, std::max(0, count - 1) + 0.5);
+    const ValueScale scale = NiceScale(lowest, highest);
+    m_axisY->setRange(scale.min, scale.max);
+    m_axisY->setTickCount(scale.ticks);
+    m_axisY->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals));
     m_axisX->setLabelsVisible(!m_bars.empty());
     m_axisY->setLabelsVisible(!m_bars.empty());
 }

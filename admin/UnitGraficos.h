@@ -4,7 +4,7 @@
 #include "core/ui/SalonDialog.h"
 #include <vector>
 
-class QBarCategoryAxis;
+class QCategoryAxis;
 class QBarSeries;
 class QChart;
 class QChartView;
@@ -59,7 +59,7 @@ private:
     QChartView* m_view = nullptr;     // DBChart1
     QChart* m_chart = nullptr;
     QBarSeries* m_series = nullptr;   // Series1
-    QBarCategoryAxis* m_axisX = nullptr;
+    QCategoryAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
     std::vector<saleschart::CashTotal> m_bars;
     bool m_shown = false;

@@ -178,7 +178,7 @@ TEST_F(GraficosWindowTest, FractionalTicksReadWithADecimalCommaAndAnEmptiedChart
     QTest::mouseClick(child<QPushButton>(&f, "BitBtn4"), Qt::LeftButton);
     ASSERT_EQ(f.bars(), bars({{15, 1}, {20, 1.5}}));
     const QStringList drawn = ChartTexts(f);
-    for (const char* tick : {"0,0", "0,5", "1,0", "1,5", "2,0"})
+    for (const char* tick : {"0,0", "0,4", "0,8", "1,2", "1,6"})
         EXPECT_TRUE(drawn.contains(tick)) << drawn.join(" | ").toStdString();
     EXPECT_TRUE(drawn.contains("15") && drawn.contains("20"));
 
@@ -189,6 +189,61 @@ TEST_F(GraficosWindowTest, FractionalTicksReadWithADecimalCommaAndAnEmptiedChart
     EXPECT_EQ(TickDecimals(0, 40, 5), 0);
     EXPECT_EQ(TickDecimals(0, 2.5, 6), 1);
     EXPECT_EQ(TickDecimals(0, 0.2, 5), 2);
+}
+
+// The axis covers the bars, negative ones too, in round steps written out; the register
+// numbers stay readable however many registers there are.
+TEST_F(GraficosWindowTest, TheAxesCoverTheDataInRoundStepsAndTheRegistersStayReadable)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> seed;
+        QString first, last;
+        QStringList ticks;        // every value label drawn, bottom to top
+        int registersDrawn;       // register numbers written under the bars
+        QStringList registersIn;  // some of them
+    };
+    const std::vector<Case> cases = {
+        {"negative totals", [] { chartseed::sale(40, -350.5); chartseed::sale(41, -120); }, "40", "41",
+         {"-400", "-350", "-300", "-250", "-200", "-150", "-100", "-50", "0"}, 2, {"40", "41"}},
+        {"negative and positive", [] { chartseed::sale(40, -300); chartseed::sale(41, 200); }, "40", "41",
+         {"-300", "-200", "-100", "0", "100", "200"}, 2, {"40", "41"}},
+        {"top of 1.948", [] { chartseed::sale(40, 1948); chartseed::sale(41, 700); }, "40", "41",
+         {"0", "250", "500", "750", "1.000", "1.250", "1.500", "1.750", "2.000"}, 2, {"40", "41"}},
+        {"61 registers", [] { for (int c = 100; c <= 160; ++c) chartseed::sale(c, c * 1000); }, "100", "160",
+         {"0", "20.000", "40.000", "60.000", "80.000", "100.000", "120.000", "140.000", "160.000"}, 13,
+         {"100", "105", "160"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chartseed::clearAll();
+        c.seed();
+        TFormGraficos f;
+        showActive(&f);
+        child<QLineEdit>(&f, "Edit1")->setText(c.first);
+        child<QLineEdit>(&f, "Edit2")->setText(c.last);
+        QTest::mouseClick(child<QPushButton>(&f, "BitBtn4"), Qt::LeftButton);
+        ASSERT_FALSE(f.bars().empty());
+        const QStringList drawn = ChartTexts(f);
+        QStringList ticks, registers;
+        for (const QString& t : drawn) {
+            EXPECT_FALSE(t.contains(QChar(0x2026)) || t.contains("...")) << t.toStdString();
+            if (t == f.chart()->title())
+                continue;
+            (c.ticks.contains(t) ? ticks : registers) << t;
+        }
+        std::sort(ticks.begin(), ticks.end(), [](const QString& a, const QString& b) {
+            return QString(a).remove('.').toDouble() < QString(b).remove('.').toDouble();
+        });
+        ticks.removeDuplicates();
+        EXPECT_EQ(ticks, c.ticks) << drawn.join(" | ").toStdString();
+        for (const QString& r : c.registersIn)
+            EXPECT_TRUE(drawn.contains(r)) << r.toStdString() << ": " << drawn.join(" | ").toStdString();
+        EXPECT_EQ(registers.size(), c.registersDrawn) << registers.join(" | ").toStdString();
+    }
+    EXPECT_EQ(CategoryLabelStep(11, 20), 1);
+    EXPECT_EQ(CategoryLabelStep(61, 20), 5);
+    EXPECT_EQ(CategoryLabelStep(300, 20), 20);
 }
 
 TEST_F(GraficosWindowTest, AChartChosenWithTheMouseAsksForItsCodeLikeTheKeyboard)
