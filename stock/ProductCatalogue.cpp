@@ -19,6 +19,23 @@ QString numberText(const QVariant& v)
     return v.isNull() ? QString() : FormatNumberForEdit(v.toDouble());
 }
 
+// Whether a product other than `id` has the code.
+bool otherProductHas(const QString& code, const QVariant& id)
+{
+    return ScalarSql("SELECT FIRST 1 ID FROM PRODUTOS WHERE CODIGO = ? AND ID <> ?", {code, id}).isValid();
+}
+
+}
+
+QString CodeTakenMessage(const QString& code)
+{
+    return "O código " + code + " já é de outro produto.\r\nInforme outro código.";
+}
+
+QString MovementsKeptMessage(const QString& code)
+{
+    return "O código " + code + " também é de outro produto:\r\n"
+           "as movimentações de estoque desse código foram mantidas.";
 }
 
 bool ReadAmount(const QString& text, QVariant* out)
@@ -122,12 +139,16 @@ QString ProductCatalogue::save(const ProductFields& f)
     const bool adding = editingNew();
     if (!adding && m_ds.recNo() < 0)
         return QString();
+    const QString code = f.code.trimmed().toUpper().left(14);
+    const bool codeChanged = adding || code != m_ds.field("CODIGO").toString();
+    const QVariant id = adding ? m_newId : m_ds.field("ID");
     if (adding) {
         m_ds.insert();
         m_ds.setField("ID", m_newId);
     }
+    bool taken = false;
     try {
-        m_ds.setField("CODIGO", f.code.trimmed().toUpper().left(14));
+        m_ds.setField("CODIGO", code);
         m_ds.setField("CLASSE", f.group.isValid() && !f.group.isNull() ? QVariant(f.group.toInt())
                                                                        : QVariant(QMetaType(QMetaType::Int)));
         m_ds.setField("NOME", f.name.toUpper().left(40));
@@ -139,13 +160,27 @@ QString ProductCatalogue::save(const ProductFields& f)
             m_ds.setField("TIPOPROD", f.type.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(f.type));
         if (adding)
             m_ds.setField("ESTGERAL", 0.0);
-        m_ds.post();
+        // A second product under a code on file would share its stock card. The code is
+        // looked up under the lock every workstation takes before writing a code, so two
+        // workstations typing the same code at once cannot both get it.
+        RunInTransaction([&] {
+            if (codeChanged) {
+                ExecSql("UPDATE GERAID SET ID = ID");
+                taken = otherProductHas(code, id);
+                if (taken)
+                    return;
+            }
+            m_ds.post();
+        });
     } catch (const DatabaseError&) {
         m_ds.cancel();
         throw;
     }
+    if (taken) {
+        m_ds.cancel();
+        return CodeTakenMessage(code);
+    }
     if (adding) {
-        const QVariant id = m_newId;
         discardNew();
         m_ds.refresh();
         showId(id);
@@ -153,13 +188,14 @@ QString ProductCatalogue::save(const ProductFields& f)
     return QString();
 }
 
-void ProductCatalogue::showId(const QVariant& id)
+bool ProductCatalogue::showId(const QVariant& id)
 {
     for (int r = 0; r < m_ds.recordCount(); ++r)
         if (m_ds.value(r, "ID") == id) {
             m_ds.moveTo(r);
-            return;
+            return true;
         }
+    return false;
 }
 
 void ProductCatalogue::moveTo(int row)
@@ -168,6 +204,14 @@ void ProductCatalogue::moveTo(int row)
     if (m_ds.state() != Dataset::State::Browse)
         m_ds.cancel();
     m_ds.moveTo(row);
+}
+
+bool ProductCatalogue::moveToId(const QVariant& id)
+{
+    discardNew();
+    if (m_ds.state() != Dataset::State::Browse)
+        m_ds.cancel();
+    return showId(id);
 }
 
 bool ProductCatalogue::locate(const QString& code)
@@ -189,25 +233,31 @@ bool ProductCatalogue::canDelete() const
     return !fields().code.trimmed().isEmpty();
 }
 
-void ProductCatalogue::removeCurrent()
+QString ProductCatalogue::removeCurrent()
 {
     if (m_ds.state() != Dataset::State::Browse)
         m_ds.cancel();
     if (editingNew()) {
         discardNew();
         m_ds.first();
-        return;
+        return QString();
     }
     if (m_ds.recNo() < 0)
-        return;
+        return QString();
     const QVariant id = m_ds.field("ID");
     const QString code = m_ds.text("CODIGO");
+    bool shared = false;
     RunInTransaction([&] {
-        ExecSql("DELETE FROM ESTFIC WHERE CODIGO = ?", {code});
+        // Movements name a product only by its code: with another product under the same
+        // code they are that one's stock card as well.
+        shared = otherProductHas(code, id);
+        if (!shared)
+            ExecSql("DELETE FROM ESTFIC WHERE CODIGO = ?", {code});
         ExecSql("DELETE FROM PRODUTOS WHERE ID = ?", {id});
     });
     m_ds.refresh();
     m_ds.first();
+    return shared ? MovementsKeptMessage(code) : QString();
 }
 
 }

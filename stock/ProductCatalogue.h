@@ -21,6 +21,12 @@ inline const QString kMsgNoAutoCode = QStringLiteral(
     "use a Opção \"ADCIONAR\" um codigo manual ");
 inline const QString kMsgNameMissing = QStringLiteral("Informe o nome do produto.");
 
+// A new product, or a changed code, that another product already has.
+QString CodeTakenMessage(const QString& code);
+// A product deleted whose code another product also has (an older database may hold such
+// pairs): the stock movements of that code stay.
+QString MovementsKeptMessage(const QString& code);
+
 // What the card's fields show, as text ("" for an empty column).
 struct ProductFields {
     QString code;
@@ -65,24 +71,29 @@ public:
 
     // "Confirme Cadastro Alteração": writes the fields to the current product, or inserts
     // the new one. Returns "" when saved (or nothing changed), else the message to show;
-    // nothing is written then. Throws DatabaseError when the database refuses the write.
+    // nothing is written then. A new product, or a changed code, that another product
+    // already has is refused. Throws DatabaseError when the database refuses the write.
     QString save(const ProductFields& f);
 
     // Grid row / search: the new product, if any, is left unsaved.
     void moveTo(int row);
+    // The product with that ID becomes current (the grid's row is found by its ID, since a
+    // save reads the rows again in code order); false (nothing moves) when it is gone.
+    bool moveToId(const QVariant& id);
     // Makes the product with that code current; false (nothing moves) when none.
     bool locate(const QString& code);
 
     // "Excluir" may ask: false when the product's code is blank (nothing to delete).
     bool canDelete() const;
     // Deletes the current product and its whole stock card in one transaction; a new
-    // product is just left unsaved. The first product becomes current. Throws DatabaseError
-    // (nothing is deleted then).
-    void removeCurrent();
+    // product is just left unsaved. The first product becomes current. When another product
+    // has the same code, the stock card is that product's too and stays: the message says
+    // so (otherwise ""). Throws DatabaseError (nothing is deleted then).
+    QString removeCurrent();
 
 private:
     void readGroups();
-    void showId(const QVariant& id);
+    bool showId(const QVariant& id);
 
     Dataset m_ds;
     QVector<GroupName> m_groups;

@@ -256,11 +256,14 @@ void TFormProd::pickGridRow()
     const int row = index.row();
     if (!m_cat.editingNew() && row == m_cat.products().recNo())
         return;
+    // Saving a new product reads the rows again, in code order: the row clicked is found
+    // again by its ID, not by its place.
+    const QVariant clicked = m_cat.products().value(row, "ID");
     if (!savePending()) {
         selectGridRow();
         return;
     }
-    m_cat.moveTo(row);
+    m_cat.moveToId(clicked);
     showFields(m_cat.fields());
     selectGridRow();
 }
@@ -288,11 +291,14 @@ void TFormProd::SpeedButtonColor12Click()
         return;
     if (ShowMessageForm("ATENÇÃO", kMsgAskDelete, "2", "1", this) != "S")
         return;
+    QString message;
     try {
-        m_cat.removeCurrent();
+        message = m_cat.removeCurrent();
     } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", "O produto não foi excluído.\r\n" + e.text(), "1", "", this);
+        message = "O produto não foi excluído.\r\n" + e.text();
     }
+    if (!message.isEmpty())
+        ShowMessageForm("ATENÇÃO", message, "1", "", this);
     showFields(m_cat.fields());
     selectGridRow();
 }

@@ -170,3 +170,64 @@ TEST_F(ProductCatalogueTest, BlankCodesAndNewProductsDeleteNothingInTheDatabase)
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS").toInt(), 3);
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC").toInt(), 2);
 }
+
+// A product's stock card is found by its code alone: a second product under a code on file
+// would share it. A new product, or a changed code, that another product has is refused and
+// nothing is written; the typed fields stay as they were for the user to correct.
+TEST_F(ProductCatalogueTest, ACodeAnotherProductHasIsRefusedForANewProductOrAChangedCode)
+{
+    ExecSql("ALTER SEQUENCE PRODUTOS RESTART WITH 41");
+    cat.open();
+    ProductFields f = named(cat.startNew(), "MASCARA");
+    for (const char* taken : {"10", " 10 ", "2"}) {
+        f.code = taken;
+        EXPECT_EQ(cat.save(f), CodeTakenMessage(QString(taken).trimmed())) << taken;
+        EXPECT_TRUE(cat.editingNew());
+    }
+    EXPECT_EQ(RowStrings("SELECT CODIGO FROM PRODUTOS ORDER BY ID"), RowList({"10", "2"}));
+    f.code = "11";
+    ASSERT_EQ(cat.save(f), "");
+    EXPECT_EQ(RowStrings("SELECT ID, CODIGO, NOME FROM PRODUTOS WHERE CODIGO = '11'"), RowList({"42|11|MASCARA"}));
+
+    // Changing an existing product's code to one on file.
+    ASSERT_TRUE(cat.locate("2"));
+    f = cat.fields();
+    f.code = "10";
+    f.price = "99";
+    EXPECT_EQ(cat.save(f), CodeTakenMessage("10"));
+    EXPECT_EQ(RowStrings("SELECT CODIGO, VALOR FROM PRODUTOS WHERE NOME = 'CONDICIONADOR'"), RowList({"2|10.000"}));
+    EXPECT_EQ(cat.fields().code, "2");
+
+    // A pair an older database holds: either one still saves while its code stays.
+    addProduct("10", "SHAMPOO ANTIGO", 0);
+    cat.close();
+    cat.open();
+    for (int row : {0, 1}) {
+        cat.moveTo(row);
+        ASSERT_EQ(cat.fields().code, "10");
+        f = cat.fields();
+        f.price = "12,00";
+        EXPECT_EQ(cat.save(f), "") << row;
+    }
+    EXPECT_EQ(RowStrings("SELECT VALOR FROM PRODUTOS WHERE CODIGO = '10'"), RowList({"12.000", "12.000"}));
+}
+
+// Deleting one of two products that share a code leaves the movements of that code, which
+// are the other's stock card too, and says so; the last one left takes them along.
+TEST_F(ProductCatalogueTest, DeletingOneOfTwoProductsWithOneCodeKeepsTheMovements)
+{
+    addProduct("10", "SHAMPOO ANTIGO", 0);
+    addMovement("10", 1);
+    addMovement("10", 2);
+    cat.open();
+    ASSERT_TRUE(cat.locate("10"));
+    const QString name = cat.fields().name;
+    EXPECT_EQ(cat.removeCurrent(), MovementsKeptMessage("10"));
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE CODIGO = '10'").toInt(), 1);
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE NOME = ?", {name}).toInt(), 0);
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC").toInt(), 2);
+
+    ASSERT_TRUE(cat.locate("10"));
+    EXPECT_EQ(cat.removeCurrent(), "");
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC").toInt(), 0);
+}

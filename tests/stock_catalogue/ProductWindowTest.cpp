@@ -163,3 +163,56 @@ TEST_F(ProductWindowTest, SavingAProductOfADeletedGroupKeepsItsGroupCode)
     grid->setCurrentIndex(grid->model()->index(0, 0));
     EXPECT_EQ(RowStrings("SELECT CLASSE FROM PRODUTOS ORDER BY ID"), RowList({"12345", "999"}));
 }
+
+// A new product saved by clicking another row of the grid: the rows are read again in code
+// order (the new one comes first), and the product clicked is the one shown and marked.
+TEST_F(ProductWindowTest, ClickingARowAfterANewProductShowsTheRowClicked)
+{
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR) VALUES (6, '7', 'XAMPU', 12)");
+    ScopedMessageAnswerer answers;
+    TFormProd w;
+    wintest::showActive(&w);
+    auto* grid = child<QTableView>(&w, "DBGrid1");
+    click(&w, "SpeedButtonColor11");
+    ASSERT_EQ(child<QLineEdit>(&w, "Edit1")->text(), "42");
+    typeInto(child<QLineEdit>(&w, "Edit2"), "hidratacao");
+    const QModelIndex esmalte = grid->model()->index(0, 0);
+    ASSERT_EQ(esmalte.data().toString(), "5");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(esmalte).center());
+    EXPECT_TRUE(answers.calls().isEmpty());
+    EXPECT_EQ(RowStrings("SELECT CODIGO, NOME FROM PRODUTOS WHERE ID = 42"), RowList({"42|HIDRATACAO"}));
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit2")->text(), "ESMALTE");
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(grid->model()->index(1, 1).data().toString(), "ESMALTE");
+
+    // And a row clicked after that is the one shown.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(2, 0)).center());
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit2")->text(), "XAMPU");
+}
+
+// The catalogue refuses a code another product has with its message, keeping what was typed;
+// deleting one of two products with one code says the movements stayed.
+TEST_F(ProductWindowTest, ACodeOnFileIsRefusedAndASharedCodesMovementsStay)
+{
+    ExecSql("INSERT INTO ESTFIC (ID, CODIGO, SAIDA) VALUES (1, '5', 1)");
+    ScopedMessageAnswerer answers([](const MessageCall&) { return QString("S"); });
+    TFormProd w;
+    wintest::showActive(&w);
+    click(&w, "SpeedButtonColor11");
+    typeInto(child<QLineEdit>(&w, "Edit1"), "5");
+    typeInto(child<QLineEdit>(&w, "Edit2"), "outro esmalte");
+    click(&w, "SpeedButtonColor14");
+    EXPECT_EQ(answers.texts(), QStringList({catalogue::CodeTakenMessage("5")}));
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit2")->text(), "OUTRO ESMALTE");
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS").toInt(), 1);
+
+    answers.clear();
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME) VALUES (7, '5', 'ESMALTE ANTIGO')");
+    w.catalogue().close();
+    w.catalogue().open();
+    ASSERT_TRUE(w.catalogue().locate("5"));
+    click(&w, "SpeedButtonColor12");
+    EXPECT_EQ(answers.texts(), QStringList({catalogue::kMsgAskDelete, catalogue::MovementsKeptMessage("5")}));
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS").toInt(), 1);
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC").toInt(), 1);
+}
