@@ -103,6 +103,7 @@ struct TQRExpBarChart::Pass {
     int chartW = 0, chartH = 0;
     int x0 = 0, y0 = 0, lx = 0, plotH = 0;
     bool zeroLine = false;
+    bool belowZero = false; // no value above zero: no ticks above the zero line
     sgchart::SerialBars serial;
     sgchart::StackedBars stacked;
     QString legend;
@@ -416,6 +417,7 @@ void TQRExpBarChart::render(QPainter& p, bool printing, double s, int xpos, int 
     pass.s = s;
     pass.xpos = xpos;
     pass.ypos = ypos;
+    pass.belowZero = range.belowZero;
 
     // The Y legend as drawn; the property keeps its text.
     pass.legend = m_yLegend;
@@ -706,7 +708,8 @@ void TQRExpBarChart::drawStacked(Pass& pass)
     m_datamax = sgchart::StackedMaximum(series, m_numberOfPoints);
     pass.stacked = sgchart::StackedBarLayout(pass.lx, m_numSeries, m_chartParams.BarGap(), pass.s, bars3D);
     const int W = pass.stacked.width;
-    m_barScaler = (pass.plotH - 5) / m_datamax;
+    // The tallest stack leaves room for its top face and its total, as serial bars do.
+    m_barScaler = (pass.plotH - 5 - pass.valueRoom) / m_datamax;
     pass.barBorderStyle = pass.pen(m_lineBarBorder).style;
     QFont f = m_font;
     f.setPointSize(std::max(1, Trunc(0.75 * m_titleFontsize)));
@@ -971,9 +974,10 @@ void TQRExpBarChart::drawTicks(Pass& pass)
             pass.line(pass.x0 - 4, y, pass.x0 + 3, y);
     };
 
-    const int limit = pass.ypos + Near(m_margins.top() * s + 4);
+    // Tick values stay in the plot frame, under a title that made the top room taller.
+    const int limit = pass.ypos + std::max(Near(m_margins.top() * s + 4), pass.topRoom + 4);
     int previous = m_cy0;
-    for (int u = 1; u <= ticks.count + 1; ++u) {
+    for (int u = 1; u <= ticks.count + 1 && !pass.belowZero; ++u) {
         const int y = Trunc(m_cy0 - u * ticks.step * m_barScaler);
         if (y < limit)
             break;

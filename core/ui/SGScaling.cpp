@@ -57,6 +57,7 @@ DataRange ComputeDataRange(const std::vector<TSGSeriesData>& series, int numberO
             r.datamax = std::max(r.datamax, values[p]);
             r.datamin = std::min(r.datamin, values[p]);
         }
+    r.belowZero = r.datamax <= 0 && r.datamin < 0;
     if (r.datamax < 0)
         r.datamax = 0;
     r.dataMultiplier = DataMultiplier(r.datamax);

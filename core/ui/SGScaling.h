@@ -27,6 +27,9 @@ struct DataRange {
     double datamax = 0;
     double datamin = 0;
     int dataMultiplier = 1;
+    // Every value drawn is zero or less, some below zero: the scale has nothing above the
+    // zero line, whatever datamax says.
+    bool belowZero = false;
 };
 
 // 1, except for 0 < datamax < 1: 10 to the power (2 - k), k = int(log10(datamax)).
@@ -36,7 +39,7 @@ int DataMultiplier(double datamax);
 // The range of the first numberOfPoints values of each series (negatives already dropped
 // unless allowed). A maximum between 0 and 1 is scaled up by DataMultiplier, and so is the
 // minimum, since the bars are drawn from the scaled values. A maximum below zero counts as
-// zero (the bars hang from the zero line), and a maximum of zero becomes 1.
+// zero (the bars hang from the zero line, belowZero tells so), and a maximum of zero becomes 1.
 DataRange ComputeDataRange(const std::vector<TSGSeriesData>& series, int numberOfPoints);
 
 // Stacked bars: the largest sum of a series' first numberOfPoints values, starting from the

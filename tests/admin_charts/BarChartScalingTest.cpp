@@ -59,6 +59,9 @@ TEST(BarChartScaling, DataRangeAndMultiplier)
     r = ComputeDataRange({values({-3, -3})}, 2);
     EXPECT_DOUBLE_EQ(r.datamax, 1);
     EXPECT_DOUBLE_EQ(r.datamin, -3);
+    EXPECT_TRUE(r.belowZero); // the maximum of 1 is no value: nothing stands above zero
+    EXPECT_FALSE(ComputeDataRange({values({-3, 2})}, 2).belowZero);
+    EXPECT_FALSE(ComputeDataRange({values({0, 0})}, 2).belowZero);
 
     EXPECT_DOUBLE_EQ(StackedMaximum({values({1, 2, 3}), values({4, 5, 6, 100})}, 3), 15);
     EXPECT_DOUBLE_EQ(StackedMaximum({values({0, 0})}, 2), 1);

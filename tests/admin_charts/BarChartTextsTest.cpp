@@ -1,0 +1,170 @@
+// The texts the printable bar chart writes, read back from a recording paint device: on its
+// window and printed on a report at 600 dots per inch, each setting of the table must leave
+// every text whole, readable and where it belongs.
+#include "PaintRecorder.h"
+#include "core/report/Report.h"
+#include "core/report/ReportDocument.h"
+#include "core/ui/SGExpBarChart.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class Where { Window, Report };
+
+struct Setting {
+    const char* name;
+    Where where;
+    QSize size;
+    std::function<void(TQRExpBarChart&)> set;
+    QStringList shown;    // texts that must be drawn
+    QStringList notShown; // texts that must not be drawn
+};
+
+// What the recorder kept, with the chart's plot frame in the same device pixels.
+struct Drawing {
+    std::vector<PaintRecorder::Mark> marks;
+    QRectF chart;
+    QRectF plot;
+    QStringList titles;
+};
+
+Drawing draw(TQRExpBarChart& chart, Where where)
+{
+    Drawing d;
+    d.titles = QStringList{chart.ChartTitle(), chart.ChartSubTitle()};
+    if (where == Where::Window) {
+        PaintRecorder rec(chart.size(), 96);
+        QPainter p(&rec);
+        chart.RenderBarchart(p);
+        p.end();
+        d.marks = rec.marks();
+        d.chart = QRectF(QPointF(0, 0), QSizeF(chart.size()));
+    } else {
+        report::Layout layout;
+        chart.PlaceOnBand(layout.title(100), 5, 3);
+        const report::Document doc = report::Render(layout);
+        const double k = 600 / 25.4;
+        PaintRecorder rec(QSize(5000, 7000), 600);
+        QPainter p(&rec);
+        report::PaintDocument(doc, p, k, [] { return true; });
+        p.end();
+        d.marks = rec.marks();
+        for (const report::PlacedItem& it : doc.pages.at(0).items)
+            if (it.kind == report::PlacedItem::Kind::Custom)
+                d.chart = QRectF(it.rect.left() * k, it.rect.top() * k, it.rect.width() * k, it.rect.height() * k);
+    }
+    d.plot = QRectF(chart.innerRect());
+    return d;
+}
+
+bool overlap(const QRectF& a, const QRectF& b)
+{
+    const QRectF both = a & b;
+    return both.width() > 1 && both.height() > 1;
+}
+
+QString describe(const PaintRecorder::Mark& m)
+{
+    return QStringLiteral("\"%1\" at (%2, %3) %4 x %5")
+        .arg(m.text)
+        .arg(m.rect.x())
+        .arg(m.rect.y())
+        .arg(m.rect.width())
+        .arg(m.rect.height());
+}
+
+// A reader must see every text whole: inside the chart, cut by no clip, covered by nothing
+// drawn after it, clear of every other text; and nothing but the titles above the plot.
+void expectReadable(const Drawing& d, const Setting& s)
+{
+    std::vector<const PaintRecorder::Mark*> texts;
+    QStringList written;
+    for (size_t i = 0; i < d.marks.size(); ++i) {
+        const PaintRecorder::Mark& m = d.marks[i];
+        if (!m.isText)
+            continue;
+        texts.push_back(&m);
+        written << m.text;
+        EXPECT_TRUE(d.chart.adjusted(-1, -1, 1, 1).contains(m.rect)) << "outside the chart: " << describe(m).toStdString();
+        EXPECT_TRUE(m.visible.adjusted(-1, -1, 1, 1).contains(m.rect)) << "cut by a clip: " << describe(m).toStdString();
+        for (size_t j = i + 1; j < d.marks.size(); ++j)
+            if (!d.marks[j].isText && overlap(d.marks[j].visible, m.visible)) {
+                ADD_FAILURE() << "covered by a shape drawn after it: " << describe(m).toStdString();
+                break;
+            }
+        if (!d.titles.contains(m.text) && m.rect.top() < d.plot.top() - 1)
+            ADD_FAILURE() << "in the title band above the plot: " << describe(m).toStdString();
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(overlap(texts[i]->rect, texts[j]->rect))
+                << "run together: " << describe(*texts[i]).toStdString() << " and " << describe(*texts[j]).toStdString();
+    for (const QString& t : s.shown)
+        EXPECT_TRUE(written.contains(t)) << "not drawn: " << t.toStdString();
+    for (const QString& t : s.notShown)
+        EXPECT_FALSE(written.contains(t)) << "drawn: " << t.toStdString();
+}
+
+void allNegative(TQRExpBarChart& c)
+{
+    c.setChartTitle("Perdas do mês");
+    c.ChartParams().setAllowNegativeData(true);
+    c.ChartParams().setShowYAxisValues(true);
+    c.ChartParams().setShowData(true);
+    c.AddSeries(0, "Perdas", "-12,-30.5,-7,-20");
+}
+
+void stacked3D(TQRExpBarChart& c)
+{
+    c.ChartParams().setBarMode(stacked);
+    c.ChartParams().setBars3D(true);
+    c.ChartParams().setShowData(true);
+    c.ChartParams().setShowYAxisValues(true);
+    c.setNumSeries(3);
+}
+
+const Setting kSettings[] = {
+    {"default chart with values", Where::Window, {300, 200},
+     [](TQRExpBarChart& c) {
+         c.ChartParams().setShowData(true);
+         c.ChartParams().setShowYAxisValues(true);
+     },
+     {"75", "16", "49", "8", "10", "70"}, {}},
+    {"all negative on the window", Where::Window, {400, 300}, allNegative,
+     {"Perdas do mês", "-12", "-30,5", "-7", "-20", "0", "-10", "-30"}, {"5", "10"}},
+    {"all negative printed", Where::Report, {400, 300}, allNegative,
+     {"Perdas do mês", "-12", "-30,5", "-7", "-20", "0", "-10", "-30"}, {"5", "10"}},
+    {"positive values under a title", Where::Window, {400, 300},
+     [](TQRExpBarChart& c) {
+         c.setChartTitle("Vendas");
+         c.setChartSubTitle("maio");
+         c.ChartParams().setShowYAxisValues(true);
+         c.AddSeries(0, "Vendas", "40,44,47,49");
+     },
+     {"Vendas", "maio", "40"}, {}},
+    {"stacked 3D bars", Where::Window, {400, 300}, stacked3D, {"148", "254", "194"}, {}},
+    {"stacked 3D bars printed", Where::Report, {400, 300}, stacked3D, {"148", "254", "194"}, {}},
+    {"one stacked 3D bar printed", Where::Report, {300, 200},
+     [](TQRExpBarChart& c) {
+         stacked3D(c);
+         c.setNumSeries(1);
+     },
+     {"148"}, {}},
+};
+
+} // namespace
+
+TEST(BarChartTexts, EverySettingLeavesItsTextsReadable)
+{
+    for (const Setting& s : kSettings) {
+        SCOPED_TRACE(s.name);
+        auto chart = std::make_unique<TQRExpBarChart>();
+        chart->resize(s.size);
+        s.set(*chart);
+        expectReadable(draw(*chart, s.where), s);
+    }
+}
