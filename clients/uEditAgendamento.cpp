@@ -70,6 +70,8 @@ TfrmEditAgendamento::TfrmEditAgendamento(QSqlDatabase conn, int id, QWidget* par
     dtpHoraFim = new QTimeEdit(content);
     dtpHoraFim->setObjectName("dtpHoraFim");
     dtpHoraFim->setDisplayFormat("HH:mm:ss");
+    for (QDateTimeEdit* e : std::initializer_list<QDateTimeEdit*>{dtpData, dtpHoraIni, dtpHoraFim})
+        InstallSelectPartOnClick(e);
     grid->addWidget(fieldLabel("Data", content), 0, 0);
     grid->addWidget(dtpData, 1, 0);
     grid->addWidget(fieldLabel("Hora", content), 0, 1);

@@ -152,4 +152,10 @@ void SaveMovementEdit(int id, const QString& dateText, const QString& history, c
         db);
 }
 
+QString BookedText(const ManualMovement& m, const QString& productName)
+{
+    const QString kind = m.movementCode == "0" ? QStringLiteral("Saida") : QStringLiteral("Entrada");
+    return QStringLiteral("%1 de %2 gravada: %3").arg(kind, m.quantityText.trimmed(), productName);
+}
+
 } // namespace stockmove

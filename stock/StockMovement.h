@@ -47,6 +47,10 @@ QString CheckManualMovement(const ManualMovement& m, QSqlDatabase db = AppDataba
 // std::invalid_argument with the message of CheckManualMovement.
 void BookManualMovement(const ManualMovement& m, QSqlDatabase db = AppDatabase());
 
+// The line the window shows once a movement is booked, so the user sees it went in
+// ("Entrada de 10 gravada: ESMALTE"; "Saida" for the code "0").
+QString BookedText(const ManualMovement& m, const QString& productName);
+
 // One row of a product's stock card as the entry editor lists it.
 struct MovementRow {
     int id = 0;

@@ -146,6 +146,7 @@ TFormCadDupX::TFormCadDupX(QWidget* parent)
     connect(localizar, &QAbstractButton::clicked, this, &TFormCadDupX::SpeedButtonColor15Click);
     connect(findSupplier, &QToolButton::clicked, this, &TFormCadDupX::SpeedButton2Click);
     connect(clearPaid, &QToolButton::clicked, this, &TFormCadDupX::SpeedButton5Click);
+    connect(Edit2, &QLineEdit::textEdited, this, [this] { Edit3->setReadOnly(false); });
     connect(ComboBox1, &QComboBox::activated, this, [this] {
         Edit7->setText(ComboBox1->currentText().left(3));
         Edit7->setFocus();
@@ -201,7 +202,17 @@ void TFormCadDupX::showFields(const payables::Fields& f)
     Edit8->setText(f.bank);
     Edit4->setText(f.value);
     Edit5->setText(f.interest);
+    Edit3->setReadOnly(false);
     m_clearPaid = false;
+}
+
+// The supplier's name as its file holds it: the title keeps a copy, which a date typed
+// after Enter from the code must not replace, so it stays read-only until another code is
+// typed.
+void TFormCadDupX::showFileName(const QString& name)
+{
+    Edit3->setText(name);
+    Edit3->setReadOnly(true);
 }
 
 void TFormCadDupX::clearFields()
@@ -266,7 +277,7 @@ void TFormCadDupX::Edit2Exit()
         return;
     }
     if (found) {
-        Edit3->setText(name);
+        showFileName(name);
         return;
     }
     ShowMessageForm("ATENÇÃO", payables::kMsgNoSupplier, "1", "", this);
@@ -286,7 +297,7 @@ void TFormCadDupX::SpeedButton2Click()
     try {
         if (m_editor.supplierByCode(chosen, &code, &name)) {
             Edit2->setText(code);
-            Edit3->setText(name);
+            showFileName(name);
         }
     } catch (const DatabaseError& e) {
         showError("Não foi possível ler o fornecedor.", e);
@@ -391,8 +402,16 @@ bool TFormCadDupX::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (IsEnterKey(key)) {
+            if (watched == Edit2) {
+                // The name is reached as it stands, cursor at its end: selected, the date
+                // typed next would replace it.
+                Edit3->setFocus(Qt::OtherFocusReason);
+                Edit3->deselect();
+                Edit3->end(false);
+                return true;
+            }
             const std::pair<QObject*, QWidget*> chain[] = {
-                {Edit1, Edit2},     {Edit2, Edit3},     {Edit3, MaskEdit1}, {MaskEdit1, MaskEdit2},
+                {Edit1, Edit2},     {Edit3, MaskEdit1}, {MaskEdit1, MaskEdit2},
                 {MaskEdit2, MaskEdit3}, {MaskEdit3, Edit7}, {Edit7, Edit8}, {Edit8, Edit4}, {Edit4, Edit5}};
             for (const auto& [from, to] : chain)
                 if (watched == from) {

@@ -43,6 +43,7 @@ private:
     payables::TitleEditor m_editor;
     bool m_clearPaid = false;   // " Limpa baixa" pressed for the title shown
     QObject* m_entered = nullptr;  // the field that last received the focus
+    void showFileName(const QString& name);
     QLineEdit* Edit1 = nullptr;     // title
     QLineEdit* Edit2 = nullptr;     // supplier code
     QLineEdit* Edit3 = nullptr;     // supplier name

@@ -80,6 +80,10 @@ TFormMovEst::TFormMovEst(QWidget* parent) : TThemedForm(parent)
     layout->addLayout(grid);
     layout->addStretch(1);
 
+    m_booked = new QLabel(content);
+    m_booked->setObjectName("LabelGravado");
+    m_booked->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(m_booked);
     m_confirm = NewColorButton("Confirme ", "SpeedButtonColor14", content, 150);
     layout->addWidget(m_confirm, 0, Qt::AlignHCenter);
     addCardWidget(content);
@@ -126,8 +130,12 @@ bool TFormMovEst::eventFilter(QObject* watched, QEvent* event)
         else if (watched == m_movement)
             m_quantity->setFocus();
         else if (watched == m_quantity) {
+            // An exit is booked from here; an entry goes on to its sale price and supplier,
+            // whose Enter books it.
             if (m_movement->text() == "0")
                 SpeedButtonColor14Click();
+            else if (m_price->isVisible())
+                m_price->setFocus(Qt::TabFocusReason);
         } else if (watched == m_price)
             m_supplier->setFocus();
         else if (watched == m_supplier)
@@ -150,6 +158,8 @@ void TFormMovEst::productEntered()
 void TFormMovEst::productLeft()
 {
     m_movementLabel->setText(kMovementHint);
+    if (!m_product->text().trimmed().isEmpty())
+        m_booked->clear();
     for (QLineEdit* e : {m_history, m_quantity, m_price, m_supplier, m_date, m_movement})
         e->clear();
     const QString code = m_product->text().trimmed();
@@ -241,6 +251,7 @@ void TFormMovEst::SpeedButtonColor14Click()
             return;
         }
         BookManualMovement(m);
+        m_booked->setText(BookedText(m, m_name->text()));
     } catch (const std::exception& e) {
         ShowMessageForm("ATENÇÃO", "Movimento não gravado.\r\n" + QString::fromStdString(e.what()), "1", "", this);
         return;

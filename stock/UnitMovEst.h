@@ -41,6 +41,7 @@ private:
     QToolButton* m_supplierSearch = nullptr;
     QLabel* m_supplierName = nullptr;
     QLabel* m_stock = nullptr;        // LabelEstoque
+    QLabel* m_booked = nullptr;       // LabelGravado: the last movement booked
     TSpeedButtonColor1* m_confirm = nullptr;
     bool m_inHandler = false;
 };

@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -231,10 +233,39 @@ void InstallLowerCaseFilter(QLineEdit* edit)
         edit->setText(edit->text().toLower());
 }
 
+// Selects the part of a date or time field under a click once the click has placed the cursor.
+class SelectPartOnClick : public QObject {
+public:
+    explicit SelectPartOnClick(QDateTimeEdit* edit) : QObject(edit), m_edit(edit) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            QLineEdit* line = m_edit->findChild<QLineEdit*>();
+            // The press placed the cursor; a drag made a selection of its own.
+            if (line && !line->hasSelectedText())
+                m_edit->setSelectedSection(m_edit->currentSection());
+        }
+        return false;
+    }
+
+private:
+    QDateTimeEdit* m_edit;
+};
+
 void InstallEnterOrder(const QList<QWidget*>& order, QAbstractButton* last)
 {
     for (int i = 0; i < order.size(); ++i) {
         QWidget* next = i + 1 < order.size() ? order[i + 1] : nullptr;
         order[i]->installEventFilter(new EnterOrderFilter(order[i], next, next ? nullptr : last));
     }
+}
+
+void InstallSelectPartOnClick(QDateTimeEdit* edit)
+{
+    QLineEdit* line = edit ? edit->findChild<QLineEdit*>() : nullptr;
+    if (line && Mark(edit, "_salonSelectPart"))
+        line->installEventFilter(new SelectPartOnClick(edit));
 }

@@ -2,6 +2,7 @@
 #include <QList>
 
 class QAbstractButton;
+class QDateTimeEdit;
 class QEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -44,3 +45,8 @@ void InstallLowerCaseFilter(QLineEdit* edit);
 // of `order` moves the focus to the next one, and Enter in the last presses `last` (when
 // given). A field's own Enter (a memo's new line) gives way to the order.
 void InstallEnterOrder(const QList<QWidget*>& order, QAbstractButton* last = nullptr);
+
+// Date and time fields: a click selects the part (hours, minutes, day...) under the mouse,
+// so what is typed next replaces it, as after Tab; a cursor left inside a part would refuse
+// the digits typed. Double-click and dragging keep their own selection.
+void InstallSelectPartOnClick(QDateTimeEdit* edit);

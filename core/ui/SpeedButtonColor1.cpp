@@ -237,11 +237,19 @@ void TSpeedButtonColor1::paintEvent(QPaintEvent*)
     const Placement where = placement();
     if (!where.glyph.isEmpty())
         p.drawPixmap(where.glyph.topLeft(), frame(drawState()));
+    const QColor pen = ToQColor(isEnabled() ? m_textColor : kGrayText);
     if (!text().isEmpty()) {
-        const QColor pen = ToQColor(isEnabled() ? m_textColor : kGrayText);
         p.setPen(pen.isValid() ? pen : QColor(Qt::black));
         p.setFont(font());
         p.drawText(where.caption, where.captionFlags, text());
+    }
+    if (hasFocus()) {
+        // The button Enter or Space presses, where a window lets its buttons take the focus.
+        const int in = scaled(4);
+        p.setPen(QPen(pen.isValid() ? pen : QColor(Qt::black), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect().adjusted(in, in, -in, -in)).adjusted(0.5, 0.5, -0.5, -0.5),
+                          std::max(0, radius - in), std::max(0, radius - in));
     }
 }
 

@@ -8,8 +8,10 @@
 // The flat, rounded, coloured button of the data-entry windows ("Novo", "Excluir",
 // "Confirme", "Sim", "Não", "Ok"...). It paints a filled rounded rectangle whose colour
 // follows its state (normal, hot under the mouse, pressed, disabled), an optional border,
-// its glyph and its caption. Like a speed button it never takes the keyboard focus; it is
-// clicked with the mouse (or click() from code) and reports through clicked().
+// its glyph and its caption. Like a speed button it takes no keyboard focus; it is clicked
+// with the mouse (or click() from code) and reports through clicked(). A window that gives
+// it a focus policy (the message window's "Sim" and "Não") gets a dotted frame on the
+// focused button, which Space presses.
 //
 // Themed windows set BackColor, BackColorDown, BackColorHot and TextColor from the
 // session's colour texts each time they are shown (TThemedForm::applyLook), so a window

@@ -172,6 +172,12 @@ TFormMensagem::TFormMensagem(const QString& title, const QString& text, const QS
         m_left->setText("Não");
         m_right->setText("Sim");
     }
+    // Answered from the keyboard too: the buttons take the focus, the right one first, so
+    // Enter answers it as always; Tab or the arrow keys move to the other one, and Enter or
+    // Space then answers the one with the focus.
+    for (auto* b : {m_left, m_right})
+        b->setFocusPolicy(Qt::StrongFocus);
+    m_right->setFocus();
     connect(m_right, &QAbstractButton::clicked, this, [this] {
         m_answer = "S";
         accept();
@@ -233,7 +239,7 @@ void TFormMensagem::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        m_right->click();
+        (m_left->isVisible() && m_left->hasFocus() ? m_left : m_right)->click();
         return;
     }
     TThemedForm::keyPressEvent(event);
