@@ -87,42 +87,44 @@ Environment::Environment(int& argc, char** argv, const Options& options)
     benchmark::Initialize(&count, m_args.data());
 }
 
-bool Environment::prepare(const std::function<void()>& seed)
+bool Environment::open(const QString& fileName, const std::function<void(const QString&)>& create,
+                       const std::function<void()>& fill)
 {
     if (!valid())
         return false;
     QDir().mkpath(m_tmp.path() + "/varar");
-    const QString db = m_tmp.path() + "/varar/MORLESTSALAOF26.FDB";
+    const QString db = m_tmp.path() + "/varar/" + fileName;
     try {
-        CreateSuppliedDatabase(db, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword());
-        m_logon = std::make_unique<TLOGON>();
+        create(db);
+        if (!m_logon)
+            m_logon = std::make_unique<TLOGON>();
         if (!m_logon->ConnectTo(db).connected)
             throw DatabaseError("cannot connect to " + db);
-        UpgradeSchema();
-        seed();
+        fill();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "set-up failed: %s\n", e.what());
+        std::fprintf(stderr, "set-up of %s failed: %s\n", qPrintable(fileName), e.what());
         return false;
     }
     return true;
 }
 
+bool Environment::prepare(const std::function<void()>& seed)
+{
+    const auto create = [](const QString& db) {
+        CreateSuppliedDatabase(db, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword());
+    };
+    return open("MORLESTSALAOF26.FDB", create, [&] {
+        UpgradeSchema();
+        seed();
+    });
+}
+
 bool Environment::prepareOldWay(const std::function<void()>& seed)
 {
-    if (!valid() || !m_logon)
-        return false;
-    const QString db = m_tmp.path() + "/varar/OLD-WAY.FDB";
-    try {
-        testdb::CreateOldWayDatabase(db);
-        if (!m_logon->ConnectTo(db).connected)
-            throw DatabaseError("cannot connect to " + db);
+    return open("OLD-WAY.FDB", testdb::CreateOldWayDatabase, [&] {
         seed();
         UpgradeSchema();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "set-up of the old database failed: %s\n", e.what());
-        return false;
-    }
-    return true;
+    });
 }
 
 void TimesReporter::ReportRuns(const std::vector<Run>& runs)

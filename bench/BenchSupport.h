@@ -55,6 +55,11 @@ public:
     QString root() const { return m_tmp.path(); }
 
 private:
+    // Creates the database file in the varar folder, moves the program's connection to it
+    // and fills it; says why on stderr when anything fails.
+    bool open(const QString& fileName, const std::function<void(const QString&)>& create,
+              const std::function<void()>& fill);
+
     QTemporaryDir m_tmp;
     std::unique_ptr<QCoreApplication> m_app;
     std::vector<std::string> m_flags;

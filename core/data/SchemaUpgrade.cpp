@@ -78,7 +78,8 @@ QStringList UpgradeSchema()
             // An optional column: the operations that use it report the database's error.
         }
         // The database takes a new column's rows only once the ALTER has committed, so they
-        // are filled in right after it; only the start that added the column does so.
+        // are filled in right after it; only the start that added the column does so (one
+        // cut short between the two leaves those rows empty, as older versions had them).
         if (justAdded && c.existingRows.isValid())
             fillExistingRows(c);
     }

@@ -185,8 +185,10 @@ void seedOldSalon()
         if (t != "EMPRESA" && t != "AGENDAMENTO")
             ScalarSql("SELECT GEN_ID(" + t + ", COALESCE((SELECT MAX(ID) FROM " + t + "), 0) - GEN_ID(" + t +
                       ", 0)) FROM RDB$DATABASE");
-    // A view and a procedure of the salon's own over the single-precision columns: the
-    // database still lets their type change.
+    // A view, a procedure and a trigger of the salon's own over the single-precision
+    // columns: the database still lets their type change.
+    ExecSql("CREATE TRIGGER PRODUTOS_SEM_ESTOQUE FOR PRODUTOS BEFORE INSERT AS BEGIN "
+            "IF (NEW.ESTGERAL IS NULL) THEN NEW.ESTGERAL = 0; END");
     ExecSql("CREATE VIEW ESTOQUE_BAIXO (CODIGO, ESTGERAL) AS SELECT CODIGO, ESTGERAL FROM PRODUTOS WHERE ESTGERAL < 20");
     ExecSql("CREATE PROCEDURE TOTAL_FORMAS RETURNS (TOTAL DOUBLE PRECISION) AS BEGIN "
             "TOTAL = (SELECT SUM(VALOR) FROM FORMAPAGA); SUSPEND; END");
@@ -285,6 +287,7 @@ TEST(OldDatabaseUpgrade, WorksLikeTheSuppliedDatabaseAndASecondStartChangesNothi
     ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME) VALUES (6, '40', 'USO INTERNO')");
     UpgradeSchema();
     EXPECT_TRUE(ScalarSql("SELECT TIPOPROD FROM PRODUTOS WHERE ID = 6").isNull());
+    EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE ID = 6").toDouble(), 0.0); // the salon's trigger
 }
 
 TEST(OldDatabaseUpgrade, TheSuppliedDatabaseKeepsStockToItsDecimals)
