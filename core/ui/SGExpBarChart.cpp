@@ -91,9 +91,13 @@ private:
 
 // What one drawing needs to carry from step to step.
 struct TQRExpBarChart::Pass {
-    Pass(QPainter& painter, std::vector<DrawnText>& drawn) : p(painter), texts(drawn) {}
+    Pass(QPainter& painter, std::vector<DrawnText>& drawn, std::vector<QRect>& filled)
+        : p(painter), texts(drawn), bars(filled)
+    {
+    }
     QPainter& p;
     std::vector<DrawnText>& texts;
+    std::vector<QRect>& bars;
     int topRoom = 0;   // height above the plot frame: the top margin, or the title's when taller
     int valueRoom = 0; // room kept above the tallest bar for its top face and value
     bool printing = false;
@@ -122,7 +126,7 @@ struct TQRExpBarChart::Pass {
         p.setPen(pen);
         const QRect box = p.transform().mapRect(QRect(x, y, textWidth(t), textHeight()));
         const bool cut = p.hasClipping() && !p.transform().map(p.clipRegion()).boundingRect().contains(box);
-        texts.push_back({t, box, cut});
+        texts.push_back({t, box, cut, static_cast<int>(bars.size())});
     }
     // Applies a line-style text to the painter's pen.
     TSGLineStyle pen(const QString& style)
@@ -411,8 +415,9 @@ void TQRExpBarChart::render(QPainter& p, bool printing, double s, int xpos, int 
     m_dataMultiplier = range.dataMultiplier;
 
     m_drawnTexts.clear();
+    m_drawnBars.clear();
     m_keyFrame = QRect();
-    Pass pass(p, m_drawnTexts);
+    Pass pass(p, m_drawnTexts, m_drawnBars);
     pass.printing = printing;
     pass.s = s;
     pass.xpos = xpos;
@@ -629,6 +634,12 @@ void TQRExpBarChart::fillBar(Pass& pass, const SGRect& bar, int point)
     const TColor c1 = item ? HtmlColorToColor(item->Color1()) : 0xC0C0C0;
     p.setBrush(qcolor(c1));
     const TSGPatternStyle fill = m_chartParams.barFillStyle();
+    {
+        QRect area = bar.normalized();
+        if (m_chartParams.Bars3D())
+            area.adjust(0, -sgchart::Depth3DY(bar.width(), kAngle3D), sgchart::Depth3DX(bar.width(), kAngle3D), 0);
+        pass.bars.push_back(p.transform().mapRect(area));
+    }
     if (fill == fsSolid || m_chartParams.Bars3D()) {
         pass.pen(m_lineBarBorder);
         if (m_chartParams.Bars3D()) {
@@ -662,6 +673,7 @@ void TQRExpBarChart::drawSerial(Pass& pass)
     f.setPointSize(std::max(1, Trunc(0.75 * m_titleFontsize)));
     p.setFont(f);
     const std::vector<TSGSeriesData> series = readSeries(m_dataMultiplier);
+    std::vector<ValueText> valueTexts;
     for (int r = 0; r < m_numSeries; ++r) {
         const TSGSeriesData values = r < static_cast<int>(series.size()) ? series[r] : TSGSeriesData{};
         for (int pt = 0; pt < m_numberOfPoints; ++pt) {
@@ -687,7 +699,7 @@ void TQRExpBarChart::drawSerial(Pass& pass)
                     if (value >= 0)
                         ty -= Near(std::sin(kAngle3D) * W / 2);
                 }
-                pass.textOut(tx, ty, text, qcolor(m_fontColor));
+                valueTexts.push_back({text, tx, ty});
             }
             TBarInfoRec info;
             info.barRect = bar.normalized();
@@ -697,6 +709,40 @@ void TQRExpBarChart::drawSerial(Pass& pass)
             ++m_barInfoIndex;
         }
     }
+    writeValues(pass, valueTexts, W + pass.serial.gap);
+}
+
+// The values go on after every bar, so no later bar covers one. Values wider than their bar's
+// place are written smaller (down to 6 points); one that would still run into a value already
+// written is left out, so the ones written read apart.
+void TQRExpBarChart::writeValues(Pass& pass, const std::vector<ValueText>& values, int slot)
+{
+    if (values.empty())
+        return;
+    QPainter& p = pass.p;
+    const QFont normal = p.font();
+    const int size = normal.pointSize();
+    QFont f = normal;
+    for (int points = size; points >= std::min(size, 6); --points) {
+        f.setPointSize(points);
+        p.setFont(f);
+        int w = 0;
+        for (const ValueText& v : values)
+            w = std::max(w, pass.textWidth(v.text));
+        if (w <= slot)
+            break;
+    }
+    std::vector<QRect> written;
+    for (const ValueText& v : values) {
+        // Kept centred where the normal size would have stood.
+        const int shrink = Div(QFontMetrics(normal, p.device()).horizontalAdvance(v.text) - pass.textWidth(v.text), 2);
+        const QRect box(v.x + shrink, v.y, pass.textWidth(v.text), pass.textHeight());
+        if (std::any_of(written.begin(), written.end(), [&](const QRect& r) { return r.intersects(box); }))
+            continue;
+        written.push_back(box);
+        pass.textOut(box.x(), box.y(), v.text, qcolor(m_fontColor));
+    }
+    p.setFont(normal);
 }
 
 void TQRExpBarChart::drawStacked(Pass& pass)
@@ -714,6 +760,7 @@ void TQRExpBarChart::drawStacked(Pass& pass)
     QFont f = m_font;
     f.setPointSize(std::max(1, Trunc(0.75 * m_titleFontsize)));
     p.setFont(f);
+    std::vector<ValueText> valueTexts;
     for (int r = 0; r < m_numSeries; ++r) {
         const TSGSeriesData values = r < static_cast<int>(series.size()) ? series[r] : TSGSeriesData{};
         const int x = pass.x0 + pass.stacked.barLeft(r);
@@ -744,9 +791,10 @@ void TQRExpBarChart::drawStacked(Pass& pass)
                 tx += W / 3;
                 ty -= Trunc(W * std::sin(kAngle3D) / 2);
             }
-            pass.textOut(tx, ty, text, qcolor(m_fontColor));
+            valueTexts.push_back({text, tx, ty});
         }
     }
+    writeValues(pass, valueTexts, W + pass.stacked.gap4);
 }
 
 void TQRExpBarChart::drawTitles(Pass& pass)

@@ -149,8 +149,12 @@ public:
         QString text;
         QRect rect;
         bool clipped = false;
+        int barsBefore = 0;  // how many bars were drawn before it (a later bar covers it)
     };
     const std::vector<DrawnText>& drawnTexts() const { return m_drawnTexts; }
+    // Every bar (or stacked segment) the last drawing filled, in order: the box it covers,
+    // 3D faces included (device pixels).
+    const std::vector<QRect>& drawnBars() const { return m_drawnBars; }
     // The key's frame in the last drawing (device pixels; empty when none was drawn).
     QRect keyFrame() const { return m_keyFrame; }
     // Why the last drawing on the window stopped ("" when it was whole).
@@ -181,6 +185,11 @@ private:
     void drawTicks(Pass& pass);
     void measureKey(Pass& pass);
     void fillBar(Pass& pass, const SGRect& bar, int point);
+    struct ValueText {
+        QString text;
+        int x = 0, y = 0;
+    };
+    void writeValues(Pass& pass, const std::vector<ValueText>& values, int slot);
     std::vector<TSGSeriesData> readSeries(double multiplier) const;
 
     QFont m_font;
@@ -210,5 +219,6 @@ private:
     bool m_busyRendering = false;
     QString m_lastError;
     std::vector<DrawnText> m_drawnTexts;
+    std::vector<QRect> m_drawnBars;
     QRect m_keyFrame;
 };
