@@ -2,10 +2,12 @@
 
 #include "core/data/ConnectionSettings.h"
 #include "core/data/DatabaseCreator.h"
+#include "core/data/Paths.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/Sql.h"
 #include "core/report/ReportDocument.h"
 #include "support/OldDatabase.h"
+#include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,6 +72,8 @@ Environment::Environment(int& argc, char** argv, const Options& options)
 {
     if (!m_tmp.isValid())
         return;
+    // The machine's server is reached with its installation's password.
+    testdb::TakeServerCredentials(MorlestRoot());
     qputenv("MORLEST_ROOT", m_tmp.path().toUtf8());
     if (options.widgets) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -93,6 +97,7 @@ bool Environment::open(const QString& fileName, const std::function<void(const Q
     if (!valid())
         return false;
     QDir().mkpath(m_tmp.path() + "/varar");
+    testdb::WriteServerCredentials();
     const QString db = m_tmp.path() + "/varar/" + fileName;
     try {
         create(db);

@@ -8,6 +8,11 @@ QString ConnectionSettings::filePath()
     return MorlestPath("varar/conexao.INI");
 }
 
+bool ConnectionSettings::write(const QStringList& lines, QString* error)
+{
+    return SettingsFile::writeLines(filePath(), lines, error, SettingsFile::Access::OwnerOnly);
+}
+
 ConnectionSettings ConnectionSettings::load()
 {
     SettingsFile f(filePath());

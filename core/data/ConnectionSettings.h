@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Database credentials and the server's name of the database, kept in the line-list file
 // "varar/conexao.INI" (line 0 user, line 1 password, line 2 the database on the server: an
@@ -11,6 +12,9 @@ struct ConnectionSettings {
 
     static ConnectionSettings load();
     static QString filePath();
+    // Writes the file whole, readable and writable by its owner only (it holds the password),
+    // also when it replaces a file that others could read.
+    static bool write(const QStringList& lines, QString* error = nullptr);
     static QString defaultUser() { return QStringLiteral("SYSDBA"); }
     static QString defaultPassword() { return QStringLiteral("tulipwand"); }
     // The alias that scripts/local-server declares in the server's databases.conf for the

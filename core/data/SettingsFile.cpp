@@ -63,13 +63,20 @@ QStringList SettingsFile::readLines(const QString& path)
     return f.lines();
 }
 
-bool SettingsFile::writeLines(const QString& path, const QStringList& lines, QString* error)
+bool SettingsFile::writeLines(const QString& path, const QStringList& lines, QString* error, Access access)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
         if (error)
             *error = f.errorString();
+        return false;
+    }
+    // Set on the new file before a byte of it is written; it replaces the old file whole.
+    if (access == Access::OwnerOnly && !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
         return false;
     }
     QByteArray out;

@@ -24,9 +24,14 @@ public:
     QString errorString() const { return m_error; }
     QString path() const { return m_path; }
 
+    // Who may read a file written: its owner only for a file that holds a secret (the
+    // database password); otherwise as the user's file mode mask allows.
+    enum class Access { Default, OwnerOnly };
+
     // One-call helpers for the common cases.
     static QStringList readLines(const QString& path);
-    static bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+    static bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr,
+                           Access access = Access::Default);
 
 private:
     QString m_path;

@@ -121,7 +121,7 @@ protected:
         copies = testdb::RootFolder() + "/copies";
         QDir(copies).removeRecursively();
         QDir().mkpath(copies);
-        target = {"127.0.0.1:" + path, ConnectionSettings::defaultUser(), ConnectionSettings::defaultPassword()};
+        target = {"127.0.0.1:" + path, testdb::ServerUser(), testdb::ServerPassword()};
         RecordSales(path, 1, 5);
         before = Snapshot(path);
     }

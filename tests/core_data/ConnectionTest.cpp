@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 QString writeSetupRede(const QStringList& lines)
@@ -59,11 +60,31 @@ TEST(ConnectionSettingsFile, DefaultsAndOverrides)
     EXPECT_EQ(s.user, "SYSDBA");
     EXPECT_EQ(s.password, "tulipwand");
     EXPECT_EQ(s.serverDatabasePath, "MORLESTSALAOF26"); // the server's alias, not this workstation's folder
-    ASSERT_TRUE(SettingsFile::writeLines(ConnectionSettings::filePath(), {"", "", "/srv/salon.fdb"}));
+    ASSERT_TRUE(ConnectionSettings::write({"", "", "/srv/salon.fdb"}));
     s = ConnectionSettings::load();
     EXPECT_EQ(s.user, "SYSDBA");
+    EXPECT_EQ(s.password, "tulipwand"); // an empty line 2 keeps the documented default
     EXPECT_EQ(s.serverDatabasePath, "/srv/salon.fdb");
+    testdb::WriteServerCredentials();
+}
+
+// The file holds the database password: only its owner reads it, also after a rewrite of a
+// file that others could read.
+TEST(ConnectionSettingsFile, OnlyItsOwnerReadsIt)
+{
+    const QByteArray path = QFile::encodeName(ConnectionSettings::filePath());
+    const auto mode = [&] {
+        struct stat st {};
+        return ::stat(path.constData(), &st) == 0 ? st.st_mode & 0777 : 0;
+    };
     QFile::remove(ConnectionSettings::filePath());
+    ASSERT_TRUE(ConnectionSettings::write({"SYSDBA", "s3gr3d0"}));
+    EXPECT_EQ(mode(), 0600u);
+    ASSERT_EQ(::chmod(path.constData(), 0644), 0);
+    ASSERT_TRUE(ConnectionSettings::write({"SYSDBA", "outra"}));
+    EXPECT_EQ(mode(), 0600u);
+    EXPECT_EQ(ConnectionSettings::load().password, "outra");
+    testdb::WriteServerCredentials();
 }
 
 TEST(Connection, FailureWithAddressAsksAndRetriesLocally)
@@ -110,23 +131,25 @@ TEST(Connection, SaysWhichFailureItWas)
         ConnectionFailure expected;
         const char* text;
     } cases[] = {
-        {"127.0.0.254:" + shared, "", ConnectionFailure::Unreachable, "O servidor não respondeu"},
-        {"127.0.0.1:" + missing, "", ConnectionFailure::MissingDatabase, "Arquivo do banco de dados não encontrado"},
-        {missing, "", ConnectionFailure::MissingDatabase, "Arquivo do banco de dados não encontrado"},
-        {"127.0.0.1:NAO_DECLARADO", "", ConnectionFailure::MissingDatabase, "Arquivo do banco de dados não encontrado"},
+        {"127.0.0.254:" + shared, testdb::ServerPassword(), ConnectionFailure::Unreachable, "O servidor não respondeu"},
+        {"127.0.0.1:" + missing, testdb::ServerPassword(), ConnectionFailure::MissingDatabase,
+         "Arquivo do banco de dados não encontrado"},
+        {missing, testdb::ServerPassword(), ConnectionFailure::MissingDatabase, "Arquivo do banco de dados não encontrado"},
+        {"127.0.0.1:NAO_DECLARADO", testdb::ServerPassword(), ConnectionFailure::MissingDatabase,
+         "Arquivo do banco de dados não encontrado"},
         {"127.0.0.1:" + shared, "ERRADA", ConnectionFailure::WrongPassword, "Usuário ou senha do banco recusados"},
     };
     TLOGON* const shared_module = LOGON;
     {
         TLOGON other;
         for (const auto& c : cases) {
-            ASSERT_TRUE(SettingsFile::writeLines(ConnectionSettings::filePath(), {"", c.password}));
+            ASSERT_TRUE(ConnectionSettings::write({testdb::ServerUser(), c.password}));
             const TLOGON::ConnectResult r = other.ConnectTo(c.database);
             EXPECT_FALSE(r.connected) << c.database.toStdString();
             EXPECT_EQ(r.failure, c.expected) << c.database.toStdString() << ": " << r.error.toStdString();
             EXPECT_EQ(ConnectionFailureText(r.failure), QString::fromUtf8(c.text));
         }
-        QFile::remove(ConnectionSettings::filePath());
+        testdb::WriteServerCredentials();
     }
     EXPECT_TRUE(QFile::exists(shared));
     LOGON = shared_module;
@@ -142,6 +165,7 @@ struct Workstation {
         QDir(root).removeRecursively();
         QDir().mkpath(root + "/varar");
         qputenv("MORLEST_ROOT", root.toUtf8());
+        testdb::WriteServerCredentials();
     }
     ~Workstation() { qputenv("MORLEST_ROOT", saved); }
     // The name the start-up connects to, from this workstation's settings files.
@@ -201,14 +225,14 @@ TEST(ServerDatabase, OldSettingsWithAFullPathKeepWorking)
     const QString shared = testdb::CreateExtraDatabase("shared-by-path.fdb");
     {
         Workstation a("path-a");
-        ASSERT_TRUE(SettingsFile::writeLines(ConnectionSettings::filePath(), {"SYSDBA", "", shared}));
+        testdb::WriteServerCredentials({shared});
         EXPECT_EQ(a.databaseName(), "127.0.0.1:" + shared);
         QSqlDatabase db = a.connect("path-a");
         ExecSql("UPDATE EMPRESA SET EMPRESA = ?", {QStringLiteral("SALAO DA ESTACAO A")}, db);
     }
     {
         Workstation b("path-b");
-        ASSERT_TRUE(SettingsFile::writeLines(ConnectionSettings::filePath(), {"", "", shared}));
+        ASSERT_TRUE(ConnectionSettings::write({"", testdb::ServerPassword(), shared})); // user by default
         QSqlDatabase db = b.connect("path-b");
         EXPECT_EQ(ScalarSql("SELECT EMPRESA FROM EMPRESA", {}, db).toString(), "SALAO DA ESTACAO A");
         EXPECT_EQ(serverFile(db), shared);

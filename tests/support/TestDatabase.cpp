@@ -2,6 +2,7 @@
 
 #include "core/data/ConnectionSettings.h"
 #include "core/data/DatabaseCreator.h"
+#include "core/data/SettingsFile.h"
 #include "core/data/Sql.h"
 
 #include <QDir>
@@ -59,12 +60,44 @@ void ClearTables(const QStringList& tables)
         ExecSql("DELETE FROM " + t);
 }
 
+namespace {
+struct Credentials {
+    QString user = ConnectionSettings::defaultUser();
+    QString password = ConnectionSettings::defaultPassword();
+};
+Credentials& serverCredentials()
+{
+    static Credentials c;
+    return c;
+}
+} // namespace
+
+QString ServerUser() { return serverCredentials().user; }
+QString ServerPassword() { return serverCredentials().password; }
+
+void TakeServerCredentials(const QString& installationRoot)
+{
+    SettingsFile f(installationRoot + "/varar/conexao.INI");
+    if (!f.load())
+        return;
+    if (!f.line(0).trimmed().isEmpty())
+        serverCredentials().user = f.line(0).trimmed();
+    if (!f.line(1).trimmed().isEmpty())
+        serverCredentials().password = f.line(1);
+}
+
+void WriteServerCredentials(const QStringList& laterLines)
+{
+    ConnectionSettings::write(QStringList{ServerUser(), ServerPassword()} + laterLines);
+}
+
 void OpenNamedConnection(const QString& connectionName, const QString& path)
 {
+    // An embedded database takes any password; the server's needs its own.
     QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", connectionName);
     db.setDatabaseName(path);
-    db.setUserName(ConnectionSettings::defaultUser());
-    db.setPassword(ConnectionSettings::defaultPassword());
+    db.setUserName(ServerUser());
+    db.setPassword(ServerPassword());
     db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
     if (!db.open())
         throw std::runtime_error(("cannot open " + path + ": " + db.lastError().text()).toStdString());

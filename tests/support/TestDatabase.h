@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Each test binary runs against its own fresh embedded database, made by the same code as
 // scripts/newdb, in a temporary folder that is also the program's root folder
@@ -24,6 +25,18 @@ void ClearTables(const QStringList& tables);
 // Opens a second connection (named) to a database file, for checks that must not share
 // the program's connection. The caller removes it with QSqlDatabase::removeDatabase.
 void OpenNamedConnection(const QString& connectionName, const QString& path);
+
+// The user and password of this machine's Firebird server, as its installation's
+// "varar/conexao.INI" names them (a new salon's server has a password of its own); the
+// program's defaults when the installation has none.
+QString ServerUser();
+QString ServerPassword();
+// Reads them from the installation in that root folder; the test entry calls it before the
+// test's own root takes MORLEST_ROOT's place.
+void TakeServerCredentials(const QString& installationRoot);
+// Writes them, and the lines after them, as "varar/conexao.INI" of the root folder in use
+// (MORLEST_ROOT): a workstation of the test reaches the machine's server with them.
+void WriteServerCredentials(const QStringList& laterLines = {});
 
 // Path of the built salon-newdb tool and the source folder.
 QString SourceDir();

@@ -4,6 +4,7 @@
 
 #include "core/data/ConnectionSettings.h"
 #include "core/data/DatabaseCreator.h"
+#include "core/data/Paths.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/UnitLogon.h"
 #include "core/data/UnitTabela.h"
@@ -36,12 +37,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
     }
     testdb::rootRef() = tmp.path();
+    // The machine's server is reached with its installation's password, read before the
+    // test's root folder takes the installation's place.
+    testdb::TakeServerCredentials(MorlestRoot());
     qputenv("MORLEST_ROOT", tmp.path().toUtf8());
     QApplication app(argc, argv);
     UsePortuguese(); // as the program does: windows are tried in Portuguese
     ::testing::InitGoogleTest(&argc, argv);
 
     QDir().mkpath(tmp.path() + "/varar");
+    testdb::WriteServerCredentials();
     try {
         CreateSuppliedDatabase(testdb::DatabasePath(), ConnectionSettings::defaultUser(),
                                ConnectionSettings::defaultPassword());
