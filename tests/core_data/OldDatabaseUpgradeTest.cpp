@@ -292,6 +292,12 @@ TEST(OldDatabaseUpgrade, WorksLikeTheSuppliedDatabaseAndASecondStartChangesNothi
 
 TEST(OldDatabaseUpgrade, TheSuppliedDatabaseKeepsStockToItsDecimals)
 {
+    // No amount or quantity of the supplied database is single precision (type code 10).
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f "
+                        "ON f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE WHERE f.RDB$FIELD_TYPE = 10 "
+                        "AND COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0")
+                  .toInt(),
+              0);
     ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, TIPOPROD, ESTGERAL) VALUES (GEN_ID(PRODUTOS, 1), 'EXITS', "
             "'SAIDAS FRACIONADAS', 'Vendas', 1000)");
     EXPECT_NEAR(stockAfterExits("EXITS", 1000, 0.1), 900.0, 0.0005);
