@@ -84,9 +84,12 @@ std::shared_ptr<report::QueryRows> StockValueRows(std::optional<int> group, QSql
     return std::make_shared<report::QueryRows>(sql + " ORDER BY P.CLASSE, P.ID", params, db);
 }
 
-double StockLineTotal(double stock, double unitValue)
+std::optional<Money> StockLineTotal(double stock, double unitValue)
 {
-    return RoundMoney(stock * RoundMoney(unitValue));
+    Money total;
+    if (!InMoneyRange(unitValue) || !Money::tryProduct(stock, RoundMoney(unitValue), &total))
+        return std::nullopt;
+    return total;
 }
 
 } // namespace stockreport

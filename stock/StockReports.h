@@ -1,6 +1,7 @@
 #pragma once
 #include "core/data/Sql.h"
 #include "core/report/RowSource.h"
+#include "core/text/Money.h"
 
 #include <QDate>
 #include <QString>
@@ -42,7 +43,11 @@ StockCard BuildStockCard(const QString& code, const Period& p, QSqlDatabase db =
 // The stock value: products whose stock is not 0, by group (all or one), with the group's
 // name. useSalePrice: VALOR, else CUSTO.
 std::shared_ptr<report::QueryRows> StockValueRows(std::optional<int> group, QSqlDatabase db = AppDatabase());
-// A line's total: the stock times the unit value as printed (two decimals).
-double StockLineTotal(double stock, double unitValue);
+// A line's total: the stock times the unit value as printed (two decimals), rounded to the
+// cent on the decimal product (4,5 x 2,15 = 9,68); none when a stored value puts it beyond
+// the one range.
+std::optional<Money> StockLineTotal(double stock, double unitValue);
+// What the total column prints for a row it cannot value.
+inline const QString kLineOutOfRange = QStringLiteral("fora do limite");
 
 } // namespace stockreport

@@ -39,8 +39,11 @@ TFormRapQui::TFormRapQui(std::shared_ptr<const report::RowSource> rows, const Co
     };
     auto& d = detail(5);
     d.beforePrint([this, lineTotal](const report::Row& r) {
-        groupTotal += lineTotal(r);
-        grandTotal += lineTotal(r);
+        const std::optional<Money> total = lineTotal(r);
+        if (total) {
+            groupTotal += *total;
+            grandTotal += *total;
+        }
         return true;
     });
     d.field(0, 0, 27, "CODIGO");
@@ -50,19 +53,22 @@ TFormRapQui::TFormRapQui(std::shared_ptr<const report::RowSource> rows, const Co
     // value without thousands separators, the totals with them.
     d.value(130, 0, 18, [](const report::Row& r) { return r.num("ESTGERAL"); }).mask("###0.0").right();
     d.value(150, 0, 20, [unitField](const report::Row& r) { return r.num(unitField); }).mask(unitMask).right();
-    d.value(172, 0, w - 172, [lineTotal](const report::Row& r) { return lineTotal(r); }).mask("##,##0.00").right();
+    d.value(172, 0, w - 172, [lineTotal](const report::Row& r) {
+         const std::optional<Money> total = lineTotal(r);
+         return total ? QVariant(total->toDouble()) : QVariant(stockreport::kLineOutOfRange);
+     }).mask("##,##0.00").right();
 
     auto& gf = g.footer(8);
     gf.hline(150, 0.5, w - 150);
     gf.text(150, 2, 20, "TOTAL ").bold();
-    gf.value(172, 2, w - 172, [this](const report::Row&) { return groupTotal; })
+    gf.value(172, 2, w - 172, [this](const report::Row&) { return groupTotal.toDouble(); })
         .mask("##,##0.00").bold().right().name("GroupTotal");
-    gf.afterPrint([this](const report::Row&) { groupTotal = 0; });
+    gf.afterPrint([this](const report::Row&) { groupTotal = Money(); });
 
     auto& s = summary(10);
     s.hline(130, 1, w - 130);
     s.text(130, 3, 30, "TOTAL GERAL").bold();
-    s.value(172, 3, w - 172, [this](const report::Row&) { return grandTotal; })
+    s.value(172, 3, w - 172, [this](const report::Row&) { return grandTotal.toDouble(); })
         .mask("##,##0.00").bold().right().name("GrandTotal");
-    s.afterPrint([this](const report::Row&) { grandTotal = 0; });
+    s.afterPrint([this](const report::Row&) { grandTotal = Money(); });
 }

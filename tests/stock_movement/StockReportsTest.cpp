@@ -119,7 +119,7 @@ TEST_F(StockReportsTest, StockValueRoundsTheUnitValueAndTotalsEachGroup)
     stockfx::AddProduct("B", "CREME", -2, QVariant(), 1, 4, 1);
     stockfx::AddProduct("C", "ESMALTE", 4, QVariant(), 1.5, 6, 2);
     stockfx::AddProduct("D", "PARADO", 0, QVariant(), 9, 9, 3);
-    EXPECT_EQ(StockLineTotal(3, 2.499), 7.5);
+    EXPECT_EQ(StockLineTotal(3, 2.499), Money::fromCents(750));
     EXPECT_EQ(Codes(*StockValueRows(std::nullopt)), QStringList({"A", "B", "C"}));
     EXPECT_EQ(Codes(*StockValueRows(2)), QStringList({"C"}));
 
@@ -137,6 +137,41 @@ TEST_F(StockReportsTest, StockValueRoundsTheUnitValueAndTotalsEachGroup)
     const QString text = report::RenderText(sale);
     EXPECT_TRUE(text.contains("VENDA"));
     EXPECT_TRUE(text.simplified().contains("TOTAL GERAL 46,00")) << text.toStdString(); // 30 - 8 + 24
+}
+
+// Stocks and costs whose binary product sits just below the half cent its decimal product
+// ends on: each line rounds up, and the totals carry every cent.
+TEST_F(StockReportsTest, StockValueRoundsEachLineOnItsDecimalProduct)
+{
+    stockfx::AddGroup(1, "CABELO");
+    stockfx::AddGroup(2, "UNHAS");
+    struct Line {
+        const char* code;
+        double stock, cost;
+        const char* total;
+        int group;
+    };
+    const Line lines[] = {
+        {"A", 4.5, 2.15, "9,68", 1}, {"B", 1.5, 0.15, "0,23", 1},  {"C", 2.5, 0.09, "0,23", 1},
+        {"D", 3.5, 0.35, "1,23", 2}, {"E", 12.5, 0.29, "3,63", 2}, {"F", 0.75, 0.3, "0,23", 2},
+    };
+    for (const Line& l : lines) {
+        stockfx::AddProduct(l.code, QString("ITEM ") + l.code, l.stock, QVariant(), l.cost, 1, l.group);
+        EXPECT_EQ(StockLineTotal(l.stock, l.cost)->format(), l.total) << l.code;
+    }
+    // A stock an older database stored beyond the range is marked and left out of the totals.
+    stockfx::AddProduct("Z", "ESTRAGADO", 1e308, QVariant(), 2, 1, 2);
+    EXPECT_FALSE(StockLineTotal(1e308, 2));
+
+    TFormRapQui cost(StockValueRows(std::nullopt), {}, false);
+    const QString text = report::RenderText(cost).simplified();
+    for (const Line& l : lines)
+        EXPECT_TRUE(text.contains(QString("ITEM %1 ").arg(l.code))) << l.code;
+    EXPECT_TRUE(text.contains("TOTAL 10,14")) << text.toStdString(); // 9,68 + 0,23 + 0,23
+    EXPECT_TRUE(text.contains("TOTAL 5,09")) << text.toStdString();  // 1,23 + 3,63 + 0,23
+    EXPECT_TRUE(text.contains("TOTAL GERAL 15,23")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ESTRAGADO")) << text.toStdString();
+    EXPECT_TRUE(text.contains(stockreport::kLineOutOfRange)) << text.toStdString();
 }
 
 } // namespace
