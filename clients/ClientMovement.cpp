@@ -1,5 +1,6 @@
 #include "clients/ClientMovement.h"
 
+#include "core/text/Money.h"
 #include "clients/StoppedClients.h"
 #include "core/data/Sql.h"
 
@@ -105,10 +106,12 @@ std::vector<Line> Build(const Request& r, const std::function<void(int)>& progre
 
 double Total(const std::vector<Line>& lines)
 {
-    double total = 0;
+    // Each line to the cent on its decimal product; a stored line beyond the range is left out.
+    Money total;
     for (const Line& l : lines)
-        total += l.value * l.quantity;
-    return total;
+        if (const std::optional<Money> line = ProductOf(l.quantity, l.value))
+            total += *line;
+    return total.toDouble();
 }
 
 }  // namespace movement

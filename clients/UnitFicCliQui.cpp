@@ -1,5 +1,6 @@
 #include "clients/UnitFicCliQui.h"
 
+#include "core/text/Money.h"
 #include "core/text/NumberFormat.h"
 
 TFormFicCliQui::TFormFicCliQui(const std::vector<movement::Line>& lines, const CompanyHeading& company)
@@ -37,9 +38,14 @@ TFormFicCliQui::TFormFicCliQui(const std::vector<movement::Line>& lines, const C
     d.value(xSai, 0, 24, [](const report::Row& r) { return FormatFloatPadded("##,##0.0", 12, r.num("SAI")); })
         .right();
     d.value(xSal, 0, w - xSal, [](const report::Row& r) {
-         return FormatFloatPadded("##,##0.00", 12, r.num("CUSTO") * r.num("SAI"));
+         const std::optional<Money> line = ProductOf(r.num("SAI"), r.num("CUSTO"));
+         return line ? FormatFloatPadded("##,##0.00", 12, line->toDouble()) : OutOfRangeMark();
      }).right();
-    auto& total = sum([](const report::Row& r) { return r.num("CUSTO") * r.num("SAI"); });
+    // A line that cannot be valued is marked above and left out of the total.
+    auto& total = sum([](const report::Row& r) {
+        const std::optional<Money> line = ProductOf(r.num("SAI"), r.num("CUSTO"));
+        return line ? line->toDouble() : 0.0;
+    });
 
     auto& s = summary(9);
     s.hline(xVal, 1, w - xVal);

@@ -216,9 +216,8 @@ std::vector<SoldItem> ReadSoldItems(int cashNumber, QSqlDatabase db)
         it.professional = q.value(4).toInt();
         it.quantity = q.value(5).toDouble();
         it.unitValue = q.value(6).toDouble();
-        const double total = it.quantity * it.unitValue;
-        if (std::isfinite(total) && std::fabs(total) < kLargestAmount)
-            it.total = Money::fromDouble(total);
+        if (const std::optional<Money> total = ProductOf(it.quantity, it.unitValue))
+            it.total = *total;
         items.push_back(it);
     }
     ThrowIfFetchFailed(q);

@@ -191,8 +191,13 @@ ResultLine MakeResultLine(double saida, double custo, double valor)
 {
     ResultLine l;
     l.quantity = saida;
-    l.cost = Money::fromDouble(saida * custo);
-    l.sale = Money::fromDouble(saida * valor);
+    const std::optional<Money> cost = ProductOf(saida, custo);
+    const std::optional<Money> sale = ProductOf(saida, valor);
+    l.outOfRange = !cost || !sale;
+    if (!l.outOfRange) {
+        l.cost = *cost;
+        l.sale = *sale;
+    }
     return l;
 }
 

@@ -80,6 +80,7 @@ struct ResultLine {
     double quantity = 0;
     Money cost;    // SAIDA x CUSTO
     Money sale;    // SAIDA x VALOR
+    bool outOfRange = false; // a stored value beyond the range: 0 in the totals, marked
     Money result() const { return sale - cost; }
 };
 ResultLine MakeResultLine(double saida, double custo, double valor);

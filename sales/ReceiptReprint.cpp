@@ -56,9 +56,8 @@ SaleReprint ReadSaleReprint(const QString& caixaText, const QString& cupomText, 
         it.quantity = q.value(1).toDouble();
         it.unitValue = q.value(2).toDouble();
         it.name = q.value(5).toString();
-        const double total = it.quantity * it.unitValue;
-        if (std::isfinite(total) && std::fabs(total) < 1e12)
-            it.total = Money::fromDouble(total);
+        if (const std::optional<Money> total = ProductOf(it.quantity, it.unitValue))
+            it.total = *total;
         r.total += it.total;
         if (first) {
             r.date = q.value(3).toDate();

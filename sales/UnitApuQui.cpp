@@ -61,9 +61,19 @@ TFormApuQui::TFormApuQui(std::shared_ptr<const report::RowSource> rows, const Co
     d.field(20, 0, 26, "CODIGO");
     d.field(46, 0, 57, "NOME").maxLength(40);
     d.value(qX, 0, qW, [](const report::Row& r) { return r.num("SAIDA"); }).mask("####0.0").right();
-    d.value(cX, 0, cW, [](const report::Row& r) { return lineOf(r).cost.toDouble(); }).mask("####0.00").right();
-    d.value(vX, 0, vW, [](const report::Row& r) { return lineOf(r).sale.toDouble(); }).mask("####0.00").right();
-    d.value(aX, 0, aW, [](const report::Row& r) { return lineOf(r).result().toDouble(); })
+    // A line stored beyond the range is marked and counts 0 in the totals.
+    auto amount = [](Money cashresults::ResultLine::*part) {
+        return [part](const report::Row& r) -> QVariant {
+            const cashresults::ResultLine l = lineOf(r);
+            return l.outOfRange ? QVariant(OutOfRangeMark()) : QVariant((l.*part).toDouble());
+        };
+    };
+    d.value(cX, 0, cW, amount(&cashresults::ResultLine::cost)).mask("####0.00").right();
+    d.value(vX, 0, vW, amount(&cashresults::ResultLine::sale)).mask("####0.00").right();
+    d.value(aX, 0, aW, [](const report::Row& r) -> QVariant {
+         const cashresults::ResultLine l = lineOf(r);
+         return l.outOfRange ? QVariant(OutOfRangeMark()) : QVariant(l.result().toDouble());
+     })
         .mask("####0.00")
         .right();
 

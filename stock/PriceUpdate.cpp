@@ -11,10 +11,11 @@ namespace priceupdate {
 std::optional<double> NewValue(Column column, double stored, double percent)
 {
     const double base = column == Column::Price ? RoundMoney(stored) : stored;
-    const double raised = base * (1 + percent / 100);
-    if (!std::isfinite(raised) || std::fabs(raised) > kLimit)
+    // base x (100 + percent) / 100, rounded once on the decimal value.
+    const std::optional<Money> raised = PercentOf(base, 100 + percent);
+    if (!raised || std::fabs(raised->toDouble()) > kLimit)
         return std::nullopt;
-    return RoundMoney(raised);
+    return raised->toDouble();
 }
 
 Result Apply(Column column, const QString& percentText, std::optional<int> group)

@@ -47,7 +47,6 @@ std::shared_ptr<report::QueryRows> StockValueRows(std::optional<int> group, QSql
 // cent on the decimal product (4,5 x 2,15 = 9,68); none when a stored value puts it beyond
 // the one range.
 std::optional<Money> StockLineTotal(double stock, double unitValue);
-// What the total column prints for a row it cannot value.
-inline const QString kLineOutOfRange = QStringLiteral("fora do limite");
+
 
 } // namespace stockreport

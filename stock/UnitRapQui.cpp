@@ -55,7 +55,7 @@ TFormRapQui::TFormRapQui(std::shared_ptr<const report::RowSource> rows, const Co
     d.value(150, 0, 20, [unitField](const report::Row& r) { return r.num(unitField); }).mask(unitMask).right();
     d.value(172, 0, w - 172, [lineTotal](const report::Row& r) {
          const std::optional<Money> total = lineTotal(r);
-         return total ? QVariant(total->toDouble()) : QVariant(stockreport::kLineOutOfRange);
+         return total ? QVariant(total->toDouble()) : QVariant(OutOfRangeMark());
      }).mask("##,##0.00").right();
 
     auto& gf = g.footer(8);

@@ -1,5 +1,6 @@
 #include "core/data/UnitTabela.h"
 
+#include "core/text/Money.h"
 #include "core/data/Sql.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextPad.h"
@@ -74,7 +75,8 @@ TTabela::TTabela()
             ds->setDisplayMask(f, "0.00");
 
     TabMesa.addCalculatedField("tot", [](const Dataset& d, int row) -> QVariant {
-        return d.value(row, "QUANT").toDouble() * d.value(row, "VALOR").toDouble();
+        const std::optional<Money> line = ProductOf(d.value(row, "QUANT").toDouble(), d.value(row, "VALOR").toDouble());
+        return line ? QVariant(line->toDouble()) : QVariant(OutOfRangeMark());
     });
     TabMesa.addCalculatedField("CODIGONOME", [](const Dataset& d, int row) -> QVariant {
         return PadRight(d.value(row, "CODIGO").toString(), 14) + " " + d.value(row, "NOMEP").toString();

@@ -1,5 +1,6 @@
 #include "core/report/SaleReceipt.h"
 
+#include "core/text/Money.h"
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
 #include "core/text/TextPad.h"
@@ -52,12 +53,14 @@ SaleReceipt BuildSaleReceipt(const SaleReceiptInput& in)
     L << RepeatText(QStringLiteral("="), 38);
     double total = 0;
     for (const ReceiptLine& line : in.lines) {
-        const double lineTotal = line.valor * line.quant;
-        total += lineTotal;
+        const std::optional<Money> lineAmount = ProductOf(line.quant, line.valor);
+        if (lineAmount)
+            total += lineAmount->toDouble();
         L << PadRight(line.nomeP.left(15), 15) + QLatin1Char(' ') +
                  FormatFloatPadded(QStringLiteral("####0.00"), 6, line.valor) + QLatin1Char(' ') +
                  FormatFloatPadded(QStringLiteral("####0.0"), 6, line.quant) + QLatin1Char(' ') +
-                 FormatFloatPadded(QStringLiteral("####0.00"), 8, lineTotal);
+                 (lineAmount ? FormatFloatPadded(QStringLiteral("####0.00"), 8, lineAmount->toDouble())
+                             : OutOfRangeMark());
         L << QStringLiteral("Atend: ") + names.value(codeKey(line.func)).left(20);
     }
     r.total = total;

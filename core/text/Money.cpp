@@ -50,7 +50,9 @@ QString OutOfRangeMessage()
     return QStringLiteral("|   Valor fora do limite (máximo 99.999.999.999,99)   |");
 }
 
-bool ScaledProduct(double a, double b, int decimals, qint64* out)
+namespace {
+
+bool ScaledWithin(double a, double b, int decimals, qint64 limit, qint64* out)
 {
     if (!InMoneyRange(a) || !InMoneyRange(b))
         return false;
@@ -63,13 +65,42 @@ bool ScaledProduct(double a, double b, int decimals, qint64* out)
     qint64 whole = 0;
     if (!text_detail::DecimalToInt64(product, &whole))
         return false;
-    qint64 limit = kLimitCents;
-    for (int i = 2; i < decimals; ++i)
-        limit = limit * 10 + 9;
     if (whole > limit || whole < -limit)
         return false;
     *out = whole;
     return true;
+}
+
+} // namespace
+
+bool ScaledProduct(double a, double b, int decimals, qint64* out)
+{
+    qint64 limit = kLimitCents;
+    for (int i = 2; i < decimals; ++i)
+        limit = limit * 10 + 9;
+    return ScaledWithin(a, b, decimals, limit, out);
+}
+
+std::optional<Money> ProductOf(double quantity, double unitPrice)
+{
+    Money m;
+    if (!Money::tryProduct(quantity, unitPrice, &m))
+        return std::nullopt;
+    return m;
+}
+
+std::optional<Money> PercentOf(double amount, double pct)
+{
+    // amount x pct counted in units is amount x pct / 100 counted in cents.
+    qint64 cents = 0;
+    if (!ScaledWithin(amount, pct, 0, kLimitCents, &cents))
+        return std::nullopt;
+    return Money::fromCents(cents);
+}
+
+QString OutOfRangeMark()
+{
+    return QStringLiteral("fora do limite");
 }
 
 bool Money::tryProduct(double quantity, double unitPrice, Money* out)

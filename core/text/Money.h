@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <compare>
+#include <optional>
 
 // The one range of amounts, quantities and percentages a user may type or a computation may
 // produce from typed values: within it an amount is exact to the cent both in the Money type
@@ -73,6 +74,14 @@ private:
 
     qint64 m_cents = 0;
 };
+
+// quantity x unit price to the cent, as Money::tryProduct; none beyond the range.
+std::optional<Money> ProductOf(double quantity, double unitPrice);
+// amount x pct / 100 to the cent for an amount not yet in cents (a stored cost), rounded
+// once on the decimal product; none beyond the range.
+std::optional<Money> PercentOf(double amount, double pct);
+// What a report prints in place of an amount it cannot compute within the range.
+QString OutOfRangeMark();
 
 // a x b in units of 10^-decimals (decimals 2 to 6), rounded half away from zero on the
 // decimal product; false when a factor or the product is beyond the one range.

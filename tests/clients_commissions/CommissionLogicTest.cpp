@@ -212,6 +212,8 @@ TEST_F(CommissionsTest, NetValueAndCommissionRules)
         {Released, 100, "3,5", 10, 100, 10},    {Card, 100, "3,5", 10, 96.5, 9.65},
         {Pending, 100, "3,5", 10, 96.5, 0},     {Card, 100, "x", 10, 100, 10},
         {Card, 10.55, "0", 33.333, 10.55, 3.52}, {Released, 0.285, "0", 100, 0.29, 0.29},
+        // 2,15 less 55 % is 0,9675 (0,96749... in binary): the net rounds once on its decimal value
+        {Card, 2.15, "55", 450, 0.97, 4.37},     {Card, 100, "3.5", 10, 96.5, 9.65},
     };
     for (const auto& c : cases) {
         const double net = NetValue(c.tipo, c.value, c.fee);

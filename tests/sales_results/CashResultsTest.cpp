@@ -180,4 +180,11 @@ TEST_F(CashResultsTest, ResultByGroupRestartsGroupTotalsAndSumsTheRangeInTheSumm
     EXPECT_EQ(l.cost, Money::fromCents(13));
     EXPECT_EQ(l.sale, Money::fromCents(50));
     EXPECT_EQ(l.result(), Money::fromCents(37));
+    // Each amount on its decimal product (4,5 x 2,15 = 9,675); a stored line beyond the range
+    // is marked and counts 0.
+    EXPECT_EQ(MakeResultLine(4.5, 2.15, 0.09).cost, Money::fromCents(968));
+    EXPECT_EQ(MakeResultLine(2.5, 1, 0.09).sale, Money::fromCents(23));
+    const ResultLine beyond = MakeResultLine(1e308, 1, 1);
+    EXPECT_TRUE(beyond.outOfRange);
+    EXPECT_EQ(beyond.result(), Money());
 }

@@ -44,6 +44,8 @@ TEST(PriceUpdateValue, RoundsToCentsTheWayEachColumnIsTaken)
         {Column::Price, 7.128, 0, 7.13},    {Column::Price, 7.125, 10, 7.84}, // 7,13 x 1,1
         {Column::Cost, 2.00, 25, 2.50},     {Column::Cost, 7.128, 0, 7.13},
         {Column::Cost, 7.125, 10, 7.84},    {Column::Price, 10.00, 12.5, 11.25},
+        // 2,15 x 4,5 = 9,675 and 0,09 x 2,5 = 0,225: binary products just below the half cent
+        {Column::Price, 2.15, 350, 9.68},   {Column::Cost, 0.09, 150, 0.23},
     };
     for (const auto& c : cases) {
         const auto v = NewValue(c.col, c.stored, c.pct);

@@ -171,7 +171,7 @@ TEST_F(StockReportsTest, StockValueRoundsEachLineOnItsDecimalProduct)
     EXPECT_TRUE(text.contains("TOTAL 5,09")) << text.toStdString();  // 1,23 + 3,63 + 0,23
     EXPECT_TRUE(text.contains("TOTAL GERAL 15,23")) << text.toStdString();
     EXPECT_TRUE(text.contains("ESTRAGADO")) << text.toStdString();
-    EXPECT_TRUE(text.contains(stockreport::kLineOutOfRange)) << text.toStdString();
+    EXPECT_TRUE(text.contains(OutOfRangeMark())) << text.toStdString();
 }
 
 } // namespace
