@@ -30,7 +30,9 @@ QString instanceLockPath()
 
 int RunProgram(int argc, char** argv)
 {
+    PortugueseSystemLocale machine;
     QApplication app(argc, argv);
+    machine.release();
     UsePortuguese();
     QLockFile guard(instanceLockPath());
     guard.setStaleLockTime(0);

@@ -1,8 +1,53 @@
 #include "core/ui/Portuguese.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <clocale>
+
+namespace {
+// Texts of the file dialogs that Qt's Portuguese catalogue of this Qt version lacks (the kind
+// of each entry: "Folder", "xlsx File").
+class MissingToolkitTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        static const QHash<QByteArray, QString> fileKinds = {
+            {"Folder", QStringLiteral("Pasta")},     {"File", QStringLiteral("Arquivo")},
+            {"%1 File", QStringLiteral("Arquivo %1")}, {"Drive", QStringLiteral("Unidade")},
+            {"Alias", QStringLiteral("Atalho")},     {"Shortcut", QStringLiteral("Atalho")},
+        };
+        if (context && sourceText && qstrcmp(context, "QAbstractFileIconProvider") == 0)
+            return fileKinds.value(QByteArray(sourceText));
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+}  // namespace
+
+PortugueseSystemLocale::PortugueseSystemLocale()
+    : m_held(true), m_hadAll(qEnvironmentVariableIsSet("LC_ALL")), m_all(qgetenv("LC_ALL"))
+{
+    qputenv("LC_ALL", "pt_BR.UTF-8");
+}
+
+void PortugueseSystemLocale::release()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    if (m_hadAll)
+        qputenv("LC_ALL", m_all);
+    else
+        qunsetenv("LC_ALL");
+    // The C library takes the machine's settings again (numbers keep their decimal point).
+    std::setlocale(LC_ALL, "");
+}
 
 QLocale SalonLocale()
 {
@@ -26,6 +71,8 @@ bool UsePortuguese()
             all = false;
         }
     }
+    // Installed last, so it is asked first; it answers only what the catalogue lacks.
+    QCoreApplication::installTranslator(new MissingToolkitTexts(QCoreApplication::instance()));
     loaded = all;
     return loaded;
 }

@@ -4,6 +4,11 @@
 #include "core/report/ReportOutput.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -53,6 +58,44 @@ TEST(ExportDialog, TheFilterFollowsTheTypedExtension)
     EXPECT_EQ(filterSeen, "Planilha Excel (*.xlsx)");
     EXPECT_EQ(path, QDir(dir.path()).filePath("nome.xlsx"));
     EXPECT_EQ(format, ExportFormat::Xlsx);
+}
+
+// The toolkit's file dialog speaks Portuguese whatever the machine's language: its labels,
+// the kind of each entry and the dates of its detail view.
+TEST(ExportDialog, TheFileDialogSpeaksPortuguese)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("caixa");
+    QFile file(dir.filePath("vendas.pdf"));  // shown under the first filter
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    QStringList labels, kinds, dates, expectedDates;
+    testmodal::WhenModal<QFileDialog>([&](QFileDialog* dlg) {
+        dlg->setDirectory(dir.path());
+        auto* model = dlg->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex root = model->index(dir.path());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 2; }, 5000));
+        for (int r = 0; r < model->rowCount(root); ++r) {
+            kinds << model->index(r, 2, root).data().toString();
+            dates << model->index(r, 3, root).data().toString();
+            expectedDates << QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                 .toString(model->lastModified(model->index(r, 0, root)), QLocale::ShortFormat);
+        }
+        for (QLabel* l : dlg->findChildren<QLabel*>())
+            labels << l->text();
+        dlg->reject();
+    });
+    ExportFormat format = ExportFormat::Pdf;
+    report::ChooseExportFile(nullptr, &format);
+    EXPECT_TRUE(kinds.contains("Pasta")) << kinds.join(" | ").toStdString();
+    EXPECT_FALSE(kinds.contains("Folder"));
+    EXPECT_EQ(dates, expectedDates);
+    for (const QString& d : dates)
+        EXPECT_TRUE(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$").match(d).hasMatch()) << d.toStdString();
+    EXPECT_TRUE(labels.contains("Procurar em:")) << labels.join(" | ").toStdString();
+    EXPECT_TRUE(labels.contains("Arquivos do tipo:"));
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ int main(int argc, char** argv)
     // test's root folder takes the installation's place.
     testdb::TakeServerCredentials(MorlestRoot());
     qputenv("MORLEST_ROOT", tmp.path().toUtf8());
+    PortugueseSystemLocale machine;  // as the program does: windows are tried in Portuguese
     QApplication app(argc, argv);
-    UsePortuguese(); // as the program does: windows are tried in Portuguese
+    machine.release();
+    UsePortuguese();
     ::testing::InitGoogleTest(&argc, argv);
 
     QDir().mkpath(tmp.path() + "/varar");
