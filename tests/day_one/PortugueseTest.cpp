@@ -5,6 +5,7 @@
 #include "support/ChildProcesses.h"
 
 #include <QCalendarWidget>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -24,7 +25,12 @@ QString shown(QString text)
 
 TEST(Portuguese, DISABLED_ChildOnAnEnglishMachine)
 {
-    ASSERT_EQ(QLocale::system().language(), QLocale::C) << "the copy was meant to run under LANG=C";
+    ASSERT_EQ(qgetenv("LC_ALL"), "C") << "the copy was meant to run under LANG=C";
+    // The machine's own settings are back for the C library and later programs, while the
+    // toolkit read Portuguese: its file dialogs' dates and sizes follow it.
+    EXPECT_EQ(QLocale::system().name(), "pt_BR");
+    EXPECT_EQ(QLocale::system().toString(QDateTime(QDate(2026, 12, 13), QTime(7, 5)), QLocale::ShortFormat),
+              "13/12/2026 07:05");
 
     // The calendar of F3.
     TFormCalender calendar;
