@@ -103,7 +103,7 @@ void TClientPeriodForm::SpeedButtonColor14Click()
     } catch (const report::ReportError& e) {
         if (longRead)
             SpeedButtonColor14->setEnabled(true);
-        ShowMessageForm("ATENÇÃO", "Não foi possível imprimir o relatório.\r\n" + e.text(), "1", "", this);
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível imprimir o relatório.", e.text(), e), "1", "", this);
         return;
     }
     accept();

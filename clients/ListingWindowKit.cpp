@@ -22,7 +22,7 @@ bool RunReport(QWidget* parent, const std::function<void()>& run)
     } catch (const DatabaseError& e) {
         ShowMessageForm("ATENÇÃO", "Não foi possível ler os dados do relatório.\r\n" + ShortReason(e), "1", "", parent);
     } catch (const report::ReportError& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível imprimir o relatório.\r\n" + e.text(), "1", "", parent);
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível imprimir o relatório.", e.text(), e), "1", "", parent);
     }
     return false;
 }

@@ -213,7 +213,7 @@ void TFormComissao::SpeedButtonColor14Click()
         report::Preview(layout, this);
     } catch (const std::exception& e) {
         ShowMessageForm("ATENÇÃO",
-                        "Não foi possível emitir o relatório.\r\n" + QString::fromStdString(e.what()).section('\n', 0, 0),
+                        report::FailureMessage("Não foi possível emitir o relatório.", QString::fromStdString(e.what()).section('\n', 0, 0), e),
                         "1", "", this);
     }
     SpeedButtonColor14->setEnabled(true);

@@ -225,7 +225,7 @@ void TFormFicCli::SpeedButtonColor14Click()
         return;
     } catch (const report::ReportError& e) {
         SpeedButtonColor14->setEnabled(true);
-        ShowMessageForm("ATENÇÃO", "Não foi possível imprimir o relatório.\r\n" + e.text(), "1", "", this);
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível imprimir o relatório.", e.text(), e), "1", "", this);
         return;
     }
     accept();

@@ -32,7 +32,7 @@ bool TFormFicMovRec::print(const recreports::Request& r)
         layout.companyCaption->setText(Session().CompanyName);
         report::Show(layout, outputChoice()->choice(), this);
     } catch (const std::exception& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível emitir a ficha do cliente.\r\n" + FailureReason(e), "1", "", this);
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível emitir a ficha do cliente.", FailureReason(e), e), "1", "", this);
         return false;
     }
     return true;

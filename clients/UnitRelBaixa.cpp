@@ -57,7 +57,7 @@ void TFormRelBaixa::SpeedButtonColor14Click()
         report::Show(layout, RadioGroup1->choice(), this);
     } catch (const std::exception& e) {
         SpeedButtonColor14->setEnabled(true);
-        ShowMessageForm("ATENÇÃO", "Não foi possível emitir a listagem de débito.\r\n" + FailureReason(e), "1", "",
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível emitir a listagem de débito.", FailureReason(e), e), "1", "",
                         this);
         return;
     }

@@ -155,7 +155,7 @@ void TFormRelEmi::SpeedButtonColor14Click()
         }
     } catch (const report::ReportError& e) {
         SpeedButtonColor14->setEnabled(true);
-        ShowMessageForm("ATENÇÃO", "Não foi possível imprimir o relatório.\r\n" + e.text(), "1", "", this);
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível imprimir o relatório.", e.text(), e), "1", "", this);
         return;
     }
     accept();

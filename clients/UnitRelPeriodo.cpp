@@ -26,7 +26,7 @@ bool TFormRelPeriodo::print(const recreports::Request& r)
         layout.companyCaption->setText(Session().CompanyName);
         report::Show(layout, outputChoice()->choice(), this);
     } catch (const std::exception& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível emitir o relatório.\r\n" + FailureReason(e), "1", "", this);
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível emitir o relatório.", FailureReason(e), e), "1", "", this);
         return false;
     }
     return true;

@@ -99,7 +99,7 @@ void TFormValeFic::SpeedButtonColor14Click()
         report::Preview(layout, this);
     } catch (const std::exception& e) {
         ShowMessageForm("ATENÇÃO",
-                        "Não foi possível emitir a ficha.\r\n" + QString::fromStdString(e.what()).section('\n', 0, 0),
+                        report::FailureMessage("Não foi possível emitir a ficha.", QString::fromStdString(e.what()).section('\n', 0, 0), e),
                         "1", "", this);
     }
 }

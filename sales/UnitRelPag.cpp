@@ -160,7 +160,7 @@ void TFormRelPag::SpeedButtonColor14Click()
         report::Show(layout, m_output->choice(), this);
     } catch (const report::ReportError& e) {
         m_print->setEnabled(true);
-        ShowMessageForm("ATENÇÃO", "Não foi possível imprimir o relatório.\r\n" + e.text(), "1", "", this);
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível imprimir o relatório.", e.text(), e), "1", "", this);
         return;
     } catch (const std::runtime_error& e) {
         // A refused query or a title whose amount cannot be read.

@@ -189,7 +189,7 @@ void TPayablesPeriodForm::SpeedButtonColor14Click()
         report::Show(*layout, m_output->choice(), this);
     } catch (const std::exception& e) {
         m_confirm->setEnabled(true);
-        ShowMessageForm("ATENÇÃO", "Não foi possível emitir o relatório.\r\n" + payreports::FailureReason(e), "1", "", this);
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível emitir o relatório.", payreports::FailureReason(e), e), "1", "", this);
         return;
     }
     m_confirm->setEnabled(true);

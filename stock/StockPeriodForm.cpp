@@ -1,4 +1,5 @@
 #include "stock/StockPeriodForm.h"
+#include "core/report/ReportOutput.h"
 
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
@@ -96,7 +97,7 @@ void TStockPeriodForm::SpeedButtonColor14Click()
         done = run(p.first, p.last);
     } catch (const std::runtime_error& e) {
         m_confirm->setEnabled(true);
-        ShowMessageForm("ATENÇÃO", "Não foi possível imprimir o relatório.\r\n" + QString::fromStdString(e.what()),
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível imprimir o relatório.", QString::fromStdString(e.what()), e),
                         "1", "", this);
         return;
     }

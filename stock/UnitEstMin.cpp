@@ -55,7 +55,7 @@ void TFormEstMin::Button1Click()
         report::Preview(layout, this);
     } catch (const std::runtime_error& e) {
         m_print->setEnabled(true);
-        ShowMessageForm("ATENÇÃO", "Não foi possível imprimir o relatório.\r\n" + QString::fromStdString(e.what()),
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível imprimir o relatório.", QString::fromStdString(e.what()), e),
                         "1", "", this);
         return;
     }

@@ -95,7 +95,7 @@ void TFormFicMov2::SpeedButtonColor14Click()
         layout.periodLine->setText("Periodo de " + m_first->text() + " a " + m_last->text());
         report::Preview(layout, this);
     } catch (const std::runtime_error& e) {
-        ShowMessageForm("ATENÇÃO", "Não foi possível imprimir o relatório.\r\n" + QString::fromStdString(e.what()),
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível imprimir o relatório.", QString::fromStdString(e.what()), e),
                         "1", "", this);
     }
 }

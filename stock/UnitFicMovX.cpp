@@ -124,7 +124,7 @@ void TFormFicMovX::SpeedButtonColor14Click()
     } catch (const std::exception& e) {
         m_print->setEnabled(true);
         ShowMessageForm("ATENÇÃO",
-                        "Não foi possível emitir a ficha.\r\n" + payreports::FailureReason(e),
+                        report::FailureMessage("Não foi possível emitir a ficha.", payreports::FailureReason(e), e),
                         "1", "", this);
         return;
     }

@@ -61,7 +61,7 @@ void TFormImpRap::SpeedButtonColor14Click()
         report::Show(layout, m_output->choice(), this);
     } catch (const std::runtime_error& e) {
         // Said, not swallowed: the window still closes as it always did.
-        ShowMessageForm("ATENÇÃO", "Não foi possível imprimir o relatório.\r\n" + QString::fromStdString(e.what()),
+        ShowMessageForm("ATENÇÃO", report::FailureMessage("Não foi possível imprimir o relatório.", QString::fromStdString(e.what()), e),
                         "1", "", this);
     }
     m_confirm->setEnabled(true);

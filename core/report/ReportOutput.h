@@ -34,6 +34,16 @@ struct ReportError : std::runtime_error {
     QString text() const { return QString::fromStdString(what()); }
 };
 
+// A job that waits in a paused queue: it prints when the queue is let go. Told, but not as a
+// failure.
+struct ReportHeld : ReportError {
+    using ReportError::ReportError;
+};
+
+// What a window says when its report did not come out: its lead line ("Não foi possível
+// imprimir o relatório.") and the reason; for a held job only the reason, which says it waits.
+QString FailureMessage(const QString& lead, const QString& reason, const std::exception& e);
+
 // The report dialogs' shared choice, in their order: "Impressora" prints at once,
 // "Video/Impressora" previews first (the initial choice).
 enum class OutputChoice { Printer = 0, Preview = 1 };

@@ -174,6 +174,13 @@ QString RenderText(Layout& layout)
     return DocumentToText(Render(layout));
 }
 
+QString FailureMessage(const QString& lead, const QString& reason, const std::exception& e)
+{
+    if (dynamic_cast<const ReportHeld*>(&e))
+        return reason;
+    return lead + QStringLiteral("\r\n") + reason;
+}
+
 QString OutputChoiceText(OutputChoice c)
 {
     return c == OutputChoice::Printer ? QStringLiteral("Impressora") : QStringLiteral("Video/Impressora");
@@ -361,6 +368,8 @@ void PrintDirect(Layout& layout)
     try {
         SubmitPrintJob(QString(), jobNameOf(layout), QStringLiteral("o relatório"),
                        [&](QPrinter& printer) { Print(layout, printer); });
+    } catch (const PrintHeld& e) {
+        throw ReportHeld(e.text());
     } catch (const PrintError& e) {
         throw ReportError(e.text());
     }

@@ -126,6 +126,21 @@ TEST(PrintQueue, AReportPrintedAtOnceTellsARefusingQueue)
     q.state = {true, false};
     report::PrintDirect(layout);
     EXPECT_EQ(q.jobTitles, QStringList{"Contas a Pagar"});
+
+    // A paused queue holds the job: the windows say it waits, not that it failed.
+    q.state = {true, true};
+    try {
+        report::PrintDirect(layout);
+        ADD_FAILURE() << "no word of the held job";
+    } catch (const report::ReportHeld& e) {
+        EXPECT_EQ(report::FailureMessage("Não foi possível imprimir o relatório.", e.text(), e),
+                  "O relatório está aguardando na fila da impressora \"Caixa\", que está pausada: sai quando a "
+                  "impressora for liberada.");
+    }
+    EXPECT_EQ(q.jobTitles.size(), 2);
+    const report::ReportError refused("A impressora \"Caixa\" está recusando trabalhos.");
+    EXPECT_EQ(report::FailureMessage("Não foi possível imprimir o relatório.", refused.text(), refused),
+              "Não foi possível imprimir o relatório.\r\nA impressora \"Caixa\" está recusando trabalhos.");
 }
 
 TEST(PrintQueue, TheReportPreviewPrintsThroughTheCheckedJob)
