@@ -2,7 +2,6 @@
 
 #include "core/data/ConnectionSettings.h"
 #include "core/data/DatabaseCreator.h"
-#include "core/data/Paths.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/Sql.h"
 #include "core/report/ReportDocument.h"
@@ -73,7 +72,7 @@ Environment::Environment(int& argc, char** argv, const Options& options)
     if (!m_tmp.isValid())
         return;
     // The machine's server is reached with its installation's password.
-    testdb::TakeServerCredentials(MorlestRoot());
+    testdb::TakeServerCredentials();
     qputenv("MORLEST_ROOT", m_tmp.path().toUtf8());
     if (options.widgets) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

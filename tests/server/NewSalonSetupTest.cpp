@@ -144,14 +144,19 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
     EXPECT_EQ(SettingsFile::readLines(settings).value(1), password);
     EXPECT_EQ(stateOf(settings).mode, 0600u);
 
-    // A workstation on the default password (an empty line 2) may not open the server to
-    // the network.
+    // An installation whose server has the salon's database keeps the default password of
+    // its empty line 2 (no random one replaces it), may not open the server to the network
+    // with it, and its settings file, written readable by all, is readable by its owner only.
     const QString other = testdb::RootFolder() + "/default-salon";
-    QDir().mkpath(other + "/varar");
-    ASSERT_TRUE(SettingsFile::writeLines(other + "/varar/conexao.INI", {"", ""}));
+    const QString otherSettings = other + "/Varar/conexao.INI";
+    QDir().mkpath(other + "/Varar");
+    ASSERT_TRUE(SettingsFile::writeLines(otherSettings, {"", ""}));
+    ASSERT_EQ(::chmod(QFile::encodeName(otherSettings).constData(), 0644), 0);
     const ScriptRun network = localServer(other, home, {"--network"});
     EXPECT_EQ(network.code, 1) << network.output.toStdString();
     EXPECT_TRUE(network.output.contains("A senha do banco ainda é a padrão")) << network.output.toStdString();
+    EXPECT_EQ(SettingsFile::readLines(otherSettings), QStringList({"", ""}));
+    EXPECT_EQ(stateOf(otherSettings).mode, 0600u);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "core/data/ConnectionSettings.h"
 #include "core/data/DatabaseCreator.h"
-#include "core/data/SettingsFile.h"
 #include "core/data/Sql.h"
 
 #include <QDir>
@@ -75,15 +74,13 @@ Credentials& serverCredentials()
 QString ServerUser() { return serverCredentials().user; }
 QString ServerPassword() { return serverCredentials().password; }
 
-void TakeServerCredentials(const QString& installationRoot)
+void TakeServerCredentials()
 {
-    SettingsFile f(installationRoot + "/varar/conexao.INI");
-    if (!f.load())
-        return;
-    if (!f.line(0).trimmed().isEmpty())
-        serverCredentials().user = f.line(0).trimmed();
-    if (!f.line(1).trimmed().isEmpty())
-        serverCredentials().password = f.line(1);
+    // Found as the program finds it ("Varar" or "varar", any letter case), defaults for
+    // empty lines.
+    const ConnectionSettings s = ConnectionSettings::load();
+    serverCredentials().user = s.user;
+    serverCredentials().password = s.password;
 }
 
 void WriteServerCredentials(const QStringList& laterLines)

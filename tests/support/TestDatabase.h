@@ -31,9 +31,9 @@ void OpenNamedConnection(const QString& connectionName, const QString& path);
 // program's defaults when the installation has none.
 QString ServerUser();
 QString ServerPassword();
-// Reads them from the installation in that root folder; the test entry calls it before the
-// test's own root takes MORLEST_ROOT's place.
-void TakeServerCredentials(const QString& installationRoot);
+// Reads them from the installation's root folder (MORLEST_ROOT, or its default); the test
+// entry calls it before the test's own root takes MORLEST_ROOT's place.
+void TakeServerCredentials();
 // Writes them, and the lines after them, as "varar/conexao.INI" of the root folder in use
 // (MORLEST_ROOT): a workstation of the test reaches the machine's server with them.
 void WriteServerCredentials(const QStringList& laterLines = {});

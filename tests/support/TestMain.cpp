@@ -4,7 +4,6 @@
 
 #include "core/data/ConnectionSettings.h"
 #include "core/data/DatabaseCreator.h"
-#include "core/data/Paths.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/UnitLogon.h"
 #include "core/data/UnitTabela.h"
@@ -39,7 +38,7 @@ int main(int argc, char** argv)
     testdb::rootRef() = tmp.path();
     // The machine's server is reached with its installation's password, read before the
     // test's root folder takes the installation's place.
-    testdb::TakeServerCredentials(MorlestRoot());
+    testdb::TakeServerCredentials();
     qputenv("MORLEST_ROOT", tmp.path().toUtf8());
     PortugueseSystemLocale machine;  // as the program does: windows are tried in Portuguese
     QApplication app(argc, argv);
