@@ -199,7 +199,7 @@ int SimpleBarcodePoints(const QString& code)
     return 16;
 }
 
-SimpleBarcode SimpleLabelBarcode(const QString& code)
+SimpleBarcode SimpleLabelBarcode(const QString& code, double widthMm)
 {
     SimpleBarcode b;
     b.symbol = ChooseBarcode(code);
@@ -208,18 +208,29 @@ SimpleBarcode SimpleLabelBarcode(const QString& code)
         return b;
     // The symbols are laid out two drawing units to a module (the narrow bar).
     b.unitMm = std::min(std::max(FontModuleMm(SimpleBarcodePoints(code)), kMinBarcodeModuleMm / 2),
-                        kSimpleBarcodeWidthMm / b.units);
+                        widthMm / b.units);
     b.narrowBarMm = 2 * b.unitMm;
     b.fits = b.narrowBarMm >= kMinBarcodeModuleMm - 1e-9;
     return b;
 }
 
-QStringList CodesWithoutSimpleBarcode(const std::vector<LabelProduct>& products)
+double SimpleBarcodeWidthMm(const report::LabelSheetGeometry& geometry)
+{
+    std::vector<int> lefts = geometry.columnLeftPx;
+    std::sort(lefts.begin(), lefts.end());
+    double width = kSimpleBarcodeWidthMm;
+    for (size_t i = 1; i < lefts.size(); ++i)
+        if (lefts[i] > lefts[i - 1])
+            width = std::min(width, report::px(lefts[i] - lefts[i - 1]) - 1.0);
+    return std::max(width, 0.0);
+}
+
+QStringList CodesWithoutSimpleBarcode(const std::vector<LabelProduct>& products, double widthMm)
 {
     QStringList out;
     for (const LabelProduct& p : products) {
         const QString code = p.code.trimmed();
-        if (!code.isEmpty() && !out.contains(code) && !SimpleLabelBarcode(code).fits)
+        if (!code.isEmpty() && !out.contains(code) && !SimpleLabelBarcode(code, widthMm).fits)
             out << code;
     }
     return out;

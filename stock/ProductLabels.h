@@ -96,10 +96,16 @@ struct SimpleBarcode {
     double narrowBarMm = 0; // the narrow bar: two units
     bool fits = false;
 };
-SimpleBarcode SimpleLabelBarcode(const QString& code);
+SimpleBarcode SimpleLabelBarcode(const QString& code, double widthMm = kSimpleBarcodeWidthMm);
+
+// The width a barcode may take on a sheet of that layout: the label's, or less where the
+// next column starts sooner (a millimetre kept before it), so bars never run into the next
+// label's.
+double SimpleBarcodeWidthMm(const report::LabelSheetGeometry& geometry);
 
 // The codes of the products whose barcode does not fit a simple label, each once, in order.
-QStringList CodesWithoutSimpleBarcode(const std::vector<LabelProduct>& products);
+QStringList CodesWithoutSimpleBarcode(const std::vector<LabelProduct>& products,
+                                      double widthMm = kSimpleBarcodeWidthMm);
 // What the window asks before printing such codes.
 QString UnfitBarcodesQuestion(const QStringList& codes);
 

@@ -17,6 +17,7 @@ TFormEtiqSimpQui::TFormEtiqSimpQui(std::shared_ptr<const report::RowSource> rows
     QFont font("Arial");
     font.setPointSizeF(7);
     setFont(font);
+    const double barsWidth = labels::SimpleBarcodeWidthMm(geometry);
     eachColumn([&](report::Band& d, int c, double x) {
         const QString code = report::LabelField("COD", c), price = report::LabelField("CUS", c),
                       name = report::LabelField("NOM", c);
@@ -25,12 +26,12 @@ TFormEtiqSimpQui::TFormEtiqSimpQui(std::shared_ptr<const report::RowSource> rows
              return "R$ " + FormatFloatPadded("#0.00", 12, ParseNumberOr(r.text(price), 0)).trimmed();
          }).size(8);
         // The bars stand where the barcode font's bars stood (below the top of its text).
-        d.custom(x, px(33) + labels::FontBarTopMm(20), labels::kSimpleBarcodeWidthMm, labels::FontBarHeightMm(20),
-                 [code](QPainter& p, const QRectF& rect, double k, const report::Row& r) {
+        d.custom(x, px(33) + labels::FontBarTopMm(20), barsWidth, labels::FontBarHeightMm(20),
+                 [code, barsWidth](QPainter& p, const QRectF& rect, double k, const report::Row& r) {
                      const QString text = r.text(code).trimmed();
                      if (text.isEmpty())
                          return;
-                     const labels::SimpleBarcode b = labels::SimpleLabelBarcode(text);
+                     const labels::SimpleBarcode b = labels::SimpleLabelBarcode(text, barsWidth);
                      if (!b.fits) {
                          // No bars a reader would not take: the code to be typed instead.
                          QFont f("Arial");

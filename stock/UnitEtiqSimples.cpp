@@ -79,7 +79,8 @@ void TFormEtiqsimples::BitBtn2Click()
 {
     try {
         const auto products = labels::ProductsInRange(m_first->text(), m_last->text(), labels::PriceText::Plain);
-        const QStringList unfit = labels::CodesWithoutSimpleBarcode(products);
+        const QStringList unfit = labels::CodesWithoutSimpleBarcode(
+            products, labels::SimpleBarcodeWidthMm(labels::ReadSimpleSheetLayout()));
         if (!unfit.isEmpty() && ShowMessageForm("ATENÇÃO", labels::UnfitBarcodesQuestion(unfit), "2", "1", this) != "S")
             return;
         TFormEtiqSimpQui sheet(labels::ToSheetRows(labels::SimpleLabelRows(products)),

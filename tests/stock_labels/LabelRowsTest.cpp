@@ -90,6 +90,13 @@ TEST(LabelCodes, SimpleBarcodeKeepsItsNarrowBarReadable)
             EXPECT_LE(b.units * b.unitMm, labels::kSimpleBarcodeWidthMm + 1e-9);
         }
     }
+    // The layout window's own columns, 104 report pixels apart at the closest: 26,5 mm of bars.
+    const report::LabelSheetGeometry narrow{57, {4, 109, 213, 322, 428}, 12};
+    EXPECT_NEAR(labels::SimpleBarcodeWidthMm(narrow), report::px(104) - 1, 1e-9);
+    EXPECT_TRUE(labels::SimpleLabelBarcode("000001", labels::SimpleBarcodeWidthMm(narrow)).fits);
+    EXPECT_FALSE(labels::SimpleLabelBarcode("1234567", labels::SimpleBarcodeWidthMm(narrow)).fits);
+    // The sheet's defaults (150 pixels apart) leave the whole label.
+    EXPECT_EQ(labels::SimpleBarcodeWidthMm({80, {1, 150, 300, 450, 600}, 12}), labels::kSimpleBarcodeWidthMm);
     EXPECT_EQ(labels::UnfitBarcodesQuestion({"A-1", "B-2"}),
               "O código de barras destes produtos não cabe na etiqueta de forma legível e sairá só como texto:\r\n"
               "A-1, B-2\r\nImprimir as etiquetas assim mesmo?");
