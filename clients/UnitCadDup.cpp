@@ -1,5 +1,6 @@
 #include "clients/UnitCadDup.h"
 
+#include "core/ui/NumberField.h"
 #include "clients/ClientStatement.h"
 #include "clients/Receivables.h"
 #include "clients/UnitExcLan.h"
@@ -114,6 +115,7 @@ TFormCadDup::TFormCadDup(QWidget* parent, ClientSearch search)
     fields->addWidget(new QLabel("Valor", content), 2, 5);
     Edit4 = newEdit("Edit4", content, 120);
     installAmountFilter(Edit4);
+    MarkNumberField(Edit4, NumberKind::Amount);
     fields->addWidget(Edit4, 2, 6);
     fields->setColumnStretch(7, 1);
     layout->addLayout(fields);

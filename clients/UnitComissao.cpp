@@ -1,5 +1,6 @@
 #include "clients/UnitComissao.h"
 
+#include "core/ui/NumberField.h"
 #include "clients/UnitAltCom.h"
 #include "clients/UnitComissaoQui.h"
 #include "core/report/ReportOutput.h"
@@ -95,6 +96,7 @@ TFormComissao::TFormComissao(QWidget* parent) : TThemedForm(parent)
     Edit3->setObjectName("Edit3");
     Edit3->setFixedWidth(90);
     installAmountFilter(Edit3);
+    MarkNumberField(Edit3, NumberKind::Percentage);
     g->addWidget(new QLabel("Informe o Percentual da Comissão", content), 3, 0);
     g->addWidget(Edit3, 3, 1, Qt::AlignLeft);
 
@@ -110,6 +112,7 @@ TFormComissao::TFormComissao(QWidget* parent) : TThemedForm(parent)
     Edit4->setObjectName("Edit4");
     Edit4->setFixedWidth(90);
     installAmountFilter(Edit4);
+    MarkNumberField(Edit4, NumberKind::Percentage);
     g->addWidget(new QLabel("Desc/Taxas p/cartão", content), 5, 0);
     g->addWidget(Edit4, 5, 1, Qt::AlignLeft);
     g->setColumnStretch(1, 1);

@@ -1,5 +1,6 @@
 #include "clients/UnitDebCreFunc.h"
 
+#include "core/ui/NumberField.h"
 #include "clients/EmployeeAccount.h"
 #include "clients/ProfessionalAccountFields.h"
 #include "clients/UnitImpRec.h"
@@ -46,6 +47,7 @@ TFormDebCreFunc::TFormDebCreFunc(QWidget* parent) : TThemedForm(parent)
     g->addWidget(Edit2, 4, 1, Qt::AlignLeft);
     Edit3 = NewAccountField("Edit3", content, 140);
     installAmountFilter(Edit3);
+    MarkNumberField(Edit3, NumberKind::Amount);
     g->addWidget(new QLabel("Valor", content), 5, 0);
     g->addWidget(Edit3, 5, 1, Qt::AlignLeft);
 

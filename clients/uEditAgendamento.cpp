@@ -1,5 +1,6 @@
 #include "clients/uEditAgendamento.h"
 
+#include "core/ui/NumberField.h"
 #include "clients/Agenda.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
@@ -101,6 +102,7 @@ TfrmEditAgendamento::TfrmEditAgendamento(QSqlDatabase conn, int id, QWidget* par
     edtValor = new QLineEdit(content);
     edtValor->setObjectName("edtValor");
     installAmountFilter(edtValor);
+    MarkNumberField(edtValor, NumberKind::Amount);
     grid->addWidget(fieldLabel("Serviço", content), 6, 0);
     grid->addWidget(edtServico, 7, 0);
     grid->addWidget(fieldLabel("Valor", content), 6, 1);

@@ -1,5 +1,6 @@
 #include "sales/UnitAbrFec.h"
 
+#include "core/ui/NumberField.h"
 #include "core/text/Dates.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
@@ -73,6 +74,7 @@ TFormAbrFec::TFormAbrFec(QWidget* parent) : TThemedForm(parent)
     og->addWidget(label("Valor abertura do caixa", "Label4", opening), 1, 0);
     m_float = new QLineEdit("0", opening);
     m_float->setObjectName("Edit3");
+    MarkNumberField(m_float, NumberKind::Amount);
     m_float->setEnabled(false);
     og->addWidget(m_float, 1, 1);
     m_openConfirm = NewColorButton("Confirme ", "SpeedButtonColor14", opening, 150);

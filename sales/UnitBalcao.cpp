@@ -1,5 +1,6 @@
 #include "sales/UnitBalcao.h"
 
+#include "core/ui/NumberField.h"
 #include "core/data/AccessRules.h"
 #include "core/data/DatasetModel.h"
 #include "core/data/Session.h"
@@ -182,6 +183,8 @@ void TFormBalcao::build()
                   "Tecle 0 [Zero] para procurar produto ou o Codigo do produto");
     Edit4 = field("Edit4", "Quant.", 3, 80, "Informe a quantidade vendida");
     Edit5 = field("Edit5", "Preço", 4, 110, "Informe o valor vendido");
+    MarkNumberField(Edit4, NumberKind::Quantity);
+    MarkNumberField(Edit5, NumberKind::Amount);
     Edit8 = field("Edit8", "Retornar", 5, 60, QString());
     InstallAmountFilter(Edit4);
     InstallAmountFilter(Edit5);

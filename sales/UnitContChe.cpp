@@ -1,5 +1,6 @@
 #include "sales/UnitContChe.h"
 
+#include "core/ui/NumberField.h"
 #include "core/data/DatasetModel.h"
 #include "core/data/UnitTabela.h"
 #include "core/report/ReportOutput.h"
@@ -57,6 +58,8 @@ TFormContChe::TFormContChe(QWidget* parent) : TSalonDialog(parent), m_control(Ta
         m_fields[i]->installEventFilter(this);
     }
     m_fields[3]->setMaxLength(cheques::kIssuerLength);
+    MarkNumberField(m_fields[6], NumberKind::Amount);
+    MarkNumberField(m_fields[7], NumberKind::Amount);
     for (int i = 0; i < 8; ++i)
         fields->setColumnStretch(i, i == 3 ? 3 : 1);
     layout->addWidget(bevel);

@@ -1,5 +1,6 @@
 #include "sales/UnitDesp.h"
 
+#include "core/ui/NumberField.h"
 #include "core/data/DatasetModel.h"
 #include "core/data/Sql.h"
 #include "core/data/UnitTabela.h"
@@ -39,6 +40,7 @@ TFormDesp::TFormDesp(QWidget* parent) : TThemedForm(parent), m_book(Tabela->TabD
     fields->addWidget(new QLabel("Valor", content), 0, 1);
     m_amount = new QLineEdit(content);
     m_amount->setObjectName("DBEdit2");
+    MarkNumberField(m_amount, NumberKind::Amount);
     m_amount->setToolTip("O Valor da despesa");
     m_amount->setAlignment(Qt::AlignRight);
     fields->addWidget(m_amount, 1, 1);

@@ -1,5 +1,6 @@
 #include "sales/UnitFecCom.h"
 
+#include "core/ui/NumberField.h"
 #include "core/data/Session.h"
 #include "core/report/ReportOutput.h"
 #include "core/text/Dates.h"
@@ -104,11 +105,13 @@ void TFormFecCom::build()
     QWidget* right = this;
     label(right, "LabelTaxa", "Taxa administrativa", 380, 84, 150, 22);
     Edit6 = edit(right, "Edit6", 540, 84, 70);
+    MarkNumberField(Edit6, NumberKind::Percentage);
     label(right, "LabelPerc", "%", 615, 84, 20, 22);
     label(right, "LabelTotalConta", "Total da conta", 380, 116, 150, 22);
     Label5 = label(right, "Label5", "", 540, 116, 120, 22);
     label(right, "LabelDescontos", "Descontos", 380, 146, 150, 22);
     Edit9 = edit(right, "Edit9", 540, 146, 120);
+    MarkNumberField(Edit9, NumberKind::Amount);
     auto* rule = new QFrame(right);
     rule->setFrameShape(QFrame::HLine);
     rule->setGeometry(380, 176, 290, 4);
@@ -138,6 +141,7 @@ void TFormFecCom::build()
         c->setGeometry(10, 34 + 34 * i, 190, 26);
         auto* a = edit(p3, QString("Edit%1").arg(i + 3), 210, 34 + 34 * i, 100, 26);
         InstallAmountFilter(a);
+        MarkNumberField(a, NumberKind::Amount);
         (i == 0 ? ComboBox1 : i == 1 ? ComboBox2 : ComboBox3) = c;
         (i == 0 ? Edit3 : i == 1 ? Edit4 : Edit5) = a;
     }

@@ -14,17 +14,13 @@ namespace {
 QVariant NumberOrNull(const QString& text)
 {
     double v = 0;
-    QString t = text.trimmed();
-    t.replace('.', ',');
-    return TryParseAmount(t, &v) ? QVariant(v) : QVariant();
+    return TryParseAmount(text, &v) ? QVariant(v) : QVariant();
 }
 
 bool beyondRange(const QString& text)
 {
-    QString t = text.trimmed();
-    t.replace('.', ',');
     bool outOfRange = false;
-    TryParseAmount(t, nullptr, &outOfRange);
+    TryParseAmount(text, nullptr, &outOfRange);
     return outOfRange;
 }
 

@@ -1,5 +1,6 @@
 #include "stock/UnitAltLan2.h"
 
+#include "core/ui/NumberField.h"
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
 #include "core/ui/GridColumns.h"
@@ -50,6 +51,8 @@ TFormAltLan2::TFormAltLan2(const QString& productCode, QWidget* parent) : TTheme
     InstallUpperCaseFilter(m_fields[2]);
     InstallAmountFilter(m_fields[3]);
     InstallAmountFilter(m_fields[4]);
+    MarkNumberField(m_fields[3], NumberKind::Quantity);
+    MarkNumberField(m_fields[4], NumberKind::Quantity);
     layout->addLayout(grid);
 
     m_model = new QStandardItemModel(0, 6, this);

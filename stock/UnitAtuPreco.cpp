@@ -1,5 +1,6 @@
 #include "stock/UnitAtuPreco.h"
 
+#include "core/ui/NumberField.h"
 #include "core/data/Sql.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/ProductGroupBox.h"
@@ -35,6 +36,7 @@ QGroupBox* percentSection(const QString& title, const char* name, QLineEdit** ed
     (*go)->setAutoDefault(false);
     row->addWidget(*go);
     InstallAmountFilter(*edit);
+    MarkNumberField(*edit, NumberKind::Percentage);
     return box;
 }
 

@@ -1,5 +1,6 @@
 #include "stock/UnitCadDupX.h"
 
+#include "core/ui/NumberField.h"
 #include "core/data/AccessRules.h"
 #include "core/data/Sql.h"
 #include "core/data/UnitTabela.h"
@@ -135,6 +136,8 @@ TFormCadDupX::TFormCadDupX(QWidget* parent)
         installUpperCaseFilter(e);
     installAmountFilter(Edit4);
     installAmountFilter(Edit5);
+    MarkNumberField(Edit4, NumberKind::Amount);
+    MarkNumberField(Edit5, NumberKind::Amount);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, MaskEdit1, MaskEdit2, MaskEdit3, ComboBox1,
                                                       Edit7, Edit8, Edit4, Edit5})
         w->installEventFilter(this);

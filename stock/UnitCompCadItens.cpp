@@ -1,5 +1,6 @@
 #include "stock/UnitCompCadItens.h"
 
+#include "core/ui/NumberField.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UnitLcProd.h"
@@ -60,6 +61,7 @@ TFormCompCadItens::TFormCompCadItens(QWidget* parent) : TThemedForm(parent)
     enableEnterAsTab();
     installUpperCaseFilter(m_code);
     installAmountFilter(m_quantity);
+    MarkNumberField(m_quantity, NumberKind::Quantity);
     connect(localizar, &QAbstractButton::clicked, this, &TFormCompCadItens::SpeedButtonColor1Click);
     connect(confirme, &QAbstractButton::clicked, this, &TFormCompCadItens::SpeedButtonColor14Click);
     // A name found for another code must not vouch for the one now typed.

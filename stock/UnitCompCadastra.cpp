@@ -1,5 +1,6 @@
 #include "stock/UnitCompCadastra.h"
 
+#include "core/ui/NumberField.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
 #include "stock/Compositions.h"
@@ -53,6 +54,8 @@ TFormCompCadastra::TFormCompCadastra(QWidget* parent) : TThemedForm(parent)
     installUpperCaseFilter(m_name);
     installAmountFilter(m_price);
     installAmountFilter(m_commission);
+    MarkNumberField(m_price, NumberKind::Amount);
+    MarkNumberField(m_commission, NumberKind::Percentage);
     connect(confirme, &QAbstractButton::clicked, this, &TFormCompCadastra::SpeedButtonColor14Click);
     m_code->setFocus();
 }

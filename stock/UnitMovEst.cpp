@@ -1,5 +1,6 @@
 #include "stock/UnitMovEst.h"
 
+#include "core/ui/NumberField.h"
 #include "core/text/NumberFormat.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
@@ -63,6 +64,8 @@ TFormMovEst::TFormMovEst(QWidget* parent) : TThemedForm(parent)
     InstallAmountFilter(m_quantity);
     m_price = AddField(grid, 6, "Valor venda", "Edit5", content);
     InstallAmountFilter(m_price);
+    MarkNumberField(m_quantity, NumberKind::Quantity);
+    MarkNumberField(m_price, NumberKind::Amount);
     m_priceLabel = content->findChild<QLabel*>("LabelEdit5");
     m_supplier = AddField(grid, 7, "Fornecedor", "Edit6", content);
     m_supplierLabel = content->findChild<QLabel*>("LabelEdit6");

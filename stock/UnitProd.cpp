@@ -1,5 +1,6 @@
 #include "stock/UnitProd.h"
 
+#include "core/ui/NumberField.h"
 #include "core/data/DatasetModel.h"
 #include "core/data/Sql.h"
 #include "core/ui/GridColumns.h"
@@ -120,6 +121,9 @@ TFormProd::TFormProd(QWidget* parent) : TThemedForm(parent)
     installUpperCaseFilter(m_price);
     installAmountFilter(m_price);
     installAmountFilter(m_commission);
+    MarkNumberField(m_cost, NumberKind::Amount);
+    MarkNumberField(m_price, NumberKind::Amount);
+    MarkNumberField(m_commission, NumberKind::Percentage);
     for (QWidget* w : std::initializer_list<QWidget*>{m_code, m_group, m_name, m_unit, m_cost, m_price, m_commission})
         w->installEventFilter(this);
     setTabOrder(m_code, m_group);

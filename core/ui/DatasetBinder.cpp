@@ -1,5 +1,6 @@
 #include "core/ui/DatasetBinder.h"
 
+#include "core/ui/NumberField.h"
 #include "core/data/Sql.h"
 #include "core/text/Dates.h"
 #include "core/text/Money.h"
@@ -86,8 +87,10 @@ void DatasetBinder::bind(QLineEdit* edit, const QString& column, Kind kind)
     const Binding b = m_bindings.back();
     if (kind == Kind::Integer)
         edit->setValidator(new QIntValidator(edit));
-    if (kind == Kind::Amount)
+    if (kind == Kind::Amount) {
         InstallAmountFilter(edit);
+        MarkNumberField(edit, NumberKind::Amount);
+    }
     // A text longer than its column would be refused by the database when posted.
     if (kind == Kind::Text) {
         const int width = ColumnCharWidth(m_ds.tableName(), column, m_ds.database());
