@@ -1,6 +1,7 @@
 #include "clients/Commissions.h"
 
 #include "clients/EmployeeAccount.h"
+#include "core/text/ConversionError.h"
 #include "core/text/Money.h"
 #include "core/text/NumberFormat.h"
 
@@ -132,7 +133,6 @@ Report BuildReport(const ReportRequest& req, QSqlDatabase db)
         r.value = q.value(5).toDouble();
         r.clientService = q.value(8).toString().left(15) + "/" + q.value(7).toString().left(15);
         r.productCost = q.value(9).toDouble();
-        r.net = NetValue(r.tipo, r.value, req.feeText);
         double rate = 0;
         if (req.productRate) {
             r.rateText = q.value(6).isNull() ? QString() : FormatNumberForEdit(q.value(6).toDouble());
@@ -141,10 +141,21 @@ Report BuildReport(const ReportRequest& req, QSqlDatabase db)
             r.rateText = FormatNumberForEdit(req.typedRate);
             rate = req.typedRate;
         }
-        r.commission = CommissionOf(r.tipo, r.net, rate);
-        gross += Money::fromDouble(r.value);
-        net += Money::fromDouble(r.net);
-        commission += Money::fromDouble(r.commission);
+        // A row an older database stored beyond the range is listed, marked, and left out of
+        // the totals; the professional's other rows still add up.
+        try {
+            if (!InMoneyRange(r.value) || !InMoneyRange(rate))
+                throw ConversionError("Valor fora do limite");
+            r.net = NetValue(r.tipo, r.value, req.feeText);
+            r.commission = CommissionOf(r.tipo, r.net, rate);
+            gross += Money::fromDouble(r.value);
+            net += Money::fromDouble(r.net);
+            commission += Money::fromDouble(r.commission);
+        } catch (const ConversionError&) {
+            r.outOfRange = true;
+            r.net = 0;
+            r.commission = 0;
+        }
         rep.rows.push_back(std::move(r));
     }
     ThrowIfFetchFailed(q);

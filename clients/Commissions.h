@@ -74,6 +74,7 @@ struct ReportRow {
     double net = 0;        // two decimals
     QString rateText;      // COM% as printed
     double commission = 0; // two decimals
+    bool outOfRange = false; // a value or rate stored beyond the range: marked, left out of the totals
 };
 
 struct Report {

@@ -1,15 +1,20 @@
 #include "clients/UnitComissaoQui.h"
 
+#include "core/text/Money.h"
 #include "core/text/NumberFormat.h"
 
 TFormcomissaoQui::TFormcomissaoQui(const commissions::Report& rep, const CompanyHeading& company)
     : m_rows(std::make_shared<report::TableRows>(QStringList{"DATA", "CONTROLE", "COMANDA", "CLISERV", "VALOR",
                                                              "PRODUTO", "TIPOPAG", "LIQ", "TAXA", "COMISSAO"}))
 {
-    for (const commissions::ReportRow& r : rep.rows)
-        m_rows->addRow({r.date, r.control, r.comanda, r.clientService, FormatFloatPadded("0.00", 10, r.value),
-                        FormatFloat("0.00", r.productCost), commissions::PaymentText(r.tipo),
-                        FormatFloatPadded("0.00", 12, r.net), r.rateText, FormatFloatPadded("0.00", 10, r.commission)});
+    for (const commissions::ReportRow& r : rep.rows) {
+        auto amount = [&r](int width, double v) {
+            return r.outOfRange ? OutOfRangeMark() : FormatFloatPadded("0.00", width, v);
+        };
+        m_rows->addRow({r.date, r.control, r.comanda, r.clientService, amount(10, r.value),
+                        FormatFloat("0.00", r.productCost), commissions::PaymentText(r.tipo), amount(12, r.net),
+                        r.outOfRange ? QString() : r.rateText, amount(10, r.commission)});
+    }
     setPage(report::PageSize::Letter, report::Orientation::Portrait, {10, 10, 10, 10});
     setReportTitle("Relatório de venda - comissão sobre serviço");
     QFont f("Arial", 7);

@@ -3,6 +3,7 @@
 #include "CommissionsSeed.h"
 #include "clients/Commissions.h"
 #include "clients/EmployeeAccount.h"
+#include "core/text/Money.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -199,6 +200,31 @@ TEST_F(CommissionsTest, ProductRateTakesTheLedgersPercentageAndAnEmptyOneEarnsNo
     EXPECT_DOUBLE_EQ(rep.rows[2].commission, 3.0);
     EXPECT_EQ(rep.rows[3].rateText, "");
     EXPECT_DOUBLE_EQ(rep.rows[3].commission, 0.0);
+}
+
+// Rows an older close wrote beyond the range (a commission of 1e20 stored, a value of 1e300):
+// listed, marked, left out of the totals, and the rest of the report still adds up.
+TEST_F(CommissionsTest, ARowBeyondTheRangeIsMarkedAndLeftOutOfTheTotals)
+{
+    ExecSql("INSERT INTO SERVICO (ID, DATA, TIPO, VALOR, CONTROLE, CODIGO, CLIENTE, CAIXA, COMISSAO) "
+            "VALUES (GEN_ID(SERVICO, 1), '2026-03-12', 1, 10, 130, 7, 5, 13, 1e20)");
+    ExecSql("INSERT INTO SERVICO (ID, DATA, TIPO, VALOR, CONTROLE, CODIGO, CLIENTE, CAIXA, COMISSAO) "
+            "VALUES (GEN_ID(SERVICO, 1), '2026-03-12', 1, 1e300, 131, 7, 5, 13, 10)");
+    ReportRequest req = request(PaymentFilter::CashOther, 12, 13);
+    req.productRate = true;
+    Report rep;
+    ASSERT_NO_THROW(rep = BuildReport(req));
+    ASSERT_EQ(rep.rows.size(), 5u);
+    double gross = 0;
+    int marked = 0;
+    for (const ReportRow& r : rep.rows) {
+        marked += r.outOfRange;
+        if (!r.outOfRange)
+            gross += r.value;
+    }
+    EXPECT_EQ(marked, 2);
+    EXPECT_DOUBLE_EQ(rep.gross, gross);
+    EXPECT_TRUE(InMoneyRange(rep.commission));
 }
 
 TEST_F(CommissionsTest, NetValueAndCommissionRules)

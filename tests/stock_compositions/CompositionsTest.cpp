@@ -4,6 +4,7 @@
 #include "core/data/Sql.h"
 #include "sales/Comanda.h"
 #include "sales/ComandaPosting.h"
+#include "core/text/NumberEntry.h"
 #include "stock/Compositions.h"
 #include "support/RowStrings.h"
 #include "support/TestDatabase.h"
@@ -158,6 +159,10 @@ TEST_F(CompositionsTest, NumbersAndNameAsStored)
         {"abc", "5", cp::kMsgBadPrice + "abc"},
         {"1.234.5", "5", cp::kMsgBadPrice + "1.234.5"},
         {"10", "x%", cp::kMsgBadCommission + "x%"},
+        // Beyond the one range: stored, they would fail every comanda or commission report.
+        {"1e308", "5", cp::kMsgBadPrice + "1e308"},
+        {"100.000.000.000,00", "5", cp::kMsgBadPrice + "100.000.000.000,00"},
+        {"10", "1e20", cp::kMsgBadCommission + "1e20"},
     };
     for (const auto& c : refused) {
         const cp::SaveResult r = create("BAD", "X", c.price, c.commission);
@@ -266,6 +271,14 @@ TEST_F(CompositionsTest, ItemRefusals)
         EXPECT_EQ(r.saved, c.saved) << c.quantity.toStdString();
         EXPECT_EQ(r.message, c.saved ? QString() : cp::kMsgFillError);
         EXPECT_EQ(r.quantity, c.shownQuantity) << c.quantity.toStdString();
+    }
+    EXPECT_EQ(items(), RowList({"K1|10|1.500"}));
+    // A quantity beyond the one range is refused with the quantity's own message.
+    for (const QString& q : {QString("1e308"), QString("1e40"), QString("100.000.000.000,00")}) {
+        const cp::ItemResult r = cp::AddItem("K1", "10", "SHAMPOO", q);
+        EXPECT_FALSE(r.saved) << q.toStdString();
+        EXPECT_EQ(r.message, NumberRefusal(NumberKind::Quantity));
+        EXPECT_EQ(r.quantity, q);
     }
     EXPECT_EQ(items(), RowList({"K1|10|1.500"}));
 }
