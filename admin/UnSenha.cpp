@@ -1,5 +1,7 @@
 #include "admin/UnSenha.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include "admin/LoginCheck.h"
 #include "admin/UnitAjuAcesso.h"
 #include "core/data/Session.h"
@@ -73,6 +75,8 @@ TFormProtecao::TFormProtecao(QWidget* parent) : TSalonDialog(parent)
     EditSenha->setObjectName("EditSenha");
     EditSenha->setGeometry(20, 391, kWidth - 40, 28);
     EditSenha->setEchoMode(QLineEdit::Password);
+    LimitToColumn(EditNome, "MORLEST", "NOME");
+    LimitToColumn(EditSenha, "MORLEST", "SENHA");
     for (QLineEdit* e : {EditNome, EditSenha}) {
         e->setFont(ArialFont(17, true));
         InstallUpperCaseFilter(e);

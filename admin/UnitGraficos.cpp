@@ -1,5 +1,7 @@
 #include "admin/UnitGraficos.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include "core/data/Session.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/UnitBuscaVerd.h"
@@ -73,6 +75,7 @@ TFormGraficos::TFormGraficos(QWidget* parent) : TSalonDialog(parent)
     m_choice->setObjectName(QStringLiteral("ComboBox1"));
     m_choice->setEditable(true);
     m_choice->addItems(ChoiceItems());
+    LimitToLongestItem(m_choice);
     m_choice->setCurrentIndex(0);
     m_choice->setEditText(kChoiceSales);
     m_choice->setGeometry(12, 22, 180, 24);

@@ -1,5 +1,7 @@
 #include "admin/UnitManSen.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include "core/ui/GridColumns.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
@@ -60,6 +62,7 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
     DBEdit2->setObjectName("DBEdit2");
     DBEdit2->setGeometry(220, kTop + 64, 150, 26);
     DBEdit2->setEchoMode(QLineEdit::Password);
+    LimitToColumn(DBEdit2, "MORLEST", "SENHA");
     DBEdit2->setToolTip("Em branco mantém a senha gravada");
     for (QLineEdit* e : {DBEdit1, DBEdit2})
         installUpperCaseFilter(e);

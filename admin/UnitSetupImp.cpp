@@ -1,5 +1,7 @@
 #include "admin/UnitSetupImp.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include "admin/PrinterSetup.h"
 #include "admin/UnitAjuImp.h"
 #include "core/data/Session.h"
@@ -59,6 +61,9 @@ TFormSetupImp::TFormSetupImp(QWidget* parent) : TSalonDialog(parent)
     layout->addWidget(kitchenLabel);
     Edit2 = new QLineEdit(panel);
     Edit2->setObjectName("Edit2");
+    // Ports or printer queue names, which hold at most 127 characters.
+    LimitToLength(Edit1, 127);
+    LimitToLength(Edit2, 127);
     layout->addWidget(Edit2);
 
     // Printer names are spelt as the system spells them, so the fields keep the letter case.

@@ -1,5 +1,7 @@
 #include "admin/UnitSetuprede.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include "admin/NetworkSetup.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
@@ -24,6 +26,8 @@ TFormSetupRede::TFormSetupRede(QWidget* parent) : TThemedForm(parent)
     label->setGeometry(12, 26, 90, 24);
     Edit1 = new QLineEdit(box);
     Edit1->setObjectName("Edit1");
+    // A dotted IPv4 address, the only kind the start-up reads, has at most 15 characters.
+    LimitToLength(Edit1, 15);
     Edit1->setGeometry(104, 24, 230, 26);
 
     Memo1 = new QTextEdit(c);

@@ -1,5 +1,6 @@
 #include "clients/UnitCadDup.h"
 
+#include "core/ui/ColumnLimit.h"
 #include "core/ui/NumberField.h"
 #include "clients/ClientStatement.h"
 #include "clients/Receivables.h"
@@ -88,6 +89,7 @@ TFormCadDup::TFormCadDup(QWidget* parent, ClientSearch search)
     fields->addWidget(MaskEdit1, 1, 1);
     fields->addWidget(new QLabel("Cupom/Serv", content), 1, 2);
     Edit1 = newEdit("Edit1", content, 100);
+    LimitToColumn(Edit1, "SERVICO", "COMANDA");
     fields->addWidget(Edit1, 1, 3);
     fields->addWidget(new QLabel("Historico", content), 1, 4);
     Edit3 = newEdit("Edit3", content, 260);
@@ -99,6 +101,7 @@ TFormCadDup::TFormCadDup(QWidget* parent, ClientSearch search)
     ComboBox2 = new QComboBox(content);
     ComboBox2->setObjectName("ComboBox2");
     ComboBox2->setEditable(true);
+    LimitToColumn(ComboBox2->lineEdit(), "RECFIC", "DC");
     ComboBox2->addItems({"D", "C"});
     ComboBox2->setCurrentText("C");
     fields->addWidget(ComboBox2, 2, 1);

@@ -1,5 +1,6 @@
 #include "clients/UnitComissao.h"
 
+#include "core/ui/ColumnLimit.h"
 #include "core/ui/NumberField.h"
 #include "clients/UnitAltCom.h"
 #include "clients/UnitComissaoQui.h"
@@ -103,6 +104,7 @@ TFormComissao::TFormComissao(QWidget* parent) : TThemedForm(parent)
     ComboBox3 = new QComboBox(content);
     ComboBox3->setObjectName("ComboBox3");
     ComboBox3->setEditable(true);
+    LimitToColumn(ComboBox3->lineEdit(), "FORMAPAGA", "NOME");
     ComboBox3->addItems(commissions::kPaymentChoices);
     ComboBox3->setMinimumWidth(300);
     g->addWidget(new QLabel("Tipos de Pagamentos", content), 4, 0);

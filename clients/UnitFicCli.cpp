@@ -1,5 +1,7 @@
 #include "clients/UnitFicCli.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include "clients/ClientMovement.h"
 #include "clients/ClientStatement.h"
 #include "clients/UnitFicCliQui.h"
@@ -100,6 +102,7 @@ TFormFicCli::TFormFicCli(QWidget* parent, Lookups lookups) : TThemedForm(parent)
     product->addWidget(new QLabel("Cod Produto", content));
     Edit4 = new QLineEdit("0", content);
     Edit4->setObjectName("Edit4");
+    LimitToColumn(Edit4, "PRODUTOS", "CODIGO");
     product->addWidget(Edit4);
     auto* SpeedButton5 = searchButton("SpeedButton5", "Procurar produto", content);
     product->addWidget(SpeedButton5);

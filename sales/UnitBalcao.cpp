@@ -1,5 +1,6 @@
 #include "sales/UnitBalcao.h"
 
+#include "core/ui/ColumnLimit.h"
 #include "core/ui/NumberField.h"
 #include "core/data/AccessRules.h"
 #include "core/data/DatasetModel.h"
@@ -188,6 +189,9 @@ void TFormBalcao::build()
     Edit8 = field("Edit8", "Retornar", 5, 60, QString());
     InstallAmountFilter(Edit4);
     InstallAmountFilter(Edit5);
+    // A product code, or "*" and a composition code (shorter than a product code).
+    LimitToColumn(Edit3, "PRODUTOS", "CODIGO");
+    LimitToColumn(Edit8, "MESA", "RETORNO");
     BitBtn2 = new QPushButton("&OK [F4]", header);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setToolTip("Confirma a venda");

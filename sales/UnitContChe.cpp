@@ -1,5 +1,6 @@
 #include "sales/UnitContChe.h"
 
+#include "core/ui/ColumnLimit.h"
 #include "core/ui/NumberField.h"
 #include "core/data/DatasetModel.h"
 #include "core/data/UnitTabela.h"
@@ -91,6 +92,8 @@ TFormContChe::TFormContChe(QWidget* parent) : TSalonDialog(parent), m_control(Ta
     searchBox->addWidget(new QLabel("Digite Busca", this));
     m_search = new QLineEdit(this);
     m_search->setObjectName("Edit1");
+    // The longest text a search compares is the issuer's name.
+    LimitToColumn(m_search, "CHEQUES", "NOMEEMITENTE");
     searchBox->addWidget(m_search);
     auto* filtrar = button("&F-Filtrar", "BitBtnFiltrar", this);
     searchBox->addWidget(filtrar);

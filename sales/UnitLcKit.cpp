@@ -1,5 +1,7 @@
 #include "sales/UnitLcKit.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include "core/data/DatasetModel.h"
 #include "core/data/UnitTabela.h"
 #include "core/ui/GridColumns.h"
@@ -30,6 +32,7 @@ TFormLcKit::TFormLcKit(QWidget* parent) : TThemedForm(parent)
     auto* label = new QLabel("Digite", card());
     Edit1 = new QLineEdit(" ", card());
     Edit1->setObjectName("Edit1");
+    LimitToColumn(Edit1, "KITMASTER", "NOME");
     installUpperCaseFilter(Edit1);
     row->addWidget(label);
     row->addWidget(Edit1, 1);

@@ -1,5 +1,7 @@
 #include "sales/UnitSetCom.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/TransparentPanel.h"
@@ -47,6 +49,11 @@ TFormSetCom::TFormSetCom(QWidget* parent) : TThemedForm(parent)
     EditImprimir = edit("EditImprimir");
     EditMensagem1 = edit("EditMensagem1");
     EditMensagem2 = edit("EditMensagem2");
+    // "S" or "N".
+    LimitToLength(EditGaveta, 1);
+    LimitToLength(EditImprimir, 1);
+    // A printer's queue name holds at most 127 characters.
+    LimitToLength(ComboBoxImpressora->lineEdit(), 127);
     form->addRow("Tipo de Impressora -", ComboBoxImpressora);
     form->addRow("Tamanho da fonte", ComboBoxFonte);
     form->addRow("Utiliza Gaveta Confirme (S/N)", EditGaveta);

@@ -13,6 +13,7 @@
 #include "core/ui/UiFonts.h"
 #include "core/ui/UnitBuscaFor.h"
 #include "core/ui/uMensagem.h"
+#include "core/ui/ColumnLimit.h"
 #include "stock/StockWindowKit.h"
 
 #include <QButtonGroup>
@@ -102,6 +103,7 @@ TPayablesPeriodForm::TPayablesPeriodForm(const Setup& setup, QWidget* parent) : 
             ShowMessageForm("ATENÇÃO", "Não foi possível ler os tipos de baixa.\r\n" + ShortReason(e), "1", "",
                             this);
         }
+        LimitToLongestItem(m_types);
         m_types->setCurrentIndex(0);
     }
     (m_supplier ? m_supplier : m_first)->setFocus();

@@ -1,6 +1,7 @@
 #include "stock/ProductCodeField.h"
 
 #include "core/data/Sql.h"
+#include "core/ui/ColumnLimit.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/UnitLcProd.h"
 #include "core/ui/uMensagem.h"
@@ -53,6 +54,7 @@ ProductCodeRows AddProductCodeRows(QGridLayout* grid, QWidget* parent, int nameS
     ProductCodeRows rows{};
     rows.code = AddField(grid, 0, "Codigo Produto", "Edit1", parent);
     InstallUpperCaseFilter(rows.code);
+    LimitToColumn(rows.code, "PRODUTOS", "CODIGO");
     rows.search = NewSearchButton("SpeedButton1", parent);
     grid->addWidget(rows.search, 0, 2);
     rows.name = AddField(grid, 1, "Nome", "Edit2", parent, 0, nameSpan);

@@ -7,6 +7,7 @@
 #include "core/ui/UnitLcProd.h"
 #include "core/ui/uMensagem.h"
 #include "stock/StockReports.h"
+#include "core/ui/ColumnLimit.h"
 #include "stock/StockWindowKit.h"
 
 #include <QEvent>
@@ -34,6 +35,7 @@ TStockPeriodForm::TStockPeriodForm(const QString& objectName, const QString& cap
     int row = 0;
     if (withProduct) {
         m_product = AddField(grid, row, "Cod Produto", "Edit1", content);
+        LimitToColumn(m_product, "PRODUTOS", "CODIGO");
         InstallUpperCaseFilter(m_product);
         auto* search = NewSearchButton("SpeedButton1", content);
         grid->addWidget(search, row, 2);

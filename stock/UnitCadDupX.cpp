@@ -1,5 +1,6 @@
 #include "stock/UnitCadDupX.h"
 
+#include "core/ui/ColumnLimit.h"
 #include "core/ui/NumberField.h"
 #include "core/data/AccessRules.h"
 #include "core/data/Sql.h"
@@ -158,6 +159,7 @@ TFormCadDupX::TFormCadDupX(QWidget* parent)
     try {
         m_editor.open();
         ComboBox1->addItems(m_editor.typeItems());
+        LimitToLongestItem(ComboBox1);
     } catch (const DatabaseError& e) {
         showError("Não foi possível abrir os títulos.", e);
     }

@@ -1,5 +1,7 @@
 #include "stock/UnitEtiqueta.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include "core/data/Session.h"
 #include "core/data/Sql.h"
 #include "core/report/ReportOutput.h"
@@ -86,6 +88,7 @@ TFormEtiqueta::TFormEtiqueta(QWidget* parent) : TThemedForm(parent)
     auto* companyLayout = new QVBoxLayout(companyBox);
     m_company = new QLineEdit(Session().CompanyName, companyBox);
     m_company->setObjectName("Edit3");
+    LimitToColumn(m_company, "EMPRESA", "EMPRESA");
     companyLayout->addWidget(m_company);
     layout->addWidget(companyBox, 3, 1);
 

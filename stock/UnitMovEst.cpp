@@ -2,6 +2,7 @@
 
 #include "core/ui/NumberField.h"
 #include "core/text/NumberFormat.h"
+#include "core/ui/ColumnLimit.h"
 #include "core/ui/InputFilters.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UnitBuscaFor.h"
@@ -39,6 +40,7 @@ TFormMovEst::TFormMovEst(QWidget* parent) : TThemedForm(parent)
 
     m_product = AddField(grid, 0, "Produto", "Edit1", content);
     InstallUpperCaseFilter(m_product);
+    LimitToColumn(m_product, "PRODUTOS", "CODIGO");
     auto* search = NewSearchButton("SpeedButton1", content);
     grid->addWidget(search, 0, 2);
     grid->addWidget(new QLabel("Nome do Produto", content), 1, 0);
@@ -51,7 +53,7 @@ TFormMovEst::TFormMovEst(QWidget* parent) : TThemedForm(parent)
     grid->addWidget(m_date, 2, 1);
     m_history = AddField(grid, 3, "Historico", "Edit2", content, 0, 3);
     InstallUpperCaseFilter(m_history);
-    m_history->setMaxLength(50);
+    LimitToColumn(m_history, "ESTFIC", "HISTORICO");
 
     m_movement = AddField(grid, 4, "Cod Movimento", "Edit3", content);
     m_movement->setMaxLength(1);

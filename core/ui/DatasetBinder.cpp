@@ -1,5 +1,6 @@
 #include "core/ui/DatasetBinder.h"
 
+#include "core/ui/ColumnLimit.h"
 #include "core/ui/NumberField.h"
 #include "core/data/Sql.h"
 #include "core/text/Dates.h"
@@ -92,11 +93,8 @@ void DatasetBinder::bind(QLineEdit* edit, const QString& column, Kind kind)
         MarkNumberField(edit, NumberKind::Amount);
     }
     // A text longer than its column would be refused by the database when posted.
-    if (kind == Kind::Text) {
-        const int width = ColumnCharWidth(m_ds.tableName(), column, m_ds.database());
-        if (width > 0)
-            edit->setMaxLength(width);
-    }
+    if (kind == Kind::Text)
+        LimitToColumn(edit, m_ds.tableName(), column, m_ds.database());
     connect(edit, &QLineEdit::textChanged, this, [this, b](const QString& text) { store(b, text); });
     connect(edit, &QLineEdit::editingFinished, this, [this, b] { checkOnLeave(b); });
 }

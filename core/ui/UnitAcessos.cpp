@@ -1,5 +1,6 @@
 #include "core/ui/UnitAcessos.h"
 
+#include "core/ui/ColumnLimit.h"
 #include "core/data/Session.h"
 #include "core/data/UserAuth.h"
 #include "core/ui/SpeedButtonColor1.h"
@@ -49,6 +50,8 @@ TFormAcessos::TFormAcessos(QWidget* parent) : TThemedForm(parent)
     EditSenha->setObjectName("EditSenha");
     EditSenha->setGeometry(132, 81, 250, 28);
     EditSenha->setEchoMode(QLineEdit::Password);
+    LimitToColumn(EditNome, "MORLEST", "NOME");
+    LimitToColumn(EditSenha, "MORLEST", "SENHA");
     for (QLineEdit* e : {EditNome, EditSenha}) {
         e->setFont(ArialFont(17, true));
         installUpperCaseFilter(e);

@@ -1,5 +1,7 @@
 #include "core/ui/UnitBusca.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include <QEvent>
 #include <QLineEdit>
 #include <QTableView>
@@ -11,6 +13,7 @@ TFormBusca::TFormBusca(QWidget* parent) : TLookupForm(m_lookup, "Busca", "PESQUI
     // The name is what is looked for: it takes most of the width; codes, documents and
     // phones keep the width of what they show.
     buildCard("Digite", ClientLookup::GridColumns(), {0, 60, 0, 30, 10, 0, 0});
+    LimitToColumn(m_edit, "CLIENTES", "NOME");
     m_edit->setText(" ");
     m_edit->setToolTip("Digite o nome ou somente parte dele");
     acceptOnEnter();

@@ -1,5 +1,7 @@
 #include "core/ui/UnitBuscaFor.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include <QLineEdit>
 #include <QTableView>
 
@@ -9,6 +11,7 @@ TFormBuscaFor::TFormBuscaFor(QWidget* parent)
     setObjectName("FormBuscaFor");
     setFormSize(704, 449);
     buildCard("Digite", SupplierLookup::GridColumns(), {0, 40, 20});
+    LimitToColumn(m_edit, "FORNECEDOR", "NOME");
     m_fixedWidths.insert(1, 300);
     m_edit->setText(" ");
     acceptOnEnter();

@@ -1,5 +1,7 @@
 #include "core/ui/UnitBuscaVerd.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -9,6 +11,7 @@ TFormBuscaVend::TFormBuscaVend(QWidget* parent) : TLookupForm(m_lookup, "Busca",
     setObjectName("FormBuscaVend");
     setFormSize(556, 395);
     buildCard("Digite Pesquisar", ProfessionalLookup::GridColumns(), {0, 30});
+    LimitToColumn(m_edit, "VENDEDOR", "NOME");
     m_edit->setToolTip("Digite o nome ou somente parte dele");
     connect(m_edit, &QLineEdit::textChanged, this, &TFormBuscaVend::Edit1Change);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { accept(); });

@@ -1,5 +1,7 @@
 #include "core/ui/UnitLcProd.h"
 
+#include "core/ui/ColumnLimit.h"
+
 #include "core/ui/InputFilters.h"
 
 #include <QButtonGroup>
@@ -36,6 +38,8 @@ TFormLcPro::TFormLcPro(QWidget* parent) : TLookupForm(m_lookup, "Localiza Produt
     row->addWidget(note, 1);
 
     buildCard("Digite", ProductLookup::GridColumns(), {14, 40, 0}, options);
+    // Product names are the longest names searched here (compositions' are shorter).
+    LimitToColumn(m_edit, "PRODUTOS", "NOME");
     m_edit->installEventFilter(this);
     m_grid->installEventFilter(this);
     connect(m_edit, &QLineEdit::textChanged, this, &TFormLcPro::Edit1Change);
