@@ -104,8 +104,8 @@ TFormComissao::TFormComissao(QWidget* parent) : TThemedForm(parent)
     ComboBox3 = new QComboBox(content);
     ComboBox3->setObjectName("ComboBox3");
     ComboBox3->setEditable(true);
-    LimitToColumn(ComboBox3->lineEdit(), "FORMAPAGA", "NOME");
     ComboBox3->addItems(commissions::kPaymentChoices);
+    LimitToLongestItem(ComboBox3);
     ComboBox3->setMinimumWidth(300);
     g->addWidget(new QLabel("Tipos de Pagamentos", content), 4, 0);
     g->addWidget(ComboBox3, 4, 1, Qt::AlignLeft);

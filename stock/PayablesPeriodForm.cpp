@@ -103,7 +103,7 @@ TPayablesPeriodForm::TPayablesPeriodForm(const Setup& setup, QWidget* parent) : 
             ShowMessageForm("ATENÇÃO", "Não foi possível ler os tipos de baixa.\r\n" + ShortReason(e), "1", "",
                             this);
         }
-        LimitToLongestItem(m_types);
+        LimitToLongestItem(m_types, {payreports::kTypePrompt});
         m_types->setCurrentIndex(0);
     }
     (m_supplier ? m_supplier : m_first)->setFocus();

@@ -159,7 +159,7 @@ TFormCadDupX::TFormCadDupX(QWidget* parent)
     try {
         m_editor.open();
         ComboBox1->addItems(m_editor.typeItems());
-        LimitToLongestItem(ComboBox1);
+        LimitToLongestItem(ComboBox1, {payables::kTypePrompt});
     } catch (const DatabaseError& e) {
         showError("Não foi possível abrir os títulos.", e);
     }

@@ -23,11 +23,13 @@ void LimitToLength(QLineEdit* edit, int length)
         edit->setMaxLength(length);
 }
 
-void LimitToLongestItem(QComboBox* combo)
+void LimitToLongestItem(QComboBox* combo, const QStringList& prompts)
 {
     if (!combo || !combo->lineEdit())
         return;
     int longest = 1;
+    for (const QString& p : prompts)
+        longest = std::max(longest, int(p.size()));
     for (int i = 0; i < combo->count(); ++i)
         longest = std::max(longest, int(combo->itemText(i).size()));
     combo->lineEdit()->setMaxLength(longest);

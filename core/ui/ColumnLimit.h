@@ -2,6 +2,7 @@
 #include "core/data/Sql.h"
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QLineEdit;
@@ -14,9 +15,9 @@ void LimitToColumn(QLineEdit* edit, const QString& table, const QString& column,
 // A field of fixed length that feeds no column (a flag, a settings line): limited to that.
 void LimitToLength(QLineEdit* edit, int length);
 
-// An editable list whose items are the only texts it takes: its text is at most as long as
-// its longest item. Called again when the items change.
-void LimitToLongestItem(QComboBox* combo);
+// An editable list whose items (and the prompts it shows) are the only texts it takes: its
+// text is at most as long as the longest of them. Called again when the items change.
+void LimitToLongestItem(QComboBox* combo, const QStringList& prompts = {});
 
 // The column a field was limited to ("TABLE.COLUMN"), empty when none.
 QString LimitingColumn(const QLineEdit* edit);

@@ -1,8 +1,8 @@
-// Every text field of every window takes at most what its column holds: one character more
+// Every text field of every window (the window-fit test's table) takes at most what its column holds: one character more
 // is typed into each, Enter pressed, and no English or database text may be shown. A text
 // field without a limit fails, as does a field limited to a column of another width.
 // Number and date fields are read by their own readers and are not walked here.
-#include "WindowTable.h"
+#include "../ui_fit/WindowTable.h"
 
 #include "core/data/Sql.h"
 #include "core/data/UnitTabela.h"
