@@ -7,6 +7,7 @@
 #include "core/data/Sql.h"
 #include "core/data/UnitTabela.h"
 #include "core/ui/ColumnLimit.h"
+#include "core/ui/NumberField.h"
 #include "core/ui/uMensagem.h"
 
 #include <QAbstractSpinBox>
@@ -90,7 +91,8 @@ bool isTextField(const QString& window, const QLineEdit* e)
 {
     if (e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
         return false;
-    if (e->validator() || !e->inputMask().isEmpty() || e->property("_salonAmount").toBool())
+    if (e->validator() || !e->inputMask().isEmpty() || e->property("_salonAmount").toBool() ||
+        NumberFieldKind(e).has_value())
         return false;
     return !NumberFields().value(window).contains(fieldName(e)) && !FreeTexts().value(window).contains(fieldName(e));
 }
