@@ -52,23 +52,29 @@ QString OutOfRangeMessage()
 
 namespace {
 
-bool ScaledWithin(double a, double b, int decimals, qint64 limit, qint64* out)
+// value x 10^shift rounded half away from zero to a whole number within +-limit.
+bool WholeWithin(Decimal value, int shift, qint64 limit, qint64* out)
 {
-    if (!InMoneyRange(a) || !InMoneyRange(b))
-        return false;
-    // The product of the decimals shown (4,5 x 2,15 = 9,675), not of their binary
-    // approximations (9,67499...), is what rounds.
-    Decimal product = text_detail::MultiplyDecimal(text_detail::DecimalFromDouble(a), text_detail::DecimalFromDouble(b));
-    if (!product.isZero())
-        product.exponent += decimals;
-    product = text_detail::RoundDecimal(std::move(product), 0);
+    if (!value.isZero())
+        value.exponent += shift;
+    value = text_detail::RoundDecimal(std::move(value), 0);
     qint64 whole = 0;
-    if (!text_detail::DecimalToInt64(product, &whole))
-        return false;
-    if (whole > limit || whole < -limit)
+    if (!text_detail::DecimalToInt64(value, &whole) || whole > limit || whole < -limit)
         return false;
     *out = whole;
     return true;
+}
+
+// The product of the decimals shown (4,5 x 2,15 = 9,675), not of their binary
+// approximations (9,67499...), is what rounds.
+Decimal ExactProduct(double a, double b)
+{
+    return text_detail::MultiplyDecimal(text_detail::DecimalFromDouble(a), text_detail::DecimalFromDouble(b));
+}
+
+bool ScaledWithin(double a, double b, int decimals, qint64 limit, qint64* out)
+{
+    return InMoneyRange(a) && InMoneyRange(b) && WholeWithin(ExactProduct(a, b), decimals, limit, out);
 }
 
 } // namespace
@@ -115,15 +121,8 @@ bool Money::tryProduct(double quantity, double unitPrice, Money* out)
 
 bool Money::tryPercent(double pct, Money* out) const
 {
-    if (!InMoneyRange(pct))
-        return false;
-    Decimal scaled = text_detail::MultiplyDecimal(text_detail::DecimalFromDouble(static_cast<double>(m_cents)),
-                                                  text_detail::DecimalFromDouble(pct));
-    if (!scaled.isZero())
-        scaled.exponent -= 2;
-    scaled = text_detail::RoundDecimal(std::move(scaled), 0);
     qint64 whole = 0;
-    if (!text_detail::DecimalToInt64(scaled, &whole) || whole > kLimitCents || whole < -kLimitCents)
+    if (!InMoneyRange(pct) || !WholeWithin(ExactProduct(static_cast<double>(m_cents), pct), -2, kLimitCents, &whole))
         return false;
     if (out)
         *out = Money(whole);
@@ -133,15 +132,8 @@ bool Money::tryPercent(double pct, Money* out) const
 bool Money::parse(const QString& typed, Money* out)
 {
     Decimal d;
-    if (!text_detail::DecimalFromTypedNumber(typed, &d))
-        return false;
-    if (!d.isZero())
-        d.exponent += 2;
-    d = text_detail::RoundDecimal(std::move(d), 0);
     qint64 cents = 0;
-    if (!text_detail::DecimalToInt64(d, &cents))
-        return false;
-    if (cents > kLimitCents || cents < -kLimitCents)
+    if (!text_detail::DecimalFromTypedNumber(typed, &d) || !WholeWithin(std::move(d), 2, kLimitCents, &cents))
         return false;
     if (out)
         *out = Money(cents);
@@ -156,13 +148,8 @@ Money Money::lessPercent(double pct) const
     if (!ScaledProduct(pct, 1, 6, &micros))
         throw ConversionError("Percentual fora do limite");
     const qint64 keep = 100000000 - micros;
-    Decimal scaled = text_detail::MultiplyDecimal(text_detail::DecimalFromDouble(static_cast<double>(m_cents)),
-                                                  text_detail::DecimalFromDouble(static_cast<double>(keep)));
-    if (!scaled.isZero())
-        scaled.exponent -= 8;
-    scaled = text_detail::RoundDecimal(std::move(scaled), 0);
     qint64 whole = 0;
-    if (!text_detail::DecimalToInt64(scaled, &whole) || whole > kLimitCents || whole < -kLimitCents)
+    if (!WholeWithin(ExactProduct(static_cast<double>(m_cents), static_cast<double>(keep)), -8, kLimitCents, &whole))
         throw ConversionError("Valor fora do limite");
     return Money(whole);
 }

@@ -92,6 +92,7 @@ TEST(NumberEntry, ProductsRoundOnTheirDecimalValue)
     // 10,01 x 11,5 % = 1,15115 and 2,15 x 450 % = 9,675: percentages round on the decimal too.
     EXPECT_EQ(Money::fromCents(1001).percent(11.5).cents(), 115);
     EXPECT_EQ(Money::fromCents(215).percent(450).cents(), 968);
+    EXPECT_EQ(Money::fromCents(9999999999999).percent(50).cents(), 5000000000000); // the edge of the range
     Money untouched = Money::fromCents(3);
     EXPECT_FALSE(Money::fromCents(9999999999999).tryPercent(200, &untouched));
     EXPECT_EQ(untouched.cents(), 3);
