@@ -68,7 +68,12 @@ std::vector<Title> ReadClientTitles(int clientCode, QSqlDatabase db)
         t.issue = dateOf(q.value(3));
         t.due = dateOf(q.value(4));
         t.paid = dateOf(q.value(5));
-        t.value = Money::fromDouble(q.value(6).toDouble());
+        // A value beyond the range leaves this title's lines marked and out of the balance;
+        // the client's other titles still add up.
+        if (const std::optional<Money> value = StoredAmount(q.value(6).toDouble()))
+            t.value = *value;
+        else
+            t.outOfRange = true;
         titles.push_back(std::move(t));
     }
     ThrowIfFetchFailed(q);
@@ -97,6 +102,7 @@ std::vector<Line> BuildLines(const std::vector<Title>& titles, const QString& cl
             l.history = debitHistory(t, sale, occasion);
             l.due = t.due;
             l.debit = t.value;
+            l.outOfRange = t.outOfRange;
             lines.push_back(std::move(l));
         }
         if (t.paid.isValid()) {
@@ -107,6 +113,7 @@ std::vector<Line> BuildLines(const std::vector<Title>& titles, const QString& cl
             if (receivables(occasion))
                 l.due = t.due;
             l.credit = t.value;
+            l.outOfRange = t.outOfRange;
             lines.push_back(std::move(l));
         }
     }

@@ -24,6 +24,7 @@ struct Title {
     QDate due;       // VENCIMENTO
     QDate paid;      // BAIXA
     Money value;     // VALOR
+    bool outOfRange = false; // VALOR beyond the one range (an older database): value 0
 };
 
 // The client's titles in title-number order (ties by ID, so the order is the same every
@@ -39,6 +40,7 @@ struct Line {
     std::optional<Money> debit;    // set on debit lines only
     std::optional<Money> credit;   // set on credit lines only
     Money balance;                 // owed after this line
+    bool outOfRange = false;       // the title's VALOR is beyond the range: shown marked, not added
 
     bool isDebit() const { return debit.has_value(); }
 };

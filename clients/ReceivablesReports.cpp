@@ -10,7 +10,10 @@ namespace recreports {
 
 const char* const kBalanceSums =
     "SELECT CODIGO, CAST(SUM(CASE WHEN EMISSAO IS NOT NULL AND VENCIMENTO IS NOT NULL AND BAIXA IS NOT NULL THEN 0 "
-    "WHEN BAIXA IS NOT NULL THEN -VALOR WHEN EMISSAO IS NOT NULL THEN VALOR ELSE 0 END) AS NUMERIC(18, 2)) AS SALDO "
+    "WHEN ABS(VALOR) > 99999999999.99 THEN 0 "
+    "WHEN BAIXA IS NOT NULL THEN -VALOR WHEN EMISSAO IS NOT NULL THEN VALOR ELSE 0 END) AS NUMERIC(18, 2)) AS SALDO, "
+    "SUM(CASE WHEN EMISSAO IS NOT NULL AND VENCIMENTO IS NOT NULL AND BAIXA IS NOT NULL THEN 0 "
+    "WHEN (BAIXA IS NOT NULL OR EMISSAO IS NOT NULL) AND ABS(VALOR) > 99999999999.99 THEN 1 ELSE 0 END) AS FORA "
     "FROM RECARQ GROUP BY CODIGO PLAN SORT (RECARQ NATURAL) ORDER BY CODIGO";
 
 namespace {
@@ -25,20 +28,22 @@ QString debitListingSql()
 {
     return QStringLiteral(
                "EXECUTE BLOCK RETURNS (ID INTEGER, CODIGO INTEGER, NOME VARCHAR(40), FAX VARCHAR(18), "
-               "SALDO DOUBLE PRECISION) AS "
+               "SALDO DOUBLE PRECISION, FORA INTEGER) AS "
                "DECLARE STORED DOUBLE PRECISION; DECLARE SUM_CODE INTEGER; DECLARE SUM_VALUE NUMERIC(18, 2); "
+               "DECLARE SUM_FORA INTEGER; "
                "DECLARE MORE SMALLINT = 1; "
                "DECLARE SUMS CURSOR FOR (%1); "
                "BEGIN "
-               "OPEN SUMS; FETCH SUMS INTO SUM_CODE, SUM_VALUE; IF (ROW_COUNT = 0) THEN MORE = 0; "
+               "OPEN SUMS; FETCH SUMS INTO SUM_CODE, SUM_VALUE, SUM_FORA; IF (ROW_COUNT = 0) THEN MORE = 0; "
                "FOR SELECT ID, CODIGO, NOME, FAX, LIMITE FROM CLIENTES ORDER BY CODIGO "
                "INTO ID, CODIGO, NOME, FAX, STORED AS CURSOR CLIENT DO BEGIN "
                // Titles of no client (or of a code without clients) are passed over.
                "WHILE (MORE = 1 AND CODIGO IS NOT NULL AND (SUM_CODE IS NULL OR SUM_CODE < CODIGO)) DO BEGIN "
-               "FETCH SUMS INTO SUM_CODE, SUM_VALUE; IF (ROW_COUNT = 0) THEN MORE = 0; END "
+               "FETCH SUMS INTO SUM_CODE, SUM_VALUE, SUM_FORA; IF (ROW_COUNT = 0) THEN MORE = 0; END "
                "SALDO = IIF(MORE = 1 AND SUM_CODE = CODIGO, SUM_VALUE, 0); "
+               "FORA = IIF(MORE = 1 AND SUM_CODE = CODIGO, SUM_FORA, 0); "
                "IF (STORED IS DISTINCT FROM SALDO) THEN UPDATE CLIENTES SET LIMITE = :SALDO WHERE CURRENT OF CLIENT; "
-               "IF (SALDO <> 0) THEN SUSPEND; "
+               "IF (SALDO <> 0 OR FORA > 0) THEN SUSPEND; "
                "END "
                "CLOSE SUMS; "
                "END")
@@ -70,7 +75,8 @@ std::vector<Debtor> DebitListing(QSqlDatabase db)
             QSqlQuery q = forwardOnly(debitListingSql(), db);
             while (q.next())
                 rows.push_back({q.value(0).toInt(),
-                                {q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(), q.value(4).toDouble()}});
+                                {q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(), q.value(4).toDouble(),
+                                 q.value(5).toInt() > 0}});
             ThrowIfFetchFailed(q);
         },
         db);

@@ -18,7 +18,8 @@ inline const QString kMsgBadDates = QStringLiteral("Período inválido: informe 
 // ---- Debit listing ---------------------------------------------------------------------
 // The summing query of the listing: every client code's balance (CODIGO, SALDO), in code
 // order. A title adds nothing when it has issue, due and settlement dates; its value when
-// issued and unsettled; minus its value when settled. Rounded to the cent. The titles are
+// issued and unsettled; minus its value when settled. Rounded to the cent. A title whose
+// value is beyond the one range (an older database) adds nothing and is counted in FORA. The titles are
 // read in the order they are stored and sorted, not walked through the code index: the walk
 // visits a data page per title and, once the titles outgrow the page cache, reads it from
 // disk each time (about four times slower over 500,000 titles).
@@ -29,10 +30,11 @@ struct Debtor {
     int code = 0;
     QString name, phone;  // NOME, FAX
     double balance = 0;   // the new LIMITE
+    bool outOfRange = false; // a title beyond the range was left out of the balance: marked
 };
 
 // Sets CLIENTES.LIMITE of every client to the sum over its titles and answers the clients
-// whose balance is not zero, in code order (then as registered). The balances come from one
+// whose balance is not zero (or who have a title left out), in code order (then as registered). The balances come from one
 // summing query, compared on the server with the stored ones as the clients are read; only
 // the clients whose balance changed are written, all in one transaction. Throws DatabaseError.
 std::vector<Debtor> DebitListing(QSqlDatabase db = AppDatabase());

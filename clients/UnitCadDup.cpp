@@ -45,7 +45,12 @@ QStandardItem* cell(const QString& text, bool right = false)
     return item;
 }
 
-QString amount(const std::optional<Money>& m) { return m ? m->format("0.00") : QString(); }
+QString amount(const account::Line& l, const std::optional<Money>& m)
+{
+    if (!m)
+        return QString();
+    return l.outOfRange ? OutOfRangeMark() : m->format("0.00");
+}
 
 }  // namespace
 
@@ -224,7 +229,7 @@ void TFormCadDup::showStatement(account::Occasion occasion)
     m_model->removeRows(0, m_model->rowCount());
     for (const account::Line& l : m_lines)
         m_model->appendRow({cell(QString::number(l.titleId), true), cell(FormatDate(l.date)), cell(l.history),
-                            cell(FormatDate(l.due)), cell(amount(l.debit), true), cell(amount(l.credit), true),
+                            cell(FormatDate(l.due)), cell(amount(l, l.debit), true), cell(amount(l, l.credit), true),
                             cell(l.balance.format("0.00"), true)});
     // The header sizes its columns to the cells only when asked again after a refill; without
     // this the dates and amounts of a new statement show cut off.

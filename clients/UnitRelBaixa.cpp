@@ -7,6 +7,7 @@
 #include "core/report/OutputChoiceGroup.h"
 #include "core/report/ReportOutput.h"
 #include "core/report/RowSource.h"
+#include "core/text/Money.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
@@ -50,7 +51,7 @@ void TFormRelBaixa::SpeedButtonColor14Click()
         ProgressBar1->setValue(50);
         auto rows = std::make_shared<report::TableRows>(QStringList{"CODIGO", "NOME", "FAX", "LIMITE"});
         for (const recreports::Debtor& d : debtors)
-            rows->addRow({d.code, d.name, d.phone, d.balance});
+            rows->addRow({d.code, d.name, d.phone, d.outOfRange ? QVariant(OutOfRangeMark()) : QVariant(d.balance)});
         TFormRelRBaiQui layout(rows);
         layout.companyCaption->setText(Session().CompanyName);
         ProgressBar1->setValue(100);

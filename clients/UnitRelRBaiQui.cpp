@@ -1,6 +1,6 @@
 #include "clients/UnitRelRBaiQui.h"
 
-#include "core/text/Money.h"
+#include "core/report/StoredAmounts.h"
 
 TFormRelRBaiQui::TFormRelRBaiQui(std::shared_ptr<const report::RowSource> rows)
 {
@@ -26,12 +26,10 @@ TFormRelRBaiQui::TFormRelRBaiQui(std::shared_ptr<const report::RowSource> rows)
     d.field(xCod, 0, 20, "CODIGO");
     d.field(xCli, 0, 86, "NOME").maxLength(40);
     d.field(xTel, 0, 38, "FAX");
-    d.field(xSal, 0, w - xSal, "LIMITE").mask("#,##0.00").right();
+    d.value(xSal, 0, w - xSal, report::StoredAmountOf("LIMITE")).mask("#,##0.00").right();
 
     // Added in cents, so the total is the sum of the balances as printed.
-    auto& total = sum([](const report::Row& r) {
-        return static_cast<double>(Money::fromDouble(r.num("LIMITE")).cents());
-    });
+    auto& total = sum(report::StoredCentsOf("LIMITE"));
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(xTel, 3, 38, "TOTAL GERAL").bold();

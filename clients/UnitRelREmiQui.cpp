@@ -4,10 +4,14 @@ std::shared_ptr<report::RowSource> StatementRows(const std::vector<account::Line
 {
     auto rows = std::make_shared<report::TableRows>(
         QStringList{"DATA", "HISTORICO", "VENCIMENTO", "VALOR", "CUSTO", "JUROS"});
-    auto money = [](const std::optional<Money>& m) { return m ? QVariant(m->toDouble()) : QVariant(); };
+    auto money = [](const account::Line& l, const std::optional<Money>& m) {
+        if (!m)
+            return QVariant();
+        return l.outOfRange ? QVariant(OutOfRangeMark()) : QVariant(m->toDouble());
+    };
     auto date = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
     for (const account::Line& l : lines)
-        rows->addRow({date(l.date), l.history, date(l.due), money(l.debit), money(l.credit), l.balance.toDouble()});
+        rows->addRow({date(l.date), l.history, date(l.due), money(l, l.debit), money(l, l.credit), l.balance.toDouble()});
     return rows;
 }
 

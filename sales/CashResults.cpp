@@ -1,7 +1,5 @@
 #include "sales/CashResults.h"
 
-#include "core/text/ConversionError.h"
-
 #include <QSqlQuery>
 #include <limits>
 
@@ -42,18 +40,15 @@ bool readRangeNumber(const QString& text, int* out)
     return true;
 }
 
-Money amountOf(const QVariant& v, int caixa, const QString& duplicata)
+// A title's amount; a value beyond the range is named on the row and left out of its sums.
+Money amountOf(const QVariant& v, BillingRow& row, const QString& duplicata)
 {
     if (v.isNull())
         return {};
-    try {
-        return Money::fromDouble(v.toDouble());
-    } catch (const ConversionError&) {
-        throw ConversionError(QStringLiteral("Título %1 do caixa %2 com valor inválido.")
-                                  .arg(duplicata.trimmed())
-                                  .arg(caixa)
-                                  .toStdString());
-    }
+    if (const std::optional<Money> m = StoredAmount(v.toDouble()))
+        return *m;
+    row.notAdded << QStringLiteral("Título %1 do caixa %2: valor inválido").arg(duplicata.trimmed()).arg(row.caixa);
+    return {};
 }
 
 }
@@ -143,11 +138,11 @@ std::vector<BillingRow> BuildBilling(const Range& range, const std::function<voi
             const QString duplicata = q.value(1).toString();
             const int column = MethodColumn(MethodCode(duplicata));
             if (column >= 0)
-                row.sums[column] += amountOf(q.value(2), row.caixa, duplicata);
+                row.sums[column] += amountOf(q.value(2), row, duplicata);
             row.data = q.value(3).toDate();
             pending = q.next();
         }
-        if (!row.total().isZero())
+        if (!row.total().isZero() || !row.notAdded.isEmpty())
             rows.push_back(row);
         done = static_cast<qint64>(row.caixa) - range.first + 1;
         report(done);
@@ -155,6 +150,16 @@ std::vector<BillingRow> BuildBilling(const Range& range, const std::function<voi
     ThrowIfFetchFailed(q);
     report(count);
     return rows;
+}
+
+QString BillingNotAddedMessage(const std::vector<BillingRow>& rows)
+{
+    QStringList lines;
+    for (const BillingRow& r : rows)
+        lines << r.notAdded;
+    if (lines.isEmpty())
+        return {};
+    return QStringLiteral("Valores que não puderam ser somados:\r\n") + lines.join(QStringLiteral("\r\n"));
 }
 
 QString BillingPeriodLine(const QString& firstText, const QString& lastText)

@@ -50,16 +50,22 @@ struct BillingRow {
     int caixa = 0;
     QDate data;  // EMISSAO of the register's last title read (in DUPLICATA order)
     std::array<Money, kColumns> sums{};
+    // Titles whose stored VALOR is beyond the one range (an older database), left out of the
+    // sums: "Título 01-000104 do caixa 12: valor inválido".
+    QStringList notAdded;
     Money total() const;
 };
 
 // Percent done after `done` of `count` numbers: never above 100, 100 for an empty count.
 int ProgressPercent(qint64 done, qint64 count);
 
-// The billing of every register of the range that has titles not adding up to zero, in
-// register order. progress(percent) is called whenever the percentage changes.
+// The billing of every register of the range that has titles not adding up to zero (or a
+// title left out), in register order. progress(percent) is called whenever the percentage changes.
 std::vector<BillingRow> BuildBilling(const Range& range, const std::function<void(int)>& progress = {},
                                      QSqlDatabase db = AppDatabase());
+
+// The titles the billing left out, one a line after a heading; "" when none.
+QString BillingNotAddedMessage(const std::vector<BillingRow>& rows);
 
 // "Caixa do periodo de:" + first + " a " + last, with the texts as typed.
 QString BillingPeriodLine(const QString& firstText, const QString& lastText);

@@ -38,7 +38,8 @@ Money NetOfFee(Money amount, double feePercent)
 {
     if (!(feePercent > 0))
         return amount;
-    return amount - amount.percent(feePercent);
+    // The net is rounded once on its decimal value, as the commission report's net is.
+    return amount.lessPercent(feePercent);
 }
 
 QString PaddedAmount(Money amount)

@@ -22,15 +22,26 @@ ComandaView LoadComanda(int number, QSqlDatabase db)
     v.headerId = q.value(0).toInt();
     v.client = q.value(1).toInt();
     v.professional = q.value(2).toInt();
-    v.paidBefore = Money::fromDouble(q.value(3).toDouble());
-    QSqlQuery lines = ExecSql("SELECT QUANT, VALOR FROM MESA WHERE MESA = ? ORDER BY ID", {number}, db);
+    if (const std::optional<Money> paid = StoredAmount(q.value(3).toDouble()))
+        v.paidBefore = *paid;
+    else
+        v.outOfRange = true;
+    QSqlQuery lines =
+        ExecSql("SELECT QUANT, VALOR, CODIGO, NOMEP FROM MESA WHERE MESA = ? ORDER BY ID", {number}, db);
     while (FetchRow(lines)) {
         Money amount;
-        if (!Money::tryProduct(lines.value(0).toDouble(), lines.value(1).toDouble(), &amount))
-            v.outOfRange = true;
+        if (!Money::tryProduct(lines.value(0).toDouble(), lines.value(1).toDouble(), &amount) &&
+            v.outOfRangeMessage.isEmpty()) {
+            ComandaLine named;
+            named.codigo = lines.value(2).toString();
+            named.nomep = lines.value(3).toString();
+            v.outOfRangeMessage = LineOutOfRangeMessage(named);
+        }
         v.accountTotal += amount;
     }
-    v.outOfRange = v.outOfRange || !InMoneyRange(v.accountTotal.toDouble());
+    v.outOfRange = v.outOfRange || !v.outOfRangeMessage.isEmpty() || !InMoneyRange(v.accountTotal.toDouble());
+    if (v.outOfRange && v.outOfRangeMessage.isEmpty())
+        v.outOfRangeMessage = OutOfRangeMessage();
     return v;
 }
 

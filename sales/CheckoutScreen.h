@@ -21,7 +21,8 @@ struct ComandaView {
     int professional = 0;
     Money paidBefore;   // CABMESA.VALOR (empty is 0)
     Money accountTotal; // sum of QUANT x VALOR of its lines, each to the cent
-    bool outOfRange = false; // a line or the total is beyond the one range of amounts
+    bool outOfRange = false; // a line, the amount paid before or the total is beyond the range
+    QString outOfRangeMessage; // then what to say: the first line beyond it, named
 };
 ComandaView LoadComanda(int number, QSqlDatabase db = AppDatabase());
 

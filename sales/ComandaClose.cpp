@@ -164,7 +164,10 @@ private:
             throw Refusal{CloseResult::Status::NotFound};
         m_r.professional = q.value(1).toInt();
         m_r.comandaClientCode = q.value(2).toInt();
-        m_r.paidBefore = Money::fromDouble(q.value(3).toDouble());
+        const std::optional<Money> paid = StoredAmount(q.value(3).toDouble());
+        if (!paid)
+            throw Refusal{CloseResult::Status::Refused, OutOfRangeMessage()};
+        m_r.paidBefore = *paid;
     }
 
     void readLines()

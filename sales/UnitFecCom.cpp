@@ -546,7 +546,7 @@ bool OpenFormFecCom(QWidget* parent)
     }
     // A comanda whose total cannot be computed is not paid here; the close would refuse it.
     if (comanda.outOfRange) {
-        ShowMessageForm(kTitle, OutOfRangeMessage(), "1", "", parent);
+        ShowMessageForm(kTitle, comanda.outOfRangeMessage, "1", "", parent);
         return false;
     }
     TFormFecCom form(number, parent);

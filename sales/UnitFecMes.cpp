@@ -106,6 +106,9 @@ void TFormFecMes::SpeedButtonColor11Click()
     m_progress->setValue(0);
     try {
         const auto rows = cashresults::BuildBilling(range, [this](int pct) { m_progress->setValue(pct); });
+        const QString notAdded = cashresults::BillingNotAddedMessage(rows);
+        if (!notAdded.isEmpty())
+            ShowMessageForm("ATENÇÃO", notAdded, "1", "", this);
         TFormFecMesQui2 layout(rows, cashresults::MethodTitles(), ReadCompanyHeading());
         layout.periodLine->setText(cashresults::BillingPeriodLine(m_first->text(), m_last->text()));
         report::Preview(layout, this);

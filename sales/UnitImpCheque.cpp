@@ -1,18 +1,9 @@
 #include "sales/UnitImpCheque.h"
 
 #include "core/data/Dataset.h"
-#include "core/text/Money.h"
+#include "core/report/StoredAmounts.h"
 
 #include <memory>
-
-namespace {
-
-double cents(const report::Row& r, const QString& field)
-{
-    return static_cast<double>(Money::fromDouble(r.num(field)).cents());
-}
-
-}
 
 TFormImpCheque::TFormImpCheque(const Dataset& cheques, const CompanyHeading& company)
 {
@@ -45,11 +36,11 @@ TFormImpCheque::TFormImpCheque(const Dataset& cheques, const CompanyHeading& com
     d.field(xVen, 0, 18, "VENCIMENTO");
     d.field(xCod, 0, 16, "CODCLI");
     d.field(xEmi, 0, 54, "NOMEEMITENTE").maxLength(30);
-    d.field(xVal, 0, 22, "VALOR").mask("0.00").right();
-    d.field(xJur, 0, w - xJur, "JUROS").mask("0.00").right();
+    d.value(xVal, 0, 22, report::StoredAmountOf("VALOR")).mask("0.00").right();
+    d.value(xJur, 0, w - xJur, report::StoredAmountOf("JUROS")).mask("0.00").right();
 
-    auto& value = sum([](const report::Row& r) { return cents(r, "VALOR"); });
-    auto& interest = sum([](const report::Row& r) { return cents(r, "JUROS"); });
+    auto& value = sum(report::StoredCentsOf("VALOR"));
+    auto& interest = sum(report::StoredCentsOf("JUROS"));
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.value(xVal, 3, 22, [&value](const report::Row&) { return value.value() / 100.0; })

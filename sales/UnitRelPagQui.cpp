@@ -1,14 +1,9 @@
 #include "sales/UnitRelPagQui.h"
 
+#include "core/report/StoredAmounts.h"
 #include "core/text/Dates.h"
-#include "core/text/Money.h"
 
 namespace {
-
-double cents(const report::Row& r, const QString& field)
-{
-    return static_cast<double>(Money::fromDouble(r.num(field)).cents());
-}
 
 // A date of the row, or the blank the report prints for an empty one.
 report::ValueFn dateOr(const QString& field, const QString& blank)
@@ -62,12 +57,12 @@ TFormRelPagQui::TFormRelPagQui(std::shared_ptr<const report::RowSource> rows)
     d.value(xEmi, 0, 16, dateOr("EMISSAO", "  /  "));
     d.value(xVen, 0, 18, dateOr("VENCIMENTO", "  /  /"));
     d.value(xBai, 0, 16, dateOr("BAIXA", "  /  /"));
-    d.value(xVal, 0, 20, [](const report::Row& r) { return r.num("VALOR"); }).mask("#,##0.00").right();
-    d.value(xJur, 0, 16, [](const report::Row& r) { return r.num("JUROS"); }).mask("#,##0.00").right();
+    d.value(xVal, 0, 20, [](const report::Row& r) { return report::MarkedAmount(r.num("VALOR")); }).mask("#,##0.00").right();
+    d.value(xJur, 0, 16, [](const report::Row& r) { return report::MarkedAmount(r.num("JUROS")); }).mask("#,##0.00").right();
     d.field(xTip, 0, w - xTip, "TIPO");
 
-    auto& dayValue = sum([](const report::Row& r) { return cents(r, "VALOR"); }, g);
-    auto& dayInterest = sum([](const report::Row& r) { return cents(r, "JUROS"); }, g);
+    auto& dayValue = sum(report::StoredCentsOf("VALOR"), g);
+    auto& dayInterest = sum(report::StoredCentsOf("JUROS"), g);
     auto& gf = g.footer(8);
     gf.hline(xVal, 0.5, w - xVal);
     gf.text(xBai - 30, 2, 40, "TOTAL DO DIA").bold();
@@ -76,8 +71,8 @@ TFormRelPagQui::TFormRelPagQui(std::shared_ptr<const report::RowSource> rows)
     gf.value(xJur, 2, 16, [&dayInterest](const report::Row&) { return dayInterest.value() / 100.0; })
         .mask("#,##0.00").padded(12).right().name("DayInterest");
 
-    auto& allValue = sum([](const report::Row& r) { return cents(r, "VALOR"); });
-    auto& allInterest = sum([](const report::Row& r) { return cents(r, "JUROS"); });
+    auto& allValue = sum(report::StoredCentsOf("VALOR"));
+    auto& allInterest = sum(report::StoredCentsOf("JUROS"));
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(xBai - 30, 3, 40, "TOTAL GERAL").bold();

@@ -12,7 +12,7 @@ std::optional<double> NewValue(Column column, double stored, double percent)
 {
     const double base = column == Column::Price ? RoundMoney(stored) : stored;
     // base x (100 + percent) / 100, rounded once on the decimal value.
-    const std::optional<Money> raised = PercentOf(base, 100 + percent);
+    const std::optional<Money> raised = PlusPercentOf(base, percent);
     if (!raised || std::fabs(raised->toDouble()) > kLimit)
         return std::nullopt;
     return raised->toDouble();

@@ -1,16 +1,11 @@
 #include "core/report/TitlesLayout.h"
 
+#include "core/report/StoredAmounts.h"
 #include "core/text/Dates.h"
-#include "core/text/Money.h"
 
 namespace report {
 
 namespace {
-
-double cents(const Row& r, const QString& field)
-{
-    return static_cast<double>(Money::fromDouble(r.num(field)).cents());
-}
 
 ValueFn totalOf(const Total& t)
 {
@@ -69,20 +64,20 @@ TitlesLayout::TitlesLayout(const TitlesLayoutSpec& spec, std::shared_ptr<const R
     d.value(xEmi, 0, 17, [](const Row& r) -> QVariant { return TitleDateText(r, "EMISSAO"); });
     d.value(xVen, 0, 19, [](const Row& r) -> QVariant { return TitleDateText(r, "VENCIMENTO"); });
     d.value(xBai, 0, 17, [](const Row& r) -> QVariant { return TitleDateText(r, "BAIXA"); });
-    d.value(xVal, 0, 21, [](const Row& r) -> QVariant { return r.num("VALOR"); }).mask("#,##0.00").padded(12).right();
-    d.value(xJur, 0, 17, [](const Row& r) -> QVariant { return r.num("JUROS"); }).mask("#,##0.00").padded(12).right();
+    d.value(xVal, 0, 21, [](const Row& r) { return MarkedAmount(r.num("VALOR")); }).mask("#,##0.00").padded(12).right();
+    d.value(xJur, 0, 17, [](const Row& r) { return MarkedAmount(r.num("JUROS")); }).mask("#,##0.00").padded(12).right();
     d.field(xTip, 0, w - xTip, "TIPO");
 
-    auto& dayValue = sum([](const Row& r) { return cents(r, "VALOR"); }, g);
-    auto& dayInterest = sum([](const Row& r) { return cents(r, "JUROS"); }, g);
+    auto& dayValue = sum(StoredCentsOf("VALOR"), g);
+    auto& dayInterest = sum(StoredCentsOf("JUROS"), g);
     auto& gf = g.footer(8);
     gf.hline(xVal, 0.5, w - xVal);
     gf.text(xBai - 30, 2, 40, "TOTAL DO DIA").bold();
     gf.value(xVal - 4, 2, 25, totalOf(dayValue)).mask("#,##0.00").padded(12).right().name("DayValue");
     gf.value(xJur, 2, 17, totalOf(dayInterest)).mask("#,##0.00").padded(12).right().name("DayInterest");
 
-    auto& allValue = sum([](const Row& r) { return cents(r, "VALOR"); });
-    auto& allInterest = sum([](const Row& r) { return cents(r, "JUROS"); });
+    auto& allValue = sum(StoredCentsOf("VALOR"));
+    auto& allInterest = sum(StoredCentsOf("JUROS"));
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(xBai - 30, 3, 40, "TOTAL GERAL").bold();

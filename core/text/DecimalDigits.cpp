@@ -257,6 +257,49 @@ Decimal MultiplyDecimal(const Decimal& a, const Decimal& b)
     return result;
 }
 
+Decimal AddDecimal(const Decimal& a, const Decimal& b)
+{
+    if (a.isZero())
+        return b;
+    if (b.isZero())
+        return a;
+    // Both written on one grid of places: 0.digits x 10^top, one place above for a carry.
+    const int top = std::max(a.exponent, b.exponent) + 1;
+    const int bottom = std::min(a.exponent - static_cast<int>(a.digits.size()),
+                                b.exponent - static_cast<int>(b.digits.size()));
+    const auto aligned = [&](const Decimal& v) {
+        std::string s(static_cast<std::size_t>(top - bottom), '0');
+        s.replace(static_cast<std::size_t>(top - v.exponent), v.digits.size(), v.digits);
+        return s;
+    };
+    std::string x = aligned(a), y = aligned(b);
+    bool negative = a.negative;
+    if (a.negative != b.negative && x < y) {
+        std::swap(x, y);
+        negative = b.negative;
+    }
+    const int sign = a.negative == b.negative ? 1 : -1;
+    int carry = 0;
+    for (std::size_t i = x.size(); i-- > 0;) {
+        int d = (x[i] - '0') + sign * (y[i] - '0') + carry;
+        carry = 0;
+        if (d < 0) {
+            d += 10;
+            carry = -1;
+        } else if (d > 9) {
+            d -= 10;
+            carry = 1;
+        }
+        x[i] = static_cast<char>('0' + d);
+    }
+    Decimal result;
+    result.digits = std::move(x);
+    result.exponent = top;
+    Normalize(result);
+    result.negative = negative && !result.isZero();
+    return result;
+}
+
 bool DecimalToDouble(const Decimal& value, double* out)
 {
     if (value.isZero()) {

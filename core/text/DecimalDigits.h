@@ -48,6 +48,9 @@ bool DecimalFromTypedNumber(QStringView text, Decimal* out);
 // The exact product of two decimals.
 Decimal MultiplyDecimal(const Decimal& a, const Decimal& b);
 
+// The exact sum of two decimals (100 + 0,07 is 100,07, never 100,06999...).
+Decimal AddDecimal(const Decimal& a, const Decimal& b);
+
 // False when the value lies beyond the range of a double.
 bool DecimalToDouble(const Decimal& value, double* out);
 

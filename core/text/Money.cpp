@@ -72,6 +72,15 @@ Decimal ExactProduct(double a, double b)
     return text_detail::MultiplyDecimal(text_detail::DecimalFromDouble(a), text_detail::DecimalFromDouble(b));
 }
 
+// 100 + pct on decimals: 100 + (-35,99) is 64,01, where the double sum is 64,00999...
+Decimal HundredPlus(double pct)
+{
+    Decimal hundred;
+    hundred.digits = "1";
+    hundred.exponent = 3;
+    return text_detail::AddDecimal(hundred, text_detail::DecimalFromDouble(pct));
+}
+
 bool ScaledWithin(double a, double b, int decimals, qint64 limit, qint64* out)
 {
     return InMoneyRange(a) && InMoneyRange(b) && WholeWithin(ExactProduct(a, b), decimals, limit, out);
@@ -102,6 +111,24 @@ std::optional<Money> PercentOf(double amount, double pct)
     if (!ScaledWithin(amount, pct, 0, kLimitCents, &cents))
         return std::nullopt;
     return Money::fromCents(cents);
+}
+
+std::optional<Money> PlusPercentOf(double amount, double pct)
+{
+    // amount x (100 + pct) / 100 counted in cents is amount x (100 + pct).
+    qint64 cents = 0;
+    if (!InMoneyRange(amount) || !InMoneyRange(pct) ||
+        !WholeWithin(text_detail::MultiplyDecimal(text_detail::DecimalFromDouble(amount), HundredPlus(pct)), 0,
+                     kLimitCents, &cents))
+        return std::nullopt;
+    return Money::fromCents(cents);
+}
+
+std::optional<Money> StoredAmount(double value)
+{
+    if (!InMoneyRange(value))
+        return std::nullopt;
+    return Money::fromDouble(value);
 }
 
 QString OutOfRangeMark()
@@ -142,14 +169,13 @@ bool Money::parse(const QString& typed, Money* out)
 
 Money Money::lessPercent(double pct) const
 {
-    // (100 - pct) is taken exactly to the millionth of a percent, so that the net is the
-    // decimal amount x (100 - pct) / 100 rounded once.
-    qint64 micros = 0;
-    if (!ScaledProduct(pct, 1, 6, &micros))
+    if (!InMoneyRange(pct))
         throw ConversionError("Percentual fora do limite");
-    const qint64 keep = 100000000 - micros;
+    // amount x (100 - pct) / 100 counted in cents, rounded once on the decimal net.
     qint64 whole = 0;
-    if (!WholeWithin(ExactProduct(static_cast<double>(m_cents), static_cast<double>(keep)), -8, kLimitCents, &whole))
+    if (!WholeWithin(text_detail::MultiplyDecimal(text_detail::DecimalFromDouble(static_cast<double>(m_cents)),
+                                                  HundredPlus(-pct)),
+                     -2, kLimitCents, &whole))
         throw ConversionError("Valor fora do limite");
     return Money(whole);
 }

@@ -80,6 +80,12 @@ std::optional<Money> ProductOf(double quantity, double unitPrice);
 // amount x pct / 100 to the cent for an amount not yet in cents (a stored cost), rounded
 // once on the decimal product; none beyond the range.
 std::optional<Money> PercentOf(double amount, double pct);
+// amount x (100 + pct) / 100 to the cent (an amount raised or lowered by a percentage): the
+// sum 100 + pct is taken on decimals and the product rounded once; none beyond the range.
+std::optional<Money> PlusPercentOf(double amount, double pct);
+// An amount read from the database, to the cent; none when it lies beyond the range (a row an
+// older installation wrote), so that a report marks it and leaves it out of its totals.
+std::optional<Money> StoredAmount(double value);
 // What a report prints in place of an amount it cannot compute within the range.
 QString OutOfRangeMark();
 

@@ -5,6 +5,7 @@
 #include "support/TestDatabase.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using account::Occasion;
@@ -125,6 +126,19 @@ TEST_F(ClientAccountTest, RenamedClientKeepsHerAccount)
     }
     EXPECT_EQ(account::FinalBalance(account::BuildLines(account::ReadClientTitles(7), "M. SOUZA", Occasion::Statement)),
               Money::fromCents(10000));
+}
+
+// A title an older installation stored beyond the range is marked on its lines and left out of
+// the balance; the client's other titles still add up.
+TEST_F(ClientAccountTest, TitleStoredBeyondTheRangeIsMarkedAndLeftOutOfTheBalance)
+{
+    addTitle(7, "02-000126", "MARIA SOUZA", d(6, 3), d(6, 4), {}, 1e20);
+    const auto got = lines(Occasion::Statement);
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_TRUE(got[4].outOfRange);
+    EXPECT_EQ(got[4].debit, Money());
+    EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const account::Line& l) { return l.outOfRange; }), 1);
+    EXPECT_EQ(account::FinalBalance(got), Money::fromCents(10000));
 }
 
 TEST(ClientAccountRules, WhichTitlesOweFirst)

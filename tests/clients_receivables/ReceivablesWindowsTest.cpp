@@ -230,6 +230,31 @@ TEST_F(ReceivablesWindows, DebitListingPrintsWhoOwes)
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
+// A title an older installation stored beyond the range: its client is listed and marked, the
+// others still print and add up.
+TEST_F(ReceivablesWindows, DebitListingMarksAClientWithATitleBeyondTheRange)
+{
+    addClient(8, "JOANA LIMA", 0, "9999-0000");
+    addTitle(7, "03-000124", "MARIA SOUZA", d(3, 3), d(3, 4), {}, 50);
+    addTitle(8, "01-000125", "JOANA LIMA", d(3, 3), d(3, 4), {}, 1e20);
+    addTitle(8, "01-000126", "JOANA LIMA", d(4, 3), d(4, 4), {}, 5);
+    const auto debtors = recreports::DebitListing();
+    ASSERT_EQ(debtors.size(), 2u);
+    EXPECT_FALSE(debtors[0].outOfRange);
+    EXPECT_TRUE(debtors[1].outOfRange);
+    EXPECT_EQ(debtors[1].balance, 5);
+    ScopedMessageAnswerer answers;
+    report::ShowCapture cap;
+    TFormRelBaixa w;
+    wintest::showActive(&w);
+    wintest::click(&w, "SpeedButtonColor14");
+    ASSERT_EQ(cap.shown.size(), 1u);
+    const QString& text = cap.shown[0].text;
+    for (const char* s : {"MARIA SOUZA", "JOANA LIMA", "fora do limite", "TOTAL GERAL", "50,00"})
+        EXPECT_TRUE(text.contains(s)) << s;
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
 TEST_F(ReceivablesWindows, TitleReportsPrintTheirSelection)
 {
     addClient(8, "JOANA LIMA");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -96,6 +97,34 @@ TEST(NumberEntry, ProductsRoundOnTheirDecimalValue)
     Money untouched = Money::fromCents(3);
     EXPECT_FALSE(Money::fromCents(9999999999999).tryPercent(200, &untouched));
     EXPECT_EQ(untouched.cents(), 3);
+    // 100 + or - a percentage is taken on decimals too (100 - 35,99 is 64,00999... in binary),
+    // so 50,00 lowered by 35,99 % is 32,005 and rounds up, as a raise or as a net after a fee.
+    struct Raise {
+        double amount, pct;
+        qint64 cents;
+    };
+    for (const Raise& r : {Raise{50, -35.99, 3201}, Raise{5, -99.9, 1}, Raise{7.128, 0, 713}, Raise{2.15, 350, 968},
+                           Raise{-50, -35.99, -3201}, Raise{10, -100, 0}, Raise{10, -150, -500}}) {
+        SCOPED_TRACE(std::to_string(r.amount) + " + " + std::to_string(r.pct) + " %");
+        ASSERT_TRUE(PlusPercentOf(r.amount, r.pct).has_value());
+        EXPECT_EQ(PlusPercentOf(r.amount, r.pct)->cents(), r.cents);
+    }
+    EXPECT_EQ(Money::fromCents(5000).lessPercent(35.99).cents(), 3201);
+    EXPECT_EQ(Money::fromCents(1235).lessPercent(10).cents(), 1112); // 11,115
+    EXPECT_FALSE(PlusPercentOf(99999999999.99, 10));
+    EXPECT_FALSE(PlusPercentOf(1, 1e20));
+    EXPECT_FALSE(PlusPercentOf(1e308, 0));
+}
+
+// A stored amount beyond the range (an older database) is none, never an exception.
+TEST(NumberEntry, StoredAmountsBeyondTheRangeAreNone)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {1e20, -1e20, 1e308, inf, -inf, std::nan(""), 100000000000.0})
+        EXPECT_FALSE(StoredAmount(v).has_value()) << v;
+    EXPECT_EQ(StoredAmount(99999999999.99)->cents(), 9999999999999);
+    EXPECT_EQ(StoredAmount(-5.255)->cents(), -526);
+    EXPECT_EQ(StoredAmount(0)->cents(), 0);
 }
 
 } // namespace

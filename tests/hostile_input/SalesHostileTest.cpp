@@ -89,8 +89,24 @@ TEST_F(SalesHostile, AComandaThatCannotBeTotalledIsNeitherShownNorClosed)
         EXPECT_EQ(r.message, lines.size() == 1 ? "O item 10 - ESMALTE da comanda está fora do limite (máximo "
                                                  "99.999.999.999,99)."
                                                : OutOfRangeMessage());
+        // The checkout window, asked to open it, says the same.
+        EXPECT_EQ(LoadComanda(12).outOfRangeMessage, r.message);
         EXPECT_EQ(Snapshot(), before); // stock untouched, no sale, the comanda still there
     }
+    // An amount paid before stored beyond the range: said, never thrown, the comanda kept.
+    SetUp();
+    AddComanda(12, {{1, 25}});
+    ExecSql("UPDATE CABMESA SET VALOR = 1e20 WHERE MESA = 12");
+    ComandaView v;
+    ASSERT_NO_THROW(v = LoadComanda(12));
+    EXPECT_TRUE(v.outOfRange);
+    EXPECT_EQ(v.outOfRangeMessage, OutOfRangeMessage());
+    const RowList before = Snapshot();
+    CloseResult r;
+    ASSERT_NO_THROW(r = CloseComanda(request("0")));
+    EXPECT_EQ(r.status, CloseResult::Status::Refused);
+    EXPECT_EQ(r.message, OutOfRangeMessage());
+    EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(SalesHostile, TheCloseRefusesDiscountsFeesAndAmountsItCannotBook)

@@ -39,6 +39,10 @@ TEST(CheckoutMath, TypedTextsAndFee)
     EXPECT_EQ(NetOfFee(Money::fromCents(3333), 10).cents(), 3000); // 3,333 of fee rounds to 3,33
     EXPECT_EQ(NetOfFee(Money::fromCents(10000), 0).cents(), 10000);
     EXPECT_EQ(NetOfFee(Money::fromCents(10000), -5).cents(), 10000);
+    // The net is what rounds, once, on its decimal value: 50,00 less 35,99 % is 32,005 (the
+    // double 100 - 35,99 is 64,00999...), and 12,35 less 10 % is 11,115.
+    EXPECT_EQ(NetOfFee(Money::fromCents(5000), 35.99).cents(), 3201);
+    EXPECT_EQ(NetOfFee(Money::fromCents(1235), 10).cents(), 1112);
 
     EXPECT_EQ(LineAmount(3, 0.7).cents(), 210); // 2,0999999999999996 in binary
     EXPECT_EQ(LineAmount(1.5, 0.1).cents(), 15);

@@ -126,6 +126,24 @@ TEST_F(CashResultsTest, BillingSumsEachRegisterByMethodAndLeavesOutThoseNettingT
     EXPECT_TRUE(BuildBilling(ReadBillingRange("200", "300")).empty());
 }
 
+// Titles an older installation stored beyond the range are named and left out; every other
+// title and register still adds up.
+TEST_F(CashResultsTest, BillingLeavesOutAndNamesTitlesStoredBeyondTheRange)
+{
+    AddTitle("01-777777", 12, kMar2, 1e20);
+    AddTitle("02-777778", 14, QDate(2026, 3, 4), 1e308);
+    const auto rows = BuildBilling(ReadBillingRange("12", "16"));
+    EXPECT_EQ(describe(rows), std::vector<std::string>({
+                                  "12 2026-03-02 35,30 20,00 7,00 0,00 0,00 0,00 0,00 0,00 62,30",
+                                  "14 2026-03-04 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00",
+                                  "16 2026-03-06 0,00 0,00 0,00 3,00 0,00 0,00 1,25 13,50 17,75",
+                              }));
+    EXPECT_EQ(BillingNotAddedMessage(rows), "Valores que não puderam ser somados:\r\n"
+                                            "Título 01-777777 do caixa 12: valor inválido\r\n"
+                                            "Título 02-777778 do caixa 14: valor inválido");
+    EXPECT_EQ(BillingNotAddedMessage(BuildBilling(ReadBillingRange("16", "16"))), "");
+}
+
 TEST_F(CashResultsTest, BillingLayoutTitlesLinesAndTotalsThatRestartAfterTheSummary)
 {
     const auto titles = MethodTitles();

@@ -170,3 +170,20 @@ TEST_F(ChequesTest, PrintedListSumsTheChequesAsFiltered)
     EXPECT_EQ(Bands(layout).back(), expected.back());
     EXPECT_NE(Bands(layout, true)[0].find("CONTROLE DE CHEQUES / CLIENTES"), std::string::npos);
 }
+
+TEST_F(ChequesTest, PrintedListMarksAChequeStoredBeyondTheRange)
+{
+    control.close();
+    Tabela->TabCheques.close();
+    ExecSql("UPDATE CHEQUES SET VALOR = 1e20 WHERE ID = 2");
+    control.open();
+    ASSERT_EQ(control.applyFilter(FilterOption::SettledOnly, ""), "");
+    TFormImpCheque layout(control.dataset(), ReadCompanyHeading());
+    RowList bands = Bands(layout);
+    std::sort(bands.begin(), bands.end() - 1);
+    EXPECT_EQ(bands, (RowList{
+                         "D: 237|555|200|12/03/26|8|BRUNO D'ÁVILA|fora do limite|1,50",
+                         "D: 341|1234|101|15/03/26|7|ANA SOUZA|0,10|0,20",
+                         "S: 0,10|1,70",
+                     }));
+}

@@ -130,3 +130,20 @@ TEST_F(ReceivablesTest, ListingGroupsByIssueDateWithDayAndGrandTotals)
     EXPECT_NE(header.find("EMITIDA NO PERIODO DE 01/03/26 A 03/03/26"), std::string::npos);
     EXPECT_NE(header.find("SALAO BELA"), std::string::npos);
 }
+
+// A title an older installation stored beyond the range is marked on its line and left out of
+// the day and grand totals; every other line prints and adds up.
+TEST_F(ReceivablesTest, ListingMarksATitleStoredBeyondTheRange)
+{
+    AddTitle("01-900009", 12, QDate(2026, 3, 1), 1e20);
+    ExecSql("UPDATE RECARQ SET JUROS = 1e308 WHERE DUPLICATA = '05-900001'");
+    const Query q = BuildQuery(request("01/03/26", "01/03/26"));
+    TFormRelPagQui layout(std::make_shared<report::QueryRows>(q.sql, q.params));
+    EXPECT_EQ(Bands(layout), (RowList{
+                         "G: DATA DA EMISSÃO|01/03/26",
+                         "D: 05-900001|7|ANA SOUZA|01/03/26|04/03/26|/  /|19,99|fora do limite|2",
+                         "D: 01-900009|7|ANA SOUZA|01/03/26|01/03/26|/  /|fora do limite|0,00",
+                         "F: TOTAL DO DIA|19,99|0,00",
+                         "S: TOTAL GERAL|19,99|0,00",
+                     }));
+}

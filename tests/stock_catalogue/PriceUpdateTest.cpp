@@ -46,6 +46,10 @@ TEST(PriceUpdateValue, RoundsToCentsTheWayEachColumnIsTaken)
         {Column::Cost, 7.125, 10, 7.84},    {Column::Price, 10.00, 12.5, 11.25},
         // 2,15 x 4,5 = 9,675 and 0,09 x 2,5 = 0,225: binary products just below the half cent
         {Column::Price, 2.15, 350, 9.68},   {Column::Cost, 0.09, 150, 0.23},
+        // 100 - 35,99 and 100 - 99,9 are 64,00999... and 0,0999... in binary: 50,00 x 64,01 %
+        // = 32,005 and 5,00 x 0,1 % = 0,005 sit on the half cent only on their decimal values
+        {Column::Price, 50.00, -35.99, 32.01}, {Column::Cost, 50.00, -35.99, 32.01},
+        {Column::Price, 5.00, -99.9, 0.01},
     };
     for (const auto& c : cases) {
         const auto v = NewValue(c.col, c.stored, c.pct);
