@@ -5,6 +5,7 @@
 #include "stock/PayablesReports.h"
 #include "stock/UnitFicPQui.h"
 #include "stock/UnitRelPBaiQui.h"
+#include "core/text/Money.h"
 #include "tests/stock_payables/PayablesFixture.h"
 
 #include <QRegularExpression>
@@ -199,4 +200,21 @@ TEST_F(PayablesReportsTest, SupplierCardShowsDebitsAndCreditsOfThePeriod)
     EXPECT_TRUE(QRegularExpression("12/03/25\\s+10001-A\\s+0,00\\s+100,00").match(text).hasMatch());
     EXPECT_FALSE(text.contains("10001-C"));
     EXPECT_EQ(payreports::SupplierLine(9), "      9  -  ");
+}
+
+// A title an older installation stored beyond the range prints marked and is left out of the
+// totals; every other title still prints and adds up.
+TEST_F(PayablesReportsTest, ATitleStoredBeyondTheRangeIsMarkedAndLeftOutOfTheTotals)
+{
+    staged(request(Kind::Settled));
+    ASSERT_GE(rows.size(), 2u);
+    const double left = rows[0].Valor;
+    rows[0].Valor = 1e20;
+    rows[1].Juros = 1e308;
+    TFormRelPBaiQui layout(std::make_shared<report::BalanceteRows>(rows));
+    QString text;
+    ASSERT_NO_THROW(text = report::RenderText(layout));
+    EXPECT_EQ(text.count(OutOfRangeMark()), 2) << text.toStdString();
+    EXPECT_TRUE(lineWith(text, "TOTAL GERAL").contains(Money::fromDouble(180 - left).format("#,##0.00")))
+        << text.toStdString();
 }
