@@ -100,6 +100,7 @@ struct TQRExpBarChart::Pass {
     std::vector<QRect>& bars;
     int topRoom = 0;   // height above the plot frame: the top margin, or the title's when taller
     int valueRoom = 0; // room kept above the tallest bar for its top face and value
+    int lowRoom = 0;   // room kept under the lowest negative bar for its value
     bool printing = false;
     double s = 1;
     int xpos = 0, ypos = 0;
@@ -574,16 +575,20 @@ void TQRExpBarChart::render(QPainter& p, bool printing, double s, int xpos, int 
         }
         const int value = m_chartParams.ShowData() ? Near(1.1 * vh) + 1 : 0;
         pass.valueRoom = std::max(0, depth + value - imt);
+        // The value under the lowest negative bar (3 pixels below its end) stays above the
+        // X axis instead of being struck through by it.
+        if (m_chartParams.ShowData() && m_datamin < 0)
+            pass.lowRoom = std::max(0, 3 + vh + 2 - Trunc(m_innerMargins.top() * s));
     }
     m_barScaler = (pass.plotH - 5 - pass.valueRoom) / m_datamax;
     if (m_datamin < 0) {
         pass.plotH -= imt;
-        m_barScaler = (pass.plotH - 5 - pass.valueRoom) / (m_datamax - m_datamin);
+        m_barScaler = (pass.plotH - 5 - pass.valueRoom - pass.lowRoom) / (m_datamax - m_datamin);
     }
     m_cy0 = pass.y0;
     pass.zeroLine = m_chartParams.AllowNegativeData() && m_datamin < 0;
     if (pass.zeroLine)
-        m_cy0 = Trunc(m_datamin * m_barScaler) + pass.y0 - Trunc(m_innerMargins.top() * s);
+        m_cy0 = Trunc(m_datamin * m_barScaler) + pass.y0 - Trunc(m_innerMargins.top() * s) - pass.lowRoom;
     drawBars(pass);
 
     drawTitles(pass);

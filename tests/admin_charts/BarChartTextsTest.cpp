@@ -67,6 +67,15 @@ bool overlap(const QRectF& a, const QRectF& b)
     return both.width() > 1 && both.height() > 1;
 }
 
+// A line (upright or level: the chart's axes, ticks and frames) running through a text's box,
+// not merely along its edge.
+bool strikes(const PaintRecorder::Mark& line, const QRectF& text)
+{
+    const QRectF l = line.visible, t = text.adjusted(1, 1, -1, -1);
+    return l.left() <= l.right() && l.top() <= l.bottom() && l.left() < t.right() && l.right() > t.left() &&
+           l.top() < t.bottom() && l.bottom() > t.top();
+}
+
 QString describe(const PaintRecorder::Mark& m)
 {
     return QStringLiteral("\"%1\" at (%2, %3) %4 x %5")
@@ -78,7 +87,8 @@ QString describe(const PaintRecorder::Mark& m)
 }
 
 // A reader must see every text whole: inside the chart, cut by no clip, covered by nothing
-// drawn after it, clear of every other text; and nothing but the titles above the plot.
+// drawn after it (a fill, or a line through it), clear of every other text; and nothing but
+// the titles above the plot.
 void expectReadable(const Drawing& d, const Setting& s)
 {
     std::vector<const PaintRecorder::Mark*> texts;
@@ -91,11 +101,16 @@ void expectReadable(const Drawing& d, const Setting& s)
         written << m.text;
         EXPECT_TRUE(d.chart.adjusted(-1, -1, 1, 1).contains(m.rect)) << "outside the chart: " << describe(m).toStdString();
         EXPECT_TRUE(m.visible.adjusted(-1, -1, 1, 1).contains(m.rect)) << "cut by a clip: " << describe(m).toStdString();
-        for (size_t j = i + 1; j < d.marks.size(); ++j)
-            if (!d.marks[j].isText && overlap(d.marks[j].visible, m.visible)) {
+        for (size_t j = i + 1; j < d.marks.size(); ++j) {
+            if (d.marks[j].isLine && strikes(d.marks[j], m.visible)) {
+                ADD_FAILURE() << "struck through by a line drawn after it: " << describe(m).toStdString();
+                break;
+            }
+            if (!d.marks[j].isText && !d.marks[j].isLine && overlap(d.marks[j].visible, m.visible)) {
                 ADD_FAILURE() << "covered by a shape drawn after it: " << describe(m).toStdString();
                 break;
             }
+        }
         if (!d.titles.contains(m.text) && m.rect.top() < d.plot.top() - 1)
             ADD_FAILURE() << "in the title band above the plot: " << describe(m).toStdString();
     }
@@ -148,6 +163,33 @@ const Setting kSettings[] = {
      {"Vendas", "maio", "40"}, {}},
     {"stacked 3D bars", Where::Window, {400, 300}, stacked3D, {"148", "254", "194"}, {}},
     {"stacked 3D bars printed", Where::Report, {400, 300}, stacked3D, {"148", "254", "194"}, {}},
+    {"negative and positive values printed", Where::Report, {400, 300},
+     [](TQRExpBarChart& c) {
+         c.ChartParams().setAllowNegativeData(true);
+         c.ChartParams().setShowData(true);
+         c.ChartParams().setShowYAxisValues(true);
+         c.AddSeries(0, "Caixa", "-40,25,-10,60");
+     },
+     {"-40", "25", "-10", "60"}, {}},
+    {"3D values, the next bar taller", Where::Window, {400, 260},
+     [](TQRExpBarChart& c) {
+         c.setNumSeries(3);
+         c.AddSeries(1, "Série 2", "5,90,10,95");
+         c.ChartParams().setBars3D(true);
+         c.ChartParams().setShowData(true);
+         c.ChartParams().setShowYAxisValues(true);
+     },
+     {"5", "90", "10", "95"}, {}},
+    {"10 series of 10 values printed", Where::Report, {400, 260},
+     [](TQRExpBarChart& c) {
+         c.setNumSeries(10);
+         c.setNumberOfPoints(10);
+         for (int r = 0; r < 10; ++r)
+             c.AddSeries(r, QString("Série %1").arg(r + 1), "75,16,49,8,13,51,3,83,19,37");
+         c.ChartParams().setShowData(true);
+         c.ChartParams().setShowYAxisValues(true);
+     },
+     {"83", "75"}, {}},
     {"one stacked 3D bar printed", Where::Report, {300, 200},
      [](TQRExpBarChart& c) {
          stacked3D(c);

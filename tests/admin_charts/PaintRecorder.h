@@ -1,21 +1,24 @@
 #pragma once
-// A paint device that keeps, in drawing order, every text and every filled shape painted on
-// it, in device pixels, instead of pixels: the chart tests read from it what a reader of the
-// page would see (a text's box, whether a clip cut it, whether a later fill covered it).
+// A paint device that keeps, in drawing order, every text, every filled shape and every line
+// painted on it, in device pixels, instead of pixels: the chart tests read from it what a
+// reader of the page would see (a text's box, whether a clip cut it, whether a later fill
+// covered it or a later line struck it through).
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextItem>
 
+#include <algorithm>
 #include <vector>
 
 class PaintRecorder : public QPaintDevice {
 public:
     struct Mark {
         bool isText = false;
+        bool isLine = false;
         QString text;     // texts only
-        QRectF rect;      // device pixels, the upright box of the text or the shape
+        QRectF rect;      // device pixels, the upright box of the text or the shape; a line's ends
         QRectF visible;   // the part inside the clip in force when it was drawn
     };
 
@@ -92,8 +95,16 @@ private:
         {
             add(false, {}, r);
         }
-        void drawLines(const QLineF*, int) override {}
-        void drawLines(const QLine*, int) override {}
+        void drawLines(const QLineF* lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                line(lines[i]);
+        }
+        void drawLines(const QLine* lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                line(QLineF(lines[i]));
+        }
         void drawPoints(const QPointF*, int) override {}
         void drawPoints(const QPoint*, int) override {}
 
@@ -105,14 +116,26 @@ private:
             if (brush.style() != Qt::NoBrush && brush.color().alpha() > 0)
                 add(false, {}, r);
         }
-        void add(bool isText, const QString& text, const QRectF& r)
+        void line(const QLineF& l)
+        {
+            if (painter()->pen().style() == Qt::NoPen)
+                return;
+            add(false, {}, QRectF(l.p1(), l.p2()).normalized(), true);
+        }
+        void add(bool isText, const QString& text, const QRectF& r, bool isLine = false)
         {
             QPainter* p = painter();
             const QRectF box = p->transform().mapRect(r);
             QRectF visible = box;
-            if (p->hasClipping())
-                visible &= p->transform().map(p->clipPath()).boundingRect();
-            m_owner->m_marks.push_back({isText, text, box, visible});
+            if (p->hasClipping()) {
+                const QRectF clip = p->transform().map(p->clipPath()).boundingRect();
+                // A line has no area: it is kept where it runs inside the clip.
+                visible = isLine ? QRectF(QPointF(std::max(box.left(), clip.left()), std::max(box.top(), clip.top())),
+                                          QPointF(std::min(box.right(), clip.right()),
+                                                  std::min(box.bottom(), clip.bottom())))
+                                 : visible & clip;
+            }
+            m_owner->m_marks.push_back({isText, isLine, text, box, visible});
         }
         PaintRecorder* m_owner;
     };
