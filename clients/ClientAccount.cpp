@@ -16,7 +16,7 @@ bool receivables(Occasion o) { return o != Occasion::Statement; }
 bool leavesOutSettled(Occasion o) { return o == Occasion::Rebuild || o == Occasion::AfterEntry; }
 
 // A sale title's history names the whole title number, never cut, so the owner can tell
-// which title was paid; a typed entry shows its own text (":" and the history) cut to the
+// which title was paid; a typed debit shows its own text (":" and the history) cut to the
 // staged width.
 QString debitHistory(const Title& t, bool sale, Occasion o)
 {
@@ -28,17 +28,18 @@ QString debitHistory(const Title& t, bool sale, Occasion o)
     return t.number.mid(2, 12).trimmed() + QStringLiteral(" Debito na CC / Titulo ");
 }
 
+// A typed payment shows its own text on paper and after a deletion; when a client is chosen,
+// rebuilt or after an entry the window shows its title number there, which a typed entry
+// does not have.
 QString creditHistory(const Title& t, bool sale, Occasion o)
 {
-    if (!sale)
-        return cut(t.name);
     switch (o) {
     case Occasion::Statement:
-        return QStringLiteral("Pag do Titulo ") + t.number;
+        return sale ? QStringLiteral("Pag do Titulo ") + t.number : cut(t.name);
     case Occasion::AfterDeletion:
-        return QStringLiteral("Pagamento do Titulo ") + t.number;
+        return sale ? QStringLiteral("Pagamento do Titulo ") + t.number : cut(t.name);
     default:
-        return t.number.trimmed() + QStringLiteral(" Pagamento do Titulo ");
+        return sale ? t.number.trimmed() + QStringLiteral(" Pagamento do Titulo ") : cut(t.number);
     }
 }
 

@@ -68,8 +68,9 @@ bool IsSaleTitle(const Title& t, const QString& clientName);
 // Receivables occasions: a debit line when issued and either a sale title or unsettled;
 // Rebuild and AfterEntry leave out titles with issue, due and settlement dates; sale titles'
 // histories as the receivables window writes them, with the whole title number; typed
-// entries their NOME cut at 25 on every line; the lines are ordered by date (lines of one
-// date keep their order) before the balance runs.
+// entries their NOME cut at 25 on debit lines and after a deletion, their (empty) DUPLICATA
+// on the other credit lines; the lines are ordered by date (lines of one date keep their
+// order) before the balance runs.
 std::vector<Line> BuildLines(const std::vector<Title>& titles, const QString& clientName, Occasion occasion);
 
 // What the client owes after the last line (0 without lines).

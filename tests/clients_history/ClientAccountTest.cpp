@@ -74,20 +74,22 @@ TEST_F(ClientAccountTest, StatementKeepsTitleOrderWholeNumbersAndRunningBalance)
 
 TEST_F(ClientAccountTest, ReceivablesOccasionsOrderByDateAndUseTheirOwnTexts)
 {
-    // Sale titles name their whole number; the typed payment shows its own history.
+    // Sale titles name their whole number; the typed payment shows its title number, which
+    // it does not have.
     EXPECT_EQ(render(lines(Occasion::ClientChosen)),
               (std::vector<std::string>{
                   "02/03/26|-000123 Debito na CC / Titulo |02/03/26|80,00||80,00",
                   "02/03/26|01-000123 Pagamento do Titulo |02/03/26||80,00|0,00",
                   "05/03/26|-000124 Debito na CC / Titulo |05/04/26|150,00||150,00",
-                  "10/03/26|:PAGAMENTO PARCIAL|||50,00|100,00",
+                  "10/03/26||||50,00|100,00",
               }));
     // Rebuild and after an entry leave out titles with all three dates: same balance.
     for (Occasion o : {Occasion::Rebuild, Occasion::AfterEntry})
         EXPECT_EQ(render(lines(o)), (std::vector<std::string>{
                                         "05/03/26|-000124 Debito na CC / Titulo |05/04/26|150,00||150,00",
-                                        "10/03/26|:PAGAMENTO PARCIAL|||50,00|100,00",
+                                        "10/03/26||||50,00|100,00",
                                     }));
+    // After a deletion the typed payment shows its own text.
     EXPECT_EQ(render(lines(Occasion::AfterDeletion))[3], "10/03/26|:PAGAMENTO PARCIAL|||50,00|100,00");
     EXPECT_EQ(render(lines(Occasion::AfterDeletion))[1],
               "02/03/26|Pagamento do Titulo 01-000123|02/03/26||80,00|0,00");
@@ -96,12 +98,16 @@ TEST_F(ClientAccountTest, ReceivablesOccasionsOrderByDateAndUseTheirOwnTexts)
 TEST_F(ClientAccountTest, TypedHistoriesAreCutButTitleNumbersNever)
 {
     addTitle(7, "", ":PAGAMENTO COM CHEQUE DO BANCO DO BRASIL", d(12, 3), {}, d(12, 3), 10.0);
+    addTitle(7, "", ":DEBITO DE PRODUTOS LEVADOS PARA CASA", d(12, 3), {}, {}, 20.0);
     addTitle(7, "01-1234567890", "MARIA SOUZA", d(13, 3), d(13, 3), d(13, 3), 5.0);
     for (Occasion o : {Occasion::ClientChosen, Occasion::Rebuild, Occasion::AfterDeletion, Occasion::AfterEntry}) {
         QStringList histories;
         for (const account::Line& l : lines(o))
             histories << l.history;
-        EXPECT_TRUE(histories.contains(":PAGAMENTO COM CHEQUE DO ")) << int(o);
+        // A typed debit shows its own text on every occasion, a typed payment only after a
+        // deletion; both cut to the staged width.
+        EXPECT_TRUE(histories.contains(":DEBITO DE PRODUTOS LEVAD")) << int(o);
+        EXPECT_EQ(histories.contains(":PAGAMENTO COM CHEQUE DO "), o == Occasion::AfterDeletion) << int(o);
         if (o == Occasion::ClientChosen) {
             EXPECT_TRUE(histories.contains("-1234567890 Debito na CC / Titulo "));
             EXPECT_TRUE(histories.contains("01-1234567890 Pagamento do Titulo "));

@@ -128,9 +128,10 @@ TEST_F(ReceivablesWindows, PaymentWithReleaseShowsInTheStatement)
     wintest::click(&w, "SpeedButtonColor14");
     EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join(";").toStdString();
     // The settled sale title leaves the statement after an entry; the balance is the same.
-    // The payment shows the history typed with it.
+    // The payment shows its title number, which a typed entry does not have; its history is
+    // stored with it.
     EXPECT_EQ(grid(&w).join("\n").toStdString(), "03/03/26|-000124 Debito na CC / Titulo |03/04/26|50,00||50,00\n"
-                                                 "10/03/26|:PAGO EM DINHEIRO|||20,50|29,50");
+                                                 "10/03/26||||20,50|29,50");
     EXPECT_EQ(ScalarSql("SELECT NOME FROM RECARQ WHERE CAIXABAIXA = 12").toString(), ":PAGO EM DINHEIRO");
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM SERVICO WHERE TIPO = 1 AND CAIXA = 12").toInt(), 1);
     for (const char* name : {"Edit1", "Edit3", "Edit4"})
