@@ -46,6 +46,7 @@
 #include <QTimeEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,9 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
               RowList({"/20/31/|ESCOVA COM SHAMPOO|60.000|20.000", "20|SHAMPOO|30.000|10.000",
                        "21|MASCARA CAPILAR|25.000|8.000", "30|CORTE FEMININO|50.000|40.000",
                        "31|ESCOVA|40.000|30.000"}));
+    // What the shampoo costs the salon, as its catalogue card keeps it: the commission report
+    // prints it beside each sale of it.
+    ExecSql("UPDATE PRODUTOS SET CUSTO = 12.34 WHERE CODIGO = '20'");
     // The composition "hidratação": a service that uses a mask.
     WhenModal<TfrmComposicoes>([](TfrmComposicoes* w) {
         activate(w);
@@ -401,6 +405,15 @@ TEST_F(SalonDayTest, ADayFromTheCatalogueToTheReports)
         const commissions::Report r = commissions::BuildReport(req);
         EXPECT_DOUBLE_EQ(r.gross, c.gross) << c.professional;
         EXPECT_DOUBLE_EQ(r.commission, c.commission) << c.professional;
+        // "PRODUTO": the cost of the product each row sold, read from what the close wrote.
+        for (const commissions::ReportRow& row : r.rows)
+            EXPECT_DOUBLE_EQ(row.productCost, row.clientService.endsWith("/SHAMPOO") ? 12.34 : 0.0)
+                << row.clientService.toStdString();
+        if (c.professional == 5) {
+            EXPECT_TRUE(std::any_of(r.rows.begin(), r.rows.end(), [](const commissions::ReportRow& row) {
+                return row.clientService.endsWith("/SHAMPOO");
+            }));
+        }
     }
 
     // The open title on Beatriz's statement, and her payment.
