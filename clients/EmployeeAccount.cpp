@@ -8,6 +8,15 @@
 
 namespace vales {
 
+namespace {
+
+// Entries an older database stored beyond the one range are left out of every balance; the
+// card marks them on their lines.
+const QString kWithinRange = QStringLiteral(
+    "ABS(COALESCE(DEBITO, 0)) <= 99999999999.99 AND ABS(COALESCE(CREDITO, 0)) <= 99999999999.99");
+
+}
+
 std::optional<QString> ProfessionalName(int code, QSqlDatabase db)
 {
     QSqlQuery q = ExecSql("SELECT FIRST 1 NOME FROM VENDEDOR WHERE CODIGO = ? ORDER BY ID", {code}, db);
@@ -21,7 +30,8 @@ std::optional<QString> ProfessionalName(int code, QSqlDatabase db)
 double Balance(int code, QSqlDatabase db)
 {
     const QVariant v = ScalarSql(
-        "SELECT SUM(COALESCE(DEBITO, 0) - COALESCE(CREDITO, 0)) FROM VALES WHERE CODIGO = ?", {code}, db);
+        "SELECT SUM(COALESCE(DEBITO, 0) - COALESCE(CREDITO, 0)) FROM VALES WHERE CODIGO = ? AND " + kWithinRange,
+        {code}, db);
     return RoundMoney(v.isNull() ? 0.0 : v.toDouble());
 }
 
@@ -75,8 +85,11 @@ RecordOutcome RecordEntry(const EntryInput& in, QSqlDatabase db)
 double Card::closing() const
 {
     Money m = Money::fromDouble(opening);
-    for (const CardRow& r : rows)
-        m += Money::fromDouble(r.debit) - Money::fromDouble(r.credit);
+    for (const CardRow& r : rows) {
+        const std::optional<Money> debit = StoredAmount(r.debit), credit = StoredAmount(r.credit);
+        if (debit && credit)
+            m += *debit - *credit;
+    }
     return m.toDouble();
 }
 
@@ -84,7 +97,7 @@ Card BuildCard(int code, const QDate& first, QSqlDatabase db)
 {
     Card card;
     card.opening = RoundMoney(ScalarSql("SELECT SUM(COALESCE(DEBITO, 0) - COALESCE(CREDITO, 0)) FROM VALES "
-                                        "WHERE CODIGO = ? AND DATA < ?",
+                                        "WHERE CODIGO = ? AND DATA < ? AND " + kWithinRange,
                                         {code, first}, db)
                                   .toDouble());
     QSqlQuery q = ExecSql("SELECT DATA, HISTORICO, COALESCE(DEBITO, 0), COALESCE(CREDITO, 0) FROM VALES "

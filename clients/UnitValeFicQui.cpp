@@ -1,5 +1,8 @@
 #include "clients/UnitValeFicQui.h"
 
+#include "core/report/StoredAmounts.h"
+#include "core/text/Money.h"
+
 TFormValeFicQui::TFormValeFicQui(const vales::Card& card, const QString& company)
     : m_rows(std::make_shared<report::TableRows>(QStringList{"Data", "hist", "debito", "credito"})),
       m_opening(card.opening)
@@ -30,20 +33,28 @@ TFormValeFicQui::TFormValeFicQui(const vales::Card& card, const QString& company
     ph.hline(0, 36, w);
 
     // The running balance counts from the opening balance on every print: the running total
-    // goes back to zero after the summary.
-    auto& movement = sum([](const report::Row& r) { return r.num("debito") - r.num("credito"); });
+    // goes back to zero after the summary. It adds cents; an entry stored beyond the range is
+    // marked on its line and left out, as the balance leaves it out.
+    auto& movement = sum([debit = report::StoredCentsOf("debito"), credit = report::StoredCentsOf("credito")](
+                             const report::Row& r) {
+        const bool within = StoredAmount(r.num("debito")) && StoredAmount(r.num("credito"));
+        return within ? debit(r) - credit(r) : 0.0;
+    });
     auto& d = detail(5);
     d.field(xData, 0, 24, "Data");
     d.field(xHist, 0, 65, "hist");
-    d.field(xDeb, 0, 28, "debito").mask("##0.00").right();
-    d.field(xCred, 0, 28, "credito").mask("##0.00").right();
+    d.value(xDeb, 0, 28, report::StoredAmountOf("debito")).mask("##0.00").right();
+    d.value(xCred, 0, 28, report::StoredAmountOf("credito")).mask("##0.00").right();
     const double opening = m_opening;
-    d.value(xSaldo, 0, 28, [&movement, opening](const report::Row&) -> QVariant { return opening + movement.value(); })
+    const auto balance = [&movement, opening](const report::Row&) -> QVariant {
+        return (Money::fromDouble(opening) + Money::fromCents(static_cast<qint64>(movement.value()))).toDouble();
+    };
+    d.value(xSaldo, 0, 28, balance)
         .mask("##0.00").right().name("Saldo");
 
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(xCred, 3, 28, "Total").bold().right();
-    s.value(xSaldo, 3, 28, [&movement, opening](const report::Row&) -> QVariant { return opening + movement.value(); })
+    s.value(xSaldo, 3, 28, balance)
         .mask("#0.00").bold().right().name("Total");
 }

@@ -3,6 +3,8 @@
 #include "CommissionsSeed.h"
 #include "clients/Commissions.h"
 #include "clients/EmployeeAccount.h"
+#include "clients/UnitValeFicQui.h"
+#include "core/report/ReportOutput.h"
 #include "core/text/Money.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,30 @@ TEST_F(EmployeeAccountTest, CardOpensWithEarlierEntriesAndListsLaterOnesByDate)
     const vales::Card late = vales::BuildCard(7, QDate(2026, 12, 1));
     EXPECT_TRUE(late.rows.empty());
     EXPECT_DOUBLE_EQ(late.closing(), vales::Balance(7));
+}
+
+// Entries an older database stored beyond the range: left out of the opening balance, the
+// balance and the closing, and marked on the printed card, whose other lines still add up.
+TEST_F(EmployeeAccountTest, EntriesStoredBeyondTheRangeAreLeftOutAndMarked)
+{
+    comfx::Vale(7, QDate(2026, 2, 1), "ANTIGO", 80, 0);
+    comfx::Vale(7, QDate(2026, 2, 2), "ESTRAGADO ANTES", 1e20, 0);
+    comfx::Vale(7, QDate(2026, 3, 5), "VALE", 40, 0);
+    comfx::Vale(7, QDate(2026, 3, 6), "ESTRAGADO", 0, 1e308);
+    comfx::Vale(7, QDate(2026, 3, 7), "PAGO", 0, 10.55);
+
+    const vales::Card card = vales::BuildCard(7, QDate(2026, 3, 1));
+    EXPECT_DOUBLE_EQ(card.opening, 80.0);
+    ASSERT_EQ(card.rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(card.closing(), 109.45);
+    EXPECT_DOUBLE_EQ(vales::Balance(7), 109.45);
+
+    TFormValeFicQui layout(card, "SALAO BELA");
+    QString text;
+    ASSERT_NO_THROW(text = report::RenderText(layout));
+    EXPECT_EQ(text.count(OutOfRangeMark()), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains("109,45")) << text.toStdString();
+    EXPECT_TRUE(text.contains("120,00")) << text.toStdString(); // 80 + 40, the marked line adding nothing
 }
 
 class CommissionsTest : public ::testing::Test {
