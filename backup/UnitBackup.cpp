@@ -20,7 +20,7 @@ TFormBackup::TFormBackup(const dbbackup::Target& target, QWidget* parent) : TThe
     setObjectName("FormBackup");
     setCaption("BACKUP E RESTAURAÇÃO");
     setWindowTitle("Backup e Restauração do Banco de Dados");
-    setCardSize(500, 300);
+    setCardSize(500, 330);
     setCancelKey(true);
     QWidget* c = card();
 
@@ -45,13 +45,15 @@ TFormBackup::TFormBackup(const dbbackup::Target& target, QWidget* parent) : TThe
     ProgressBar1->setGeometry(10, 144, 480, 24);
     LabelResultado = new QLabel(c);
     LabelResultado->setObjectName("LabelResultado");
-    LabelResultado->setGeometry(10, 174, 480, 70);
+    // Room for the longest result: a failed restore's reason, where the kept copy is and
+    // what to do with it.
+    LabelResultado->setGeometry(10, 174, 480, 100);
     LabelResultado->setWordWrap(true);
     LabelResultado->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     SpeedButtonSair = new TSpeedButtonColor1("Sair", c);
     SpeedButtonSair->setObjectName("SpeedButtonSair");
-    SpeedButtonSair->setGeometry(360, 252, 130, 40);
+    SpeedButtonSair->setGeometry(360, 282, 130, 40);
 
     m_chooseFile = [this](bool forBackup, const QString& proposed) { return chooseWithDialog(forBackup, proposed); };
     connect(SpeedButtonBackup, &QAbstractButton::clicked, this, &TFormBackup::makeBackup);
@@ -71,8 +73,11 @@ void TFormBackup::setBusy(bool busy)
     SpeedButtonRestaurar->setEnabled(!busy);
     SpeedButtonSair->setEnabled(!busy);
     setCancelKey(!busy);
-    if (busy)
+    if (busy) {
+        // The bar of the last run does not stand for the one starting.
+        ProgressBar1->setValue(0);
         LabelResultado->clear();
+    }
 }
 
 void TFormBackup::tell(const dbbackup::Result& result)
@@ -105,19 +110,22 @@ void TFormBackup::restore()
     if (file.isEmpty())
         return;
     m_lastFolder = QFileInfo(file).absolutePath();
-    LabelArquivo->setText("Restaurar de " + QDir::toNativeSeparators(file));
+    const QString what = "Restaurar de " + QDir::toNativeSeparators(file);
 
     // Said before the question, so nobody confirms a restore that cannot run now.
     const dbbackup::Result allowed = dbbackup::RestoreAllowed(m_target);
     if (!allowed.ok) {
+        LabelArquivo->setText(what);
         tell(allowed);
         return;
     }
     const QString question = "Restaurar o backup\n" + QDir::toNativeSeparators(file) +
                              "\nno lugar do banco de dados atual?\n"
                              "O que foi lançado depois desse backup será perdido.";
+    // "Não" leaves the window telling the last run, not a restore that never started.
     if (ShowMessageForm("ATENÇÃO", question, "2", "1", this) != "S")
         return;
+    LabelArquivo->setText(what);
     setBusy(true);
     const dbbackup::Result r = dbbackup::Restore(m_target, file, dbbackup::SafetyCopyPath(QDateTime::currentDateTime()),
                                                  ProgressTo(ProgressBar1));

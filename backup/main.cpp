@@ -8,7 +8,9 @@
 
 int main(int argc, char** argv)
 {
+    PortugueseSystemLocale machine; // the file dialogs' dates and sizes in Portuguese too
     QApplication app(argc, argv);
+    machine.release();
     UsePortuguese();
     app.setApplicationName("Backup e Restauração");
     const dbbackup::Target target = dbbackup::SalonTarget();

@@ -281,6 +281,20 @@ TEST_F(Backup, ThePasswordNeverReachesTheCommandLine)
     EXPECT_EQ(text, "args:-v -b " + target.database + " " + copies + "/y.fbk\nenv:SYSDBA/" + target.password + "\n");
 }
 
+// The window repeats the result under the bar: the longest one, a restore that failed and
+// could not put the database back, is read whole there too.
+TEST(BackupWindow, ShowsTheLongestResultWhole)
+{
+    TFormBackup form(dbbackup::Target{"127.0.0.1:MORLESTSALAOF26", "SYSDBA", "x"});
+    form.show();
+    form.LabelResultado->setText(
+        "A restauração falhou: O arquivo escolhido não é um backup completo do banco.\n"
+        "O banco anterior está guardado em\n"
+        "/home/recepcao-salao/Morlest/backup/antes-da-restauracao-2026-12-13-083617.fbk\n"
+        "Restaure esse arquivo antes de usar o programa.");
+    EXPECT_LE(form.LabelResultado->heightForWidth(form.LabelResultado->width()), form.LabelResultado->height());
+}
+
 TEST_F(Backup, TheWindowBacksUpAndRestoresAfterConfirmation)
 {
     TFormBackup form(target);
@@ -316,12 +330,17 @@ TEST_F(Backup, TheWindowBacksUpAndRestoresAfterConfirmation)
         EXPECT_EQ(answers.calls()[0].mode, "2");
     }
     EXPECT_EQ(Snapshot(path), later);
+    // The window still tells the backup, not a restore that never started.
+    EXPECT_TRUE(form.LabelArquivo->text().startsWith("Backup em")) << form.LabelArquivo->text().toStdString();
+    EXPECT_TRUE(form.LabelResultado->text().startsWith("Backup concluído"));
+    EXPECT_EQ(form.ProgressBar1->value(), 100);
     {
         ScopedMessageAnswerer answers({"S", "S"});
         QTest::mouseClick(form.SpeedButtonRestaurar, Qt::LeftButton);
         ASSERT_EQ(answers.calls().size(), 2);
         EXPECT_TRUE(answers.calls()[1].text.startsWith("Restauração concluída")) << answers.texts().join("/").toStdString();
     }
+    EXPECT_EQ(form.LabelArquivo->text(), "Restaurar de " + chosen);
     EXPECT_EQ(proposed.last(), "restore " + copies);
     EXPECT_EQ(Snapshot(path), before);
     EXPECT_TRUE(form.SpeedButtonRestaurar->isEnabled());

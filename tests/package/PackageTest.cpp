@@ -129,14 +129,19 @@ TEST(Package, InstallsAndIsRemovedAgain)
     ASSERT_FALSE(deb.isEmpty());
     if (::geteuid() != 0)
         GTEST_SKIP() << "installing a package needs root";
-    // One test of this kind at a time on the machine (several build folders may run it).
+    // One test of this kind at a time on the machine (several build folders may run it). dpkg
+    // refuses at once while another install holds its lock: that wait is not a failure of the
+    // package, so it is waited out (up to five minutes), and any other refusal is shown.
     const CommandRun locked = RunCommand("sh", {"-c", "exec 9>/run/lock/salon-package-test.lock; flock 9; "
+                                               "pkg() { n=0; while ! out=$(dpkg \"$@\" 2>&1); do "
+                                               "case \"$out\" in *'locked by another process'*) n=$((n+1)); [ $n -lt 150 ] && { sleep 2; continue; };; esac; "
+                                               "echo \"$out\"; return 1; done; }; "
                                                "if dpkg-query -W -f='${Status}' salon 2>/dev/null | grep -q ' installed$'; "
                                                "then echo already; exit 0; fi; "
-                                               "dpkg -i \"$0\" >/dev/null 2>&1 || { echo install-failed; dpkg --purge salon >/dev/null 2>&1; exit 1; }; "
+                                               "pkg -i \"$0\" || { echo install-failed; pkg --purge salon >/dev/null; exit 1; }; "
                                                "test -x /usr/bin/salon -a -x /usr/bin/salon-backup -a -x /usr/bin/salon-newdb || echo missing; "
                                                "/usr/bin/salon-newdb \"$1\" >/dev/null 2>&1 || echo newdb-failed; "
-                                               "dpkg -r salon >/dev/null 2>&1 || echo remove-failed; "
+                                               "pkg -r salon || echo remove-failed; "
                                                "dpkg-query -W -f='${Status}' salon 2>/dev/null | grep -q ' installed$' && echo still-installed; "
                                                "echo done",
                                          deb, testdb::RootFolder() + "/package/installed.fdb"});
