@@ -109,6 +109,24 @@ TEST(Package, DependsOnRunTimePackagesOnly)
     }
 }
 
+// apt installs a package over an installed one only when its version is later: every package
+// built is a later version than the one built before it.
+TEST(Package, ALaterPackageIsALaterVersion)
+{
+    const QString first = PackageFile();
+    ASSERT_FALSE(first.isEmpty());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SALON_BUILD_DIR", QStringLiteral(SALON_BUILD_DIR));
+    const CommandRun r = RunCommand(testdb::SourceDir() + "/scripts/package", {testdb::RootFolder() + "/package-later"}, env);
+    ASSERT_EQ(r.code, 0) << r.out.toStdString();
+    const QString later = r.out.trimmed().split('\n').last();
+    const QString before = Field(first, "Version");
+    const QString after = Field(later, "Version");
+    EXPECT_TRUE(before.startsWith("1.0.0+")) << before.toStdString();
+    EXPECT_EQ(RunCommand("dpkg", {"--compare-versions", after, "gt", before}).code, 0)
+        << after.toStdString() << " after " << before.toStdString();
+}
+
 // What the package's menu entries start must be what it installs.
 TEST(Package, MenuEntriesStartTheInstalledPrograms)
 {
