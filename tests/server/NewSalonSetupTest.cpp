@@ -144,6 +144,12 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
     EXPECT_EQ(SettingsFile::readLines(settings).value(1), password);
     EXPECT_EQ(stateOf(settings).mode, 0600u);
 
+    // Opening this second server to the network does not restart the machine's own server
+    // (the package's service, which every other test uses): the script says to restart it.
+    const ScriptRun opened = localServer(root, home, {"--network"});
+    EXPECT_EQ(opened.code, 1) << opened.output.toStdString();
+    EXPECT_TRUE(opened.output.contains("não foi iniciado pelo serviço do sistema")) << opened.output.toStdString();
+
     // An installation whose server has the salon's database keeps the default password of
     // its empty line 2 (no random one replaces it), may not open the server to the network
     // with it, and its settings file, written readable by all, is readable by its owner only.

@@ -3,6 +3,7 @@
 
 #include "core/report/ReportOutput.h"
 #include "core/ui/uMensagem.h"
+#include "stock/StockMovement.h"
 #include "stock/UnitAltLan.h"
 #include "stock/UnitAltLan2.h"
 #include "stock/UnitEntrada.h"
@@ -166,6 +167,47 @@ TEST_F(StockWindowsTest, StockCardAndListingsPrintFromTheirWindows)
 }
 
 } // namespace
+
+// The product code of "Movimenta Estoque", "Altera Lançamento" and the stock card takes what
+// the column holds (14 characters): a longer code typed is cut there and told as not found, in
+// the window's own words, never refused by the database; a whole 14-character code is found.
+TEST_F(StockWindowsTest, AProductCodeTakesWhatItsColumnHoldsAndAnUnknownOneIsNotFound)
+{
+    const QString whole = "ABCDEFGHIJ1234"; // 14 characters, the column's width
+    stockfx::AddProduct(whole, "CONDICIONADOR", 1);
+    const struct {
+        const char* typed;
+        const char* kept;
+        const char* name; // the name shown, empty when the code is not found
+    } codes[] = {
+        {"XYZXYZXYZXYZXYZXYZXY", "XYZXYZXYZXYZXY", ""},
+        {"ABCDEFGHIJ1234", "ABCDEFGHIJ1234", "CONDICIONADOR"},
+        {"ABCDEFGHIJ1234567", "ABCDEFGHIJ1234", "CONDICIONADOR"},
+    };
+    TFormMovEst movement;
+    TFormAltLan alter;
+    TFormFicMov2 card;
+    const std::vector<std::pair<QWidget*, const char*>> windows{
+        {&movement, "LabelNome"}, {&alter, "Edit2"}, {&card, "Edit2"}};
+    for (const auto& [form, nameField] : windows) {
+        showActive(form);
+        for (const auto& c : codes) {
+            SCOPED_TRACE(form->objectName().toStdString() + " " + c.typed);
+            ScopedMessageAnswerer answers;
+            type(form, "Edit1", c.typed);
+            EXPECT_EQ(child<QLineEdit>(form, "Edit1")->text().toStdString(), c.kept);
+            QWidget* name = child<QWidget>(form, nameField);
+            const QString shown = qobject_cast<QLabel*>(name) ? qobject_cast<QLabel*>(name)->text()
+                                                               : qobject_cast<QLineEdit*>(name)->text();
+            EXPECT_EQ(shown.toStdString(), c.name);
+            const QString expected = QString(c.name).isEmpty() ? stockmove::kProductNotFound : QString();
+            EXPECT_EQ(answers.texts().join('\n').toStdString(), expected.toStdString());
+            // Nothing left to look up when the window loses the focus on closing.
+            child<QLineEdit>(form, "Edit1")->clear();
+        }
+        form->close();
+    }
+}
 
 // A product's whole name (40 characters) and a whole history (50) can be read in the fields
 // that show them, not only their last words.
