@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <sys/stat.h>
+
 namespace dbbackup {
 
 namespace {
@@ -83,6 +85,9 @@ GbakRun RunGbak(const Target& target, const QStringList& arguments, ProgressRead
     env.insert("ISC_PASSWORD", target.password);
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
+    // A backup holds every client's data and the users' password hashes: the file gbak
+    // writes is the owner's only, like conexao.INI.
+    p.setChildProcessModifier([] { ::umask(077); });
     p.start(GbakProgram(), QStringList{"-v"} + arguments);
     GbakRun r;
     if (!p.waitForStarted(10000)) {

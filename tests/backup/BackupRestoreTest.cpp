@@ -148,6 +148,8 @@ TEST_F(Backup, RoundTripOfADatabaseWithSales)
     ASSERT_TRUE(b.ok) << b.message.toStdString();
     EXPECT_TRUE(b.message.contains("Backup concluído"));
     EXPECT_GT(QFileInfo(file).size(), 0);
+    EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions())
+        << "a copy of the salon's data is readable by its owner only";
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen.last(), 100);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
