@@ -20,6 +20,7 @@ struct Reconnection {
     bool pending = false;
     int generation = 0;
     QElapsedTimer lastTry;
+    QElapsedTimer lastUse;
 };
 Reconnection& reconnection()
 {
@@ -41,6 +42,18 @@ void reopen(QSqlDatabase& db)
         ++r.generation;
     }
 }
+
+// A server restarted while the program stood idle (a night, a lunch break) leaves the
+// connection dead without any statement having found it so: after a pause, one short
+// statement tries it before the next action, which then finds it open again.
+constexpr qint64 kIdleBeforeCheck = 2000;
+bool answers(const QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE")))
+        return true;
+    return !IsConnectionLoss(q.lastError().databaseText() + ' ' + q.lastError().text());
+}
 } // namespace
 
 void ThrowIfClosed(const QSqlDatabase& db, const QString& sql)
@@ -52,8 +65,15 @@ void ThrowIfClosed(const QSqlDatabase& db, const QString& sql)
 QSqlDatabase AppDatabase()
 {
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-    if (reconnection().pending && db.isValid() && !InTransaction(db))
-        reopen(db);
+    Reconnection& r = reconnection();
+    if (db.isValid() && !InTransaction(db)) {
+        if (!r.pending && db.isOpen() && r.lastUse.isValid() && r.lastUse.elapsed() >= kIdleBeforeCheck &&
+            !answers(db))
+            r.pending = true;
+        if (r.pending)
+            reopen(db);
+    }
+    r.lastUse.start();
     return db;
 }
 

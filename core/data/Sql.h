@@ -30,9 +30,10 @@ private:
 QString ShortReason(const DatabaseError& e);
 
 // The program's connection (Qt's default connection once TLOGON has connected). After the
-// server went away (a statement failed with a lost connection), the next call made outside
-// a transaction opens the connection again with the same settings, so the user's next
-// action works once the server is back, without restarting the program. While the server
+// server went away (a statement failed with a lost connection, or a short statement tried
+// after two seconds or more without use found it gone), the next call made outside a
+// transaction opens the connection again with the same settings, so the user's next action
+// works once the server is back, without restarting the program. While the server
 // stays away, it tries at most once a second.
 QSqlDatabase AppDatabase();
 

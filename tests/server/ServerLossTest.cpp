@@ -118,6 +118,25 @@ TEST_F(ServerLoss, TheUserIsToldInPortugueseAndTheNextActionWorksOnceTheServerIs
     EXPECT_EQ(LOGON->RunNamedQuery("pesquisa", "SELECT COUNT(*) FROM PRODUTOS", "open").value(0).toInt(), 1);
 }
 
+// The server is restarted while the program stands idle: the next action finds it, with no
+// message, as if it had never gone.
+TEST_F(ServerLoss, AServerRestartedWhileTheProgramIdlesGoesUnnoticed)
+{
+    TFormMovEst f;
+    showActive(&f);
+    ScopedMessageAnswerer answers;
+    typeEntry(&f);
+    click(&f, "SpeedButtonColor14");
+    server->kill();
+    ASSERT_TRUE(server->start()) << server->error().toStdString();
+    QThread::msleep(2100); // the pause after which the connection is tried before use
+    typeEntry(&f);
+    click(&f, "SpeedButtonColor14");
+    EXPECT_TRUE(answers.calls().isEmpty()) << answers.texts().join('\n').toStdString();
+    EXPECT_EQ(stock(), 25);
+    EXPECT_EQ(movements(), 2);
+}
+
 // The server dies between two statements of one action: the first is undone with the rest.
 TEST_F(ServerLoss, AnActionCutByTheLossIsNeverHalfWritten)
 {
