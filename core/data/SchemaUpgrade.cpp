@@ -6,9 +6,12 @@
 #include "core/data/UnitLogon.h"
 
 #include <QDebug>
-#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,6 +88,7 @@ QStringList UpgradeSchema()
     }
     LOGON->Query("Atualiza").finish();
     UpgradeSinglePrecisionColumns();
+    UpgradeSinglePrecisionValues();
     UpgradeSchemaIndexes();
     UpgradeUserPasswordColumn();
     HashClearUserPasswords();
@@ -157,6 +161,46 @@ const std::vector<SchemaColumn>& SuppliedDoubleColumns()
     return columns;
 }
 
+namespace {
+// Set on a column in the transaction that makes it double precision and cleared in the one
+// that writes its values back as decimals: a start cut short between the two leaves it, and
+// the next start finishes the write-back. Firebird keeps it as the column's description.
+const QString kSingleValuesPending = QStringLiteral("Valores de precisão simples ainda por regravar");
+
+// The decimal an older installation showed for a single-precision value: the shortest one
+// that reads back as the same float. A value that is not exactly a float was written in
+// double precision and is answered as it is; an amount typed since is either no float or
+// its float's own shortest decimal, so a write-back repeated later leaves it alone.
+double singlePrecisionDecimal(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return value;
+    const float single = static_cast<float>(value);
+    if (static_cast<double>(single) != value)
+        return value;
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, single).ptr;
+    double decimal = value;
+    std::from_chars(text, end, decimal);
+    return decimal;
+}
+
+// The columns of SuppliedDoubleColumns among `names` ("TABLE.COLUMN"), by table, in the
+// list's order: only names of the supplied schema reach the statements.
+std::vector<std::pair<QString, QStringList>> suppliedDoubleColumnsAmong(const QSet<QString>& names)
+{
+    std::vector<std::pair<QString, QStringList>> tables;
+    for (const SchemaColumn& c : SuppliedDoubleColumns()) {
+        if (!names.contains(c.table + "." + c.column))
+            continue;
+        if (tables.empty() || tables.back().first != c.table)
+            tables.emplace_back(c.table, QStringList());
+        tables.back().second << c.column;
+    }
+    return tables;
+}
+}
+
 QStringList UpgradeSinglePrecisionColumns()
 {
     QStringList changed;
@@ -172,22 +216,17 @@ QStringList UpgradeSinglePrecisionColumns()
             ThrowIfFetchFailed(q);
         }
         // One statement a table: one new record format for the table, all its columns or none.
-        QStringList tables;
-        QMap<QString, QStringList> columnsOf;
-        for (const SchemaColumn& c : SuppliedDoubleColumns()) {
-            if (!single.contains(c.table + "." + c.column))
-                continue;
-            if (!columnsOf.contains(c.table))
-                tables << c.table;
-            columnsOf[c.table] << c.column;
-        }
-        for (const QString& t : tables) {
+        for (const auto& [t, columns] : suppliedDoubleColumnsAmong(single)) {
             QStringList clauses;
-            for (const QString& c : columnsOf[t])
+            for (const QString& c : columns)
                 clauses << "ALTER COLUMN " + c + " TYPE DOUBLE PRECISION";
             try {
+                Transaction tx;
                 ExecSql("ALTER TABLE " + t + " " + clauses.join(", "));
-                for (const QString& c : columnsOf[t])
+                for (const QString& c : columns)
+                    ExecSql("COMMENT ON COLUMN " + t + "." + c + " IS '" + kSingleValuesPending + "'");
+                tx.commit();
+                for (const QString& c : columns)
                     changed << t + "." + c;
             } catch (const DatabaseError& e) {
                 // The columns keep working in single precision; the next start tries again.
@@ -198,6 +237,69 @@ QStringList UpgradeSinglePrecisionColumns()
         qWarning() << "single-precision columns could not be read:" << e.text();
     }
     return changed;
+}
+
+int UpgradeSinglePrecisionValues()
+{
+    int written = 0;
+    try {
+        // The marked columns.
+        QSet<QString> marked;
+        {
+            QSqlQuery q = ExecSql("SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME), RDB$DESCRIPTION "
+                                  "FROM RDB$RELATION_FIELDS WHERE RDB$DESCRIPTION IS NOT NULL");
+            while (q.next())
+                if (q.value(1).toString() == kSingleValuesPending)
+                    marked.insert(q.value(0).toString());
+            ThrowIfFetchFailed(q);
+        }
+        for (const auto& [t, columns] : suppliedDoubleColumnsAmong(marked)) {
+            QStringList assignments;
+            for (const QString& c : columns)
+                assignments << c + " = ?";
+            const QString update = "UPDATE " + t + " SET " + assignments.join(", ") + " WHERE ID = ?";
+            try {
+                int rows = 0;
+                RunInTransaction([&] {
+                    rows = 0;
+                    // One pass over the table; only the rows with a value to write are kept.
+                    std::vector<QVariantList> changes;
+                    {
+                        QSqlQuery q = ExecSql("SELECT ID, " + columns.join(", ") + " FROM " + t);
+                        while (q.next()) {
+                            QVariantList values;
+                            bool differs = false;
+                            for (int i = 1; i <= columns.size(); ++i) {
+                                const QVariant stored = q.value(i);
+                                if (stored.isNull()) {
+                                    values << stored;
+                                    continue;
+                                }
+                                const double decimal = singlePrecisionDecimal(stored.toDouble());
+                                differs = differs || decimal != stored.toDouble();
+                                values << decimal;
+                            }
+                            if (differs)
+                                changes.push_back(values << q.value(0));
+                        }
+                        ThrowIfFetchFailed(q);
+                    }
+                    for (const QVariantList& values : changes)
+                        ExecCached(update, values);
+                    for (const QString& c : columns)
+                        ExecSql("COMMENT ON COLUMN " + t + "." + c + " IS NULL");
+                    rows = int(changes.size());
+                });
+                written += rows;
+            } catch (const DatabaseError& e) {
+                // The columns stay marked and the next start writes them.
+                qWarning() << "values of" << t << "could not be written back as decimals:" << e.text();
+            }
+        }
+    } catch (const DatabaseError& e) {
+        qWarning() << "columns turned into double precision could not be read:" << e.text();
+    }
+    return written;
 }
 
 bool UpgradeUserPasswordColumn()

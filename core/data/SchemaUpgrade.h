@@ -39,10 +39,20 @@ QStringList UpgradeSchemaIndexes();
 const std::vector<SchemaColumn>& SuppliedDoubleColumns();
 
 // Turns each column of SuppliedDoubleColumns that this database still keeps in single
-// precision into double precision, one ALTER TABLE for the columns of a table (every stored
-// value is the same number after it); a table's failure does not stop the next. Run by
-// UpgradeSchema after the columns. Returns the "TABLE.COLUMN" of every column it changed.
+// precision into double precision, one ALTER TABLE for the columns of a table, and marks
+// those columns for UpgradeSinglePrecisionValues in the same transaction; a table's failure
+// does not stop the next. Run by UpgradeSchema after the columns. Returns the
+// "TABLE.COLUMN" of every column it changed.
 QStringList UpgradeSinglePrecisionColumns();
+
+// The type change keeps each stored float exactly (12,3 becomes 12.300000190734863): in
+// every marked column, a value that is exactly a float becomes the shortest decimal that
+// reads back as the same float (12.3), what the older installation showed. Values that are
+// already that decimal, or not a float at all (written in double precision since), are left
+// alone. One transaction a table writes its changed rows and clears the mark, so a start
+// cut short before it is finished by the next. Run by UpgradeSchema right after
+// UpgradeSinglePrecisionColumns; returns how many rows it wrote.
+int UpgradeSinglePrecisionValues();
 
 // Width of MORLEST.SENHA, enough for a password hash.
 inline constexpr int kUserPasswordColumnLength = 128;

@@ -136,6 +136,28 @@ std::vector<std::string> differences(const QSet<QString>& got, const QSet<QStrin
 
 const std::vector<std::string> kNone;
 
+// The single-precision columns: "TABLE.COLUMN".
+QSet<QString> singleColumns()
+{
+    QSet<QString> set;
+    QSqlQuery q = ExecSql("SELECT TRIM(r.RDB$RELATION_NAME) || '.' || TRIM(r.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS r "
+                          "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE WHERE f.RDB$FIELD_TYPE = 10");
+    while (q.next())
+        set << q.value(0).toString();
+    return set;
+}
+
+// The values of those columns at the precision the older installation kept them: floats.
+QMap<QString, QVariant> asSingle(QMap<QString, QVariant> values, const QSet<QString>& columns)
+{
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const QStringList key = it.key().split(' ');
+        if (columns.contains(key.front() + "." + key.back()) && !it.value().isNull())
+            it.value() = float(it.value().toDouble());
+    }
+    return values;
+}
+
 // A few years of a salon in miniature, written as the older version wrote them.
 void seedOldSalon()
 {
@@ -147,12 +169,14 @@ void seedOldSalon()
         ExecSql(product, {2, "11", "CONDICIONADOR ÓLEO DE ARGAN", 32.5, 14.0, 12.3, 0.1, 15.0, 2.7});
         ExecSql(product, {3, "20", "CORTE FEMININO", 80.0, 0.0, QVariant(), QVariant(), QVariant(), QVariant()});
         ExecSql(product, {4, "21", "ESCOVA PROGRESSIVA", 250.0, 40.0, 900.0244, -3.5, 0.001, 99999.99});
-        ExecSql(product, {5, "30", "ESMALTAÇÃO", 15.0, 2.0, 0.0, 0.0, 0.0, 0.0});
+        ExecSql(product, {5, "30", "ESMALTAÇÃO", 15.0, 2.0, 1000.1, 0.0, 0.0, 0.0});
         ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL, SALARIO, ADMISSAO) VALUES (1, 5, 'MARIA', 1234.56, "
                 "2500.5, '2019-04-01')");
         ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL, SALARIO) VALUES (2, 6, 'JOÃO', 99999.99, NULL)");
         ExecSql("INSERT INTO FORMAPAGA (ID, NOME, VALOR, VALOR1, VALOR2, BX, CD) VALUES (2, 'CARTAO', 150000.01, 0.3, "
                 "-7.25, 'C', 2)");
+        ExecSql("INSERT INTO FORMAPAGA (ID, NOME, VALOR, VALOR1, VALOR2, BX, CD) VALUES (3, 'CHEQUE', 1234.57, 0, 0, "
+                "'C', 3)");
         ExecSql("INSERT INTO CLIENTES (ID, CODIGO, NOME, LIMITE, NASC) VALUES (1, 7, 'ANA SOUZA', 120.5, '1980-02-29')");
         ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (1, 1, 'CABELO')");
         ExecSql("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT, COMISSAO) VALUES (1, 'K1', 'DIA DA NOIVA', 400, 10)");
@@ -235,6 +259,8 @@ TEST(OldDatabaseUpgrade, WorksLikeTheSuppliedDatabaseAndASecondStartChangesNothi
     ASSERT_EQ(indexSet().size(), 27); // primary keys only
     const QMap<QString, QVariant> before = storedValues();
     ASSERT_EQ(before.value("PRODUTOS 4 ESTGERAL").toDouble(), double(900.0244f));
+    const QSet<QString> single = singleColumns();
+    const QVariant cleanRowVersion = ScalarSql("SELECT RDB$RECORD_VERSION FROM FORMAPAGA WHERE ID = 1");
 
     const QStringList added = UpgradeSchema();
     EXPECT_EQ(added, QStringList({"MESA.RETORNO", "PRODUTOS.TIPOPROD", "VENDEDOR.TIPOAGENDA", "ESTFIC.CODKIT",
@@ -257,7 +283,8 @@ TEST(OldDatabaseUpgrade, WorksLikeTheSuppliedDatabaseAndASecondStartChangesNothi
     EXPECT_EQ(differences(indexSet(), supplied.indexes), kNone);
     EXPECT_EQ(differences(columnTypes(), supplied.types), kNone);
 
-    // Every value reads back as it was; the first-access password is now its hash.
+    // Every value reads back as it was (a single-precision one as the same float); the
+    // first-access password is now its hash.
     const QMap<QString, QVariant> after = storedValues();
     QMap<QString, QVariant> oldColumns;
     for (auto it = before.begin(); it != before.end(); ++it)
@@ -265,11 +292,30 @@ TEST(OldDatabaseUpgrade, WorksLikeTheSuppliedDatabaseAndASecondStartChangesNothi
     EXPECT_TRUE(VerifyPassword(oldColumns.take("MORLEST 1 SENHA").toString(), "5807"));
     QMap<QString, QVariant> expected = before;
     expected.remove("MORLEST 1 SENHA");
-    EXPECT_EQ(differences(oldColumns, expected), kNone);
+    EXPECT_EQ(differences(asSingle(oldColumns, single), asSingle(expected, single)), kNone);
     EXPECT_EQ(after.size() - before.size(), 5 + 2 + 1 + 3 + 1 + 1 + 1); // the new columns of the rows there
-    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTOQUE_BAIXO").toInt(), 2);
-    EXPECT_EQ(ScalarSql("SELECT TOTAL FROM TOTAL_FORMAS").toDouble(),
-              double(150000.01f) + double(0.0f)); // DINHEIRO's 0 and CARTAO's working total
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTOQUE_BAIXO").toInt(), 1); // the 12,3 of argan conditioner
+    EXPECT_DOUBLE_EQ(ScalarSql("SELECT TOTAL FROM TOTAL_FORMAS").toDouble(), 150000.02 + 1234.57);
+
+    // A single-precision value reads as the decimal the older installation showed, not as
+    // the float's binary residue (12,3 as 12.300000190734863); a clean value is not written.
+    const struct {
+        const char* value;
+        double expected;
+    } decimals[] = {
+        {"ESTGERAL FROM PRODUTOS WHERE ID = 2", 12.3},     {"CONTROLE FROM PRODUTOS WHERE ID = 2", 0.1},
+        {"SAIDA FROM PRODUTOS WHERE ID = 2", 2.7},         {"ESTGERAL FROM PRODUTOS WHERE ID = 5", 1000.1},
+        {"ESTGERAL FROM PRODUTOS WHERE ID = 4", 900.0244}, {"ENTRADA FROM PRODUTOS WHERE ID = 4", 0.001},
+        {"VALOR FROM FORMAPAGA WHERE ID = 3", 1234.57},    {"VALOR1 FROM FORMAPAGA WHERE ID = 2", 0.3},
+        {"VALOR FROM FORMAPAGA WHERE ID = 2", 150000.02},  {"ALUGUEL FROM VENDEDOR WHERE ID = 1", 1234.56},
+        {"ALUGUEL FROM VENDEDOR WHERE ID = 2", 99999.99},  {"SALARIO FROM VENDEDOR WHERE ID = 1", 2500.5},
+    };
+    for (const auto& d : decimals) {
+        const double got = ScalarSql(QString("SELECT ") + d.value).toDouble();
+        EXPECT_EQ(got, d.expected) << d.value << " reads " << QString::number(got, 'g', 17).toStdString();
+    }
+    EXPECT_TRUE(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE ID = 3").isNull());
+    EXPECT_EQ(ScalarSql("SELECT RDB$RECORD_VERSION FROM FORMAPAGA WHERE ID = 1"), cleanRowVersion);
 
     // A second start changes nothing.
     const int formats = recordFormats();
@@ -283,11 +329,33 @@ TEST(OldDatabaseUpgrade, WorksLikeTheSuppliedDatabaseAndASecondStartChangesNothi
 
     // Stock now keeps its decimals: 1,000 exits of 0,1 from 1.000 leave 900.
     EXPECT_NEAR(stockAfterExits("10", 1000, 0.1), 900.0, 0.0005);
+    // An old stock of 1.000,1 as well, closer than a float's residue (2e-5) would let it.
+    EXPECT_NEAR(stockAfterExits("30", 1000, 0.1), 900.1, 1e-6);
     // Rows written from now on follow the catalogue: a type is not given to them.
     ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME) VALUES (6, '40', 'USO INTERNO')");
     UpgradeSchema();
     EXPECT_TRUE(ScalarSql("SELECT TIPOPROD FROM PRODUTOS WHERE ID = 6").isNull());
     EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE ID = 6").toDouble(), 0.0); // the salon's trigger
+}
+
+TEST(OldDatabaseUpgrade, AStartCutShortAfterTheTypeChangeIsFinishedByTheNext)
+{
+    UseDatabase use(testdb::CreateOldWayExtraDatabase("old-salon-cut-short.fdb"));
+    ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL, SALARIO) VALUES (1, 5, 'MARIA', 1234.56, 2500.5)");
+    ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL, SALARIO) VALUES (2, 6, 'JOÃO', 800.1, 0.1)");
+    // The start stopped once the types had changed, before the values were written back...
+    ASSERT_EQ(UpgradeSinglePrecisionColumns().size(), size_t(4 + 3 + 2));
+    ASSERT_EQ(ScalarSql("SELECT ALUGUEL FROM VENDEDOR WHERE ID = 1").toDouble(), double(1234.56f));
+    // ...and another workstation stored an amount in double precision meanwhile (as a float
+    // it would read 250.000,02).
+    ExecSql("UPDATE VENDEDOR SET SALARIO = ? WHERE ID = 2", {250000.01});
+
+    EXPECT_EQ(UpgradeSchema().size(), UpgradeColumns().size());
+    EXPECT_EQ(ScalarSql("SELECT ALUGUEL FROM VENDEDOR WHERE ID = 1").toDouble(), 1234.56);
+    EXPECT_EQ(ScalarSql("SELECT ALUGUEL FROM VENDEDOR WHERE ID = 2").toDouble(), 800.1);
+    EXPECT_EQ(ScalarSql("SELECT SALARIO FROM VENDEDOR WHERE ID = 2").toDouble(), 250000.01);
+    // The write-back is done: a later start has nothing left to write.
+    EXPECT_EQ(UpgradeSinglePrecisionValues(), 0);
 }
 
 TEST(OldDatabaseUpgrade, TheSuppliedDatabaseKeepsStockToItsDecimals)
