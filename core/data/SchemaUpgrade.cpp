@@ -6,6 +6,7 @@
 #include "core/data/UnitLogon.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <charconv>
@@ -201,6 +202,14 @@ std::vector<std::pair<QString, QStringList>> suppliedDoubleColumnsAmong(const QS
 }
 }
 
+namespace {
+// COMMENT ON takes no parameter: the text goes in as a literal, its quotes doubled.
+QString commentLiteral(QString text)
+{
+    return "'" + text.replace('\'', "''") + "'";
+}
+}
+
 QStringList UpgradeSinglePrecisionColumns()
 {
     QStringList changed;
@@ -223,8 +232,16 @@ QStringList UpgradeSinglePrecisionColumns()
             try {
                 Transaction tx;
                 ExecSql("ALTER TABLE " + t + " " + clauses.join(", "));
-                for (const QString& c : columns)
-                    ExecSql("COMMENT ON COLUMN " + t + "." + c + " IS '" + kSingleValuesPending + "'");
+                for (const QString& c : columns) {
+                    // A description the salon gave the column rides behind the mark and comes
+                    // back when the mark goes.
+                    const QVariant own = ScalarSql("SELECT RDB$DESCRIPTION FROM RDB$RELATION_FIELDS "
+                                                   "WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?",
+                                                   {t, c});
+                    const QString mark =
+                        own.isNull() ? kSingleValuesPending : kSingleValuesPending + "\n" + own.toString();
+                    ExecSql("COMMENT ON COLUMN " + t + "." + c + " IS " + commentLiteral(mark));
+                }
                 tx.commit();
                 for (const QString& c : columns)
                     changed << t + "." + c;
@@ -245,12 +262,19 @@ int UpgradeSinglePrecisionValues()
     try {
         // The marked columns.
         QSet<QString> marked;
+        QHash<QString, QString> ownDescription; // what the salon had written on a marked column
         {
             QSqlQuery q = ExecSql("SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME), RDB$DESCRIPTION "
                                   "FROM RDB$RELATION_FIELDS WHERE RDB$DESCRIPTION IS NOT NULL");
-            while (q.next())
-                if (q.value(1).toString() == kSingleValuesPending)
+            while (q.next()) {
+                const QString description = q.value(1).toString();
+                if (description == kSingleValuesPending) {
                     marked.insert(q.value(0).toString());
+                } else if (description.startsWith(kSingleValuesPending + "\n")) {
+                    marked.insert(q.value(0).toString());
+                    ownDescription.insert(q.value(0).toString(), description.mid(kSingleValuesPending.size() + 1));
+                }
+            }
             ThrowIfFetchFailed(q);
         }
         for (const auto& [t, columns] : suppliedDoubleColumnsAmong(marked)) {
@@ -286,8 +310,11 @@ int UpgradeSinglePrecisionValues()
                     }
                     for (const QVariantList& values : changes)
                         ExecCached(update, values);
-                    for (const QString& c : columns)
-                        ExecSql("COMMENT ON COLUMN " + t + "." + c + " IS NULL");
+                    for (const QString& c : columns) {
+                        const auto own = ownDescription.constFind(t + "." + c);
+                        ExecSql("COMMENT ON COLUMN " + t + "." + c + " IS " +
+                                (own == ownDescription.cend() ? QStringLiteral("NULL") : commentLiteral(*own)));
+                    }
                     rows = int(changes.size());
                 });
                 written += rows;

@@ -343,6 +343,8 @@ TEST(OldDatabaseUpgrade, AStartCutShortAfterTheTypeChangeIsFinishedByTheNext)
     UseDatabase use(testdb::CreateOldWayExtraDatabase("old-salon-cut-short.fdb"));
     ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL, SALARIO) VALUES (1, 5, 'MARIA', 1234.56, 2500.5)");
     ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL, SALARIO) VALUES (2, 6, 'JOÃO', 800.1, 0.1)");
+    // A description the salon wrote on a column the upgrade changes is its own and stays.
+    ExecSql("COMMENT ON COLUMN VENDEDOR.ALUGUEL IS 'Aluguel da cadeira (d''Ana)'");
     // The start stopped once the types had changed, before the values were written back...
     ASSERT_EQ(UpgradeSinglePrecisionColumns().size(), size_t(4 + 3 + 2));
     ASSERT_EQ(ScalarSql("SELECT ALUGUEL FROM VENDEDOR WHERE ID = 1").toDouble(), double(1234.56f));
@@ -356,6 +358,13 @@ TEST(OldDatabaseUpgrade, AStartCutShortAfterTheTypeChangeIsFinishedByTheNext)
     EXPECT_EQ(ScalarSql("SELECT SALARIO FROM VENDEDOR WHERE ID = 2").toDouble(), 250000.01);
     // The write-back is done: a later start has nothing left to write.
     EXPECT_EQ(UpgradeSinglePrecisionValues(), 0);
+    const auto description = [](const QString& column) {
+        return ScalarSql("SELECT RDB$DESCRIPTION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'VENDEDOR' "
+                         "AND RDB$FIELD_NAME = ?",
+                         {column});
+    };
+    EXPECT_EQ(description("ALUGUEL").toString(), "Aluguel da cadeira (d'Ana)");
+    EXPECT_TRUE(description("SALARIO").isNull());
 }
 
 TEST(OldDatabaseUpgrade, TheSuppliedDatabaseKeepsStockToItsDecimals)
