@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/data/UnitLogon.h"
+#include "core/text/Money.h"
 
 #include <QSqlQuery>
 
@@ -11,21 +12,28 @@ namespace saleschart {
 namespace {
 
 const QString kLastCash = QStringLiteral("SELECT FIRST 1 CAIXA FROM FATURA ORDER BY CAIXA DESC");
-const QString kSalesByCash = QStringLiteral(
-    "SELECT Caixa, SUM(Valor) AS TotalCaixa FROM Fatura WHERE Caixa BETWEEN ? AND ? GROUP BY Caixa ORDER BY Caixa");
-const QString kProductByCash = QStringLiteral(
-    "SELECT Caixa, SUM(Saida) AS TotalCaixa FROM EstFic WHERE (Caixa BETWEEN ? AND ?) AND (CODIGO = ?) "
-    "GROUP BY Caixa ORDER BY Caixa");
-const QString kProfessionalByCash = QStringLiteral(
-    "SELECT Caixa, SUM(Valor) AS TotalCaixa FROM Servico WHERE (Caixa BETWEEN ? AND ?) AND (Codigo = ?) "
-    "AND (Tipo IN (?, ?, ?)) GROUP BY Caixa ORDER BY Caixa");
+// Each total adds the rows within the amounts' range and counts the others (infinite ones
+// included: no comparison holds for them). Its two limits are the query's first parameters.
+QString sumsOf(const QString& column)
+{
+    const QString within = "ABS(COALESCE(" + column + ", 0)) <= ?";
+    return "SUM(IIF(" + within + ", " + column + ", 0)), SUM(IIF(" + within + ", 0, 1))";
+}
+const QString kSalesByCash =
+    "SELECT Caixa, " + sumsOf("Valor") + " FROM Fatura WHERE Caixa BETWEEN ? AND ? GROUP BY Caixa ORDER BY Caixa";
+const QString kProductByCash = "SELECT Caixa, " + sumsOf("Saida") +
+                               " FROM EstFic WHERE (Caixa BETWEEN ? AND ?) AND (CODIGO = ?) "
+                               "GROUP BY Caixa ORDER BY Caixa";
+const QString kProfessionalByCash = "SELECT Caixa, " + sumsOf("Valor") +
+                                    " FROM Servico WHERE (Caixa BETWEEN ? AND ?) AND (Codigo = ?) "
+                                    "AND (Tipo IN (?, ?, ?)) GROUP BY Caixa ORDER BY Caixa";
 
 std::vector<CashTotal> totals(const QString& sql, const QVariantList& params, QSqlDatabase db)
 {
-    QSqlQuery q = ExecSql(sql, params, db);
+    QSqlQuery q = ExecSql(sql, QVariantList{kMoneyLimit, kMoneyLimit} + params, db);
     std::vector<CashTotal> rows;
     while (q.next())
-        rows.push_back({q.value(0).toInt(), q.value(1).toDouble()});
+        rows.push_back({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toInt()});
     ThrowIfFetchFailed(q);
     return rows;
 }
@@ -196,6 +204,18 @@ std::vector<CashTotal> ProfessionalSalesByCash(int first, int last, int professi
 {
     return totals(kProfessionalByCash,
                   {first, last, professional, kLedgerLineReleased, kLedgerLinePending, kLedgerLineCard}, db);
+}
+
+QString LeftOutNotice(const std::vector<CashTotal>& bars)
+{
+    QStringList registers;
+    for (const CashTotal& b : bars)
+        if (b.leftOut > 0)
+            registers << QStringLiteral("caixa %1 (%2)").arg(b.caixa).arg(b.leftOut);
+    if (registers.isEmpty())
+        return {};
+    return QStringLiteral("Valores fora do limite (máximo 99.999.999.999,99) ficaram fora do gráfico:\r\n") +
+           registers.join(QStringLiteral(", ")) + QStringLiteral(".");
 }
 
 std::vector<CashTotal> RunChart(const ChartRequest& request, QSqlDatabase db)

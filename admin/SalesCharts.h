@@ -32,10 +32,13 @@ inline constexpr int kLedgerLineReleased = 1;
 inline constexpr int kLedgerLinePending = 7;
 inline constexpr int kLedgerLineCard = 9;
 
-// One bar: a cash register number and its total.
+// One bar: a cash register number and its total. Rows stored beyond the amounts' range (an
+// older database) are not added: leftOut counts them, so one such row cannot flatten every
+// other bar or stop the chart.
 struct CashTotal {
     int caixa = 0;
     double total = 0;
+    int leftOut = 0;
     bool operator==(const CashTotal&) const = default;
 };
 
@@ -83,6 +86,8 @@ std::vector<CashTotal> ProfessionalSalesByCash(int first, int last, int professi
                                                QSqlDatabase db = AppDatabase());
 // The totals of a checked request (none for ChartKind::None). Throws DatabaseError.
 std::vector<CashTotal> RunChart(const ChartRequest& request, QSqlDatabase db = AppDatabase());
+// What the window tells when some bars left rows out (empty when none did).
+QString LeftOutNotice(const std::vector<CashTotal>& bars);
 
 // The decimals a value axis's labels need so that each tick reads differently: those of its
 // step (0 for whole steps; at most 4).

@@ -294,6 +294,9 @@ void TFormGraficos::BitBtn4Click()
     closeChart();
     try {
         showBars(ChartTitle(kind), RunChart(request));
+        const QString leftOut = LeftOutNotice(m_bars);
+        if (!leftOut.isEmpty())
+            ShowMessageForm(QStringLiteral("ATENÇÃO"), leftOut, "1", "", this);
     } catch (const DatabaseError& e) {
         ShowMessageForm(QStringLiteral("ATENÇÃO"),
                         QStringLiteral("Não foi possível ler os dados do gráfico.\r\n") + e.text(), "1", "", this);

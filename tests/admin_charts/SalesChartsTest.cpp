@@ -113,6 +113,28 @@ TEST_F(SalesChartsTest, TotalsPerCashRegisterInTheRange)
     EXPECT_EQ(RunChart(r), bars({}));
 }
 
+// A row an older database stored beyond the amounts' range is left out of its bar and
+// counted; the other rows and registers still add up.
+TEST_F(SalesChartsTest, RowsStoredBeyondTheRangeAreLeftOutAndCounted)
+{
+    chartseed::sale(30, 50);
+    chartseed::sale(30, 1e308);
+    chartseed::sale(30, 1e308); // two of them would overflow the database's sum
+    chartseed::sale(31, 20);
+    chartseed::sale(32, -1e20);
+    EXPECT_EQ(SalesByCash(30, 32), bars({{30, 50, 2}, {31, 20}, {32, 0, 1}}));
+    chartseed::exit(30, "P1", 2);
+    chartseed::exit(30, "P1", 1e300);
+    EXPECT_EQ(ProductExitsByCash(30, 30, "P1"), bars({{30, 2, 1}}));
+    chartseed::ledger(30, 3, kLedgerLineReleased, 1e20);
+    chartseed::ledger(30, 3, kLedgerLinePending, 10);
+    EXPECT_EQ(ProfessionalSalesByCash(30, 30, 3), bars({{30, 10, 1}}));
+
+    EXPECT_EQ(LeftOutNotice(SalesByCash(30, 32)),
+              "Valores fora do limite (máximo 99.999.999.999,99) ficaram fora do gráfico:\r\ncaixa 30 (2), caixa 32 (1).");
+    EXPECT_EQ(LeftOutNotice(SalesByCash(31, 31)), "");
+}
+
 TEST_F(SalesChartsTest, NamesUnderTheCodeField)
 {
     chartseed::product("P1", "ESMALTE");
