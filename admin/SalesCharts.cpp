@@ -13,20 +13,17 @@ namespace {
 
 const QString kLastCash = QStringLiteral("SELECT FIRST 1 CAIXA FROM FATURA ORDER BY CAIXA DESC");
 // Each total adds the rows within the amounts' range and counts the others (infinite ones
-// included: no comparison holds for them). Its two limits are the query's first parameters.
-QString sumsOf(const QString& column)
-{
-    const QString within = "ABS(COALESCE(" + column + ", 0)) <= ?";
-    return "SUM(IIF(" + within + ", " + column + ", 0)), SUM(IIF(" + within + ", 0, 1))";
-}
-const QString kSalesByCash =
-    "SELECT Caixa, " + sumsOf("Valor") + " FROM Fatura WHERE Caixa BETWEEN ? AND ? GROUP BY Caixa ORDER BY Caixa";
-const QString kProductByCash = "SELECT Caixa, " + sumsOf("Saida") +
-                               " FROM EstFic WHERE (Caixa BETWEEN ? AND ?) AND (CODIGO = ?) "
-                               "GROUP BY Caixa ORDER BY Caixa";
-const QString kProfessionalByCash = "SELECT Caixa, " + sumsOf("Valor") +
-                                    " FROM Servico WHERE (Caixa BETWEEN ? AND ?) AND (Codigo = ?) "
-                                    "AND (Tipo IN (?, ?, ?)) GROUP BY Caixa ORDER BY Caixa";
+// included: no comparison holds for them). The two limits are each query's first parameters.
+const QString kSalesByCash = QStringLiteral(
+    "SELECT Caixa, SUM(IIF(ABS(COALESCE(Valor, 0)) <= ?, Valor, 0)), SUM(IIF(ABS(COALESCE(Valor, 0)) <= ?, 0, 1)) "
+    "FROM Fatura WHERE Caixa BETWEEN ? AND ? GROUP BY Caixa ORDER BY Caixa");
+const QString kProductByCash = QStringLiteral(
+    "SELECT Caixa, SUM(IIF(ABS(COALESCE(Saida, 0)) <= ?, Saida, 0)), SUM(IIF(ABS(COALESCE(Saida, 0)) <= ?, 0, 1)) "
+    "FROM EstFic WHERE (Caixa BETWEEN ? AND ?) AND (CODIGO = ?) GROUP BY Caixa ORDER BY Caixa");
+const QString kProfessionalByCash = QStringLiteral(
+    "SELECT Caixa, SUM(IIF(ABS(COALESCE(Valor, 0)) <= ?, Valor, 0)), SUM(IIF(ABS(COALESCE(Valor, 0)) <= ?, 0, 1)) "
+    "FROM Servico WHERE (Caixa BETWEEN ? AND ?) AND (Codigo = ?) AND (Tipo IN (?, ?, ?)) "
+    "GROUP BY Caixa ORDER BY Caixa");
 
 std::vector<CashTotal> totals(const QString& sql, const QVariantList& params, QSqlDatabase db)
 {
