@@ -17,7 +17,6 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -97,16 +96,6 @@ bool isTextField(const QString& window, const QLineEdit* e)
     return !NumberFields().value(window).contains(fieldName(e)) && !FreeTexts().value(window).contains(fieldName(e));
 }
 
-// Words of the database's and the toolkit's own messages, which a user must never see.
-bool looksEnglish(const QString& text)
-{
-    static const QRegularExpression words(
-        "\\b(error|string|truncation|arithmetic|exception|overflow|conversion|sql|unable|could not|invalid|"
-        "connection|request|database|statement|violation|constraint|failed|driver|column|table)\\b",
-        QRegularExpression::CaseInsensitiveOption);
-    return words.match(text).hasMatch();
-}
-
 // Closes any window that opens modally over the one under test (a search, a file dialog), so
 // Enter in a field cannot stop the walk.
 class ModalCloser {
@@ -132,13 +121,8 @@ private:
 
 TEST_F(TextFields, EveryTextFieldHoldsWhatItsColumnHolds)
 {
-    for (const fit::WindowCase& c : fit::Windows()) {
-        SCOPED_TRACE(c.name);
-        ScopedMessageAnswerer messages;
-        std::unique_ptr<QWidget> w = c.make();
-        w->show();
-        QApplication::processEvents();
-        ModalCloser closer(w.get());
+    fit::ForEachWindow([](const fit::WindowCase& c, QWidget* w, ScopedMessageAnswerer& messages) {
+        ModalCloser closer(w);
         const QList<QLineEdit*> edits = w->findChildren<QLineEdit*>();
         for (const QPointer<QLineEdit> e : edits) {
             if (!e || !isTextField(c.name, e))
@@ -166,11 +150,8 @@ TEST_F(TextFields, EveryTextFieldHoldsWhatItsColumnHolds)
             QApplication::processEvents();
         }
         for (const MessageCall& m : messages.calls())
-            EXPECT_FALSE(looksEnglish(m.text)) << c.name << " said: " << m.text.toStdString();
-        w->close();
-        w.reset();
-        Tabela->closeAll();
-    }
+            EXPECT_FALSE(fit::LooksEnglish(m.text)) << c.name << " said: " << m.text.toStdString();
+    });
 }
 
 } // namespace

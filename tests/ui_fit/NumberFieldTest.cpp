@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 #include <cstdio>
@@ -107,16 +106,6 @@ QString Key(const QString& window, const QString& field)
     return window + "/" + field;
 }
 
-// Words of the driver, the toolkit or the standard library a user must never read.
-bool LooksEnglish(const QString& message)
-{
-    static const QRegularExpression english(
-        "\\b(overflow|error|invalid|failed|Unable|Could not|out of range|exception|SELECT|INSERT|UPDATE|statement|"
-        "arithmetic|numeric value|stod|stoi)\\b",
-        QRegularExpression::CaseInsensitiveOption);
-    return english.match(message).hasMatch();
-}
-
 // Every DOUBLE PRECISION column of every table, as the database lists them.
 std::vector<std::pair<QString, QString>> DoubleColumns()
 {
@@ -138,12 +127,7 @@ TEST_F(NumberFields, EveryNumberFieldOfEveryWindowReadsOneWayAndStoresNothingBey
         table[Key(f.window, f.field)] = &f;
     std::set<QString> seen;
     QStringList shown;
-    for (const fit::WindowCase& c : fit::Windows()) {
-        SCOPED_TRACE(c.name);
-        ScopedMessageAnswerer messages;
-        std::unique_ptr<QWidget> w = c.make();
-        w->show();
-        QApplication::processEvents();
+    fit::ForEachWindow([&](const fit::WindowCase& c, QWidget* w, ScopedMessageAnswerer& messages) {
         for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
             const QString key = Key(c.name, e->objectName());
             const std::optional<NumberKind> kind = NumberFieldKind(e);
@@ -163,7 +147,7 @@ TEST_F(NumberFields, EveryNumberFieldOfEveryWindowReadsOneWayAndStoresNothingBey
             if (!e->isEnabled() || e->isReadOnly())
                 e->setEnabled(true), e->setReadOnly(false);
             // A field that waits for a row to be chosen gets its text set rather than typed.
-            const bool typed = e->isEnabledTo(w.get()) && !e->isReadOnly();
+            const bool typed = e->isEnabledTo(w) && !e->isReadOnly();
             for (const Typed& t : Texts()) {
                 SCOPED_TRACE(key.toStdString() + " <- \"" + t.text + "\"");
                 QString expectedText = t.text;
@@ -206,14 +190,11 @@ TEST_F(NumberFields, EveryNumberFieldOfEveryWindowReadsOneWayAndStoresNothingBey
             }
         }
         shown << messages.texts();
-        w->close();
-        w.reset();
-        Tabela->closeAll();
-    }
+    });
     for (const NumberFieldCase& f : Fields())
         EXPECT_TRUE(seen.count(Key(f.window, f.field))) << f.window << "/" << f.field << " was not found marked";
     for (const QString& m : shown)
-        EXPECT_FALSE(LooksEnglish(m)) << m.toStdString();
+        EXPECT_FALSE(fit::LooksEnglish(m)) << m.toStdString();
     // Whatever the walk confirmed, nothing beyond the one range reached the database.
     for (const auto& [table, column] : DoubleColumns()) {
         const QVariant beyond =
@@ -225,21 +206,17 @@ TEST_F(NumberFields, EveryNumberFieldOfEveryWindowReadsOneWayAndStoresNothingBey
 // Not a check: lists every editable line of every window with the label nearest to it.
 TEST_F(NumberFields, DISABLED_Survey)
 {
-    for (const fit::WindowCase& c : fit::Windows()) {
-        ScopedMessageAnswerer messages;
-        std::unique_ptr<QWidget> w = c.make();
-        w->show();
-        QApplication::processEvents();
+    fit::ForEachWindow([](const fit::WindowCase& c, QWidget* w, ScopedMessageAnswerer&) {
         for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
             if (e->isReadOnly() || qobject_cast<QComboBox*>(e->parentWidget()))
                 continue;
-            const QPoint at = e->mapTo(w.get(), QPoint(0, e->height() / 2));
+            const QPoint at = e->mapTo(w, QPoint(0, e->height() / 2));
             QString nearest;
             int best = 1 << 30;
             for (QLabel* l : w->findChildren<QLabel*>()) {
-                if (!l->isVisibleTo(w.get()) || l->text().isEmpty())
+                if (!l->isVisibleTo(w) || l->text().isEmpty())
                     continue;
-                const QRect r(l->mapTo(w.get(), QPoint(0, 0)), l->size());
+                const QRect r(l->mapTo(w, QPoint(0, 0)), l->size());
                 const int d = std::abs(r.center().y() - at.y()) * 2 + std::abs(r.right() - at.x());
                 if (d < best && r.left() < at.x() + e->width()) {
                     best = d;
@@ -247,13 +224,10 @@ TEST_F(NumberFields, DISABLED_Survey)
                 }
             }
             printf("%s\t%s\tvis=%d\tkind=%d\ttext=%s\tlabel=%s\n", c.name, qPrintable(e->objectName()),
-                   int(e->isVisibleTo(w.get())), NumberFieldKind(e) ? int(*NumberFieldKind(e)) : -1,
+                   int(e->isVisibleTo(w)), NumberFieldKind(e) ? int(*NumberFieldKind(e)) : -1,
                    qPrintable(e->text()), qPrintable(nearest.simplified()));
         }
-        w->close();
-        w.reset();
-        Tabela->closeAll();
-    }
+    });
 }
 
 } // namespace

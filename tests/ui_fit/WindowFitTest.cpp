@@ -27,7 +27,6 @@
 namespace {
 
 using fit::WindowCase;
-using fit::Windows;
 
 using WindowFit = fit::WindowsFixture;
 
@@ -39,20 +38,12 @@ TEST_F(WindowFit, TheScreenIsTheSalonsOwn)
 TEST_F(WindowFit, EveryWindowShowsItsWholeTextWithoutOverlaps)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const WindowCase& c : Windows()) {
-        SCOPED_TRACE(c.name);
-        ScopedMessageAnswerer messages;
-        std::unique_ptr<QWidget> w = c.make();
-        w->show();
-        QApplication::processEvents();
+    fit::ForEachWindow([&](const WindowCase& c, QWidget* w, ScopedMessageAnswerer&) {
         EXPECT_LE(w->frameGeometry().width(), screen.width());
         EXPECT_LE(w->frameGeometry().height(), screen.height());
-        const QStringList problems = fit::Problems(w.get());
+        const QStringList problems = fit::Problems(w);
         EXPECT_TRUE(problems.isEmpty()) << c.name << ":\n  " << problems.join("\n  ").toStdString();
-        w->close();
-        w.reset();
-        Tabela->closeAll();
-    }
+    });
 }
 
 TEST_F(WindowFit, TheMainWindowShowsItsWholeRibbon)
@@ -69,18 +60,10 @@ namespace {
 
 TEST_F(WindowFit, EscapeClosesOnlyAWindowWithACancelKey)
 {
-    for (const WindowCase& c : Windows()) {
-        SCOPED_TRACE(c.name);
-        ScopedMessageAnswerer messages;
-        std::unique_ptr<QWidget> w = c.make();
-        w->show();
-        QApplication::processEvents();
-        QTest::keyClick(w.get(), Qt::Key_Escape);
+    fit::ForEachWindow([](const WindowCase& c, QWidget* w, ScopedMessageAnswerer&) {
+        QTest::keyClick(w, Qt::Key_Escape);
         EXPECT_EQ(w->isVisible(), !c.cancelKey) << c.name;
-        w->close();
-        w.reset();
-        Tabela->closeAll();
-    }
+    });
 }
 
 } // namespace
@@ -93,16 +76,9 @@ TEST_F(WindowFit, DISABLED_PicturesOfEveryWindow)
 {
     const QString folder = qEnvironmentVariable("SALON_SHOTS", QDir::tempPath() + "/salon-shots");
     QDir().mkpath(folder);
-    for (const WindowCase& c : Windows()) {
-        ScopedMessageAnswerer messages;
-        std::unique_ptr<QWidget> w = c.make();
-        w->show();
-        QApplication::processEvents();
+    fit::ForEachWindow([&](const WindowCase& c, QWidget* w, ScopedMessageAnswerer&) {
         w->grab().save(folder + "/" + c.name + ".png");
-        w->close();
-        w.reset();
-        Tabela->closeAll();
-    }
+    });
     s_rig->window->ShowMain();
     QApplication::processEvents();
     s_rig->window->grab().save(folder + "/TFormPrincipal.png");

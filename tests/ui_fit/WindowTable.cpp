@@ -108,7 +108,9 @@
 #include "clients/UnitVenDia.h"
 #include "backup/UnitBackup.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QRegularExpression>
 
 
 namespace fit {
@@ -243,6 +245,32 @@ const std::vector<WindowCase>& Windows()
          }, true},
     };
     return windows;
+}
+
+void ForEachWindow(
+    const std::function<void(const WindowCase&, QWidget* window, ScopedMessageAnswerer& messages)>& check)
+{
+    for (const WindowCase& c : Windows()) {
+        SCOPED_TRACE(c.name);
+        ScopedMessageAnswerer messages;
+        std::unique_ptr<QWidget> w = c.make();
+        w->show();
+        QApplication::processEvents();
+        check(c, w.get(), messages);
+        w->close();
+        w.reset();
+        Tabela->closeAll();
+    }
+}
+
+bool LooksEnglish(const QString& message)
+{
+    static const QRegularExpression english(
+        "\\b(error|string|truncation|arithmetic|numeric value|exception|overflow|out of range|conversion|sql|"
+        "SELECT|INSERT|UPDATE|statement|unable|could not|invalid|connection|request|database|violation|"
+        "constraint|failed|driver|column|table|stod|stoi)\\b",
+        QRegularExpression::CaseInsensitiveOption);
+    return english.match(message).hasMatch();
 }
 
 void WindowsFixture::SetUpTestSuite()
