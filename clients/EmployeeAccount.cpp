@@ -8,15 +8,6 @@
 
 namespace vales {
 
-namespace {
-
-// Entries an older database stored beyond the one range are left out of every balance; the
-// card marks them on their lines.
-const QString kWithinRange = QStringLiteral(
-    "ABS(COALESCE(DEBITO, 0)) <= 99999999999.99 AND ABS(COALESCE(CREDITO, 0)) <= 99999999999.99");
-
-}
-
 std::optional<QString> ProfessionalName(int code, QSqlDatabase db)
 {
     QSqlQuery q = ExecSql("SELECT FIRST 1 NOME FROM VENDEDOR WHERE CODIGO = ? ORDER BY ID", {code}, db);
@@ -29,9 +20,11 @@ std::optional<QString> ProfessionalName(int code, QSqlDatabase db)
 
 double Balance(int code, QSqlDatabase db)
 {
-    const QVariant v = ScalarSql(
-        "SELECT SUM(COALESCE(DEBITO, 0) - COALESCE(CREDITO, 0)) FROM VALES WHERE CODIGO = ? AND " + kWithinRange,
-        {code}, db);
+    // Entries an older database stored beyond the one range are left out of every balance
+    // (the card marks them on their lines); the range's limit is the last two parameters.
+    const QVariant v = ScalarSql("SELECT SUM(COALESCE(DEBITO, 0) - COALESCE(CREDITO, 0)) FROM VALES WHERE CODIGO = ? "
+                                 "AND ABS(COALESCE(DEBITO, 0)) <= ? AND ABS(COALESCE(CREDITO, 0)) <= ?",
+                                 {code, kMoneyLimit, kMoneyLimit}, db);
     return RoundMoney(v.isNull() ? 0.0 : v.toDouble());
 }
 
@@ -96,9 +89,11 @@ double Card::closing() const
 Card BuildCard(int code, const QDate& first, QSqlDatabase db)
 {
     Card card;
+    // As Balance, of the entries before the first day.
     card.opening = RoundMoney(ScalarSql("SELECT SUM(COALESCE(DEBITO, 0) - COALESCE(CREDITO, 0)) FROM VALES "
-                                        "WHERE CODIGO = ? AND DATA < ? AND " + kWithinRange,
-                                        {code, first}, db)
+                                        "WHERE CODIGO = ? AND DATA < ? AND ABS(COALESCE(DEBITO, 0)) <= ? "
+                                        "AND ABS(COALESCE(CREDITO, 0)) <= ?",
+                                        {code, first, kMoneyLimit, kMoneyLimit}, db)
                                   .toDouble());
     QSqlQuery q = ExecSql("SELECT DATA, HISTORICO, COALESCE(DEBITO, 0), COALESCE(CREDITO, 0) FROM VALES "
                           "WHERE CODIGO = ? AND DATA >= ? ORDER BY DATA, ID",
