@@ -55,7 +55,7 @@ double NetValue(int tipo, double value, const QString& feeText)
     double fee = 0;
     if (tipo == Released || !TryParseAmount(feeText, &fee))
         return whole.toDouble();
-    return Money::fromDouble(value).lessPercent(fee).toDouble();
+    return whole.lessPercent(fee).toDouble();
 }
 
 double CommissionOf(int tipo, double net, double rate)
