@@ -2,8 +2,10 @@
 
 #include "core/data/Paths.h"
 #include "core/data/SettingsFile.h"
+#include "core/text/ConversionError.h"
 #include "core/text/NumberEntry.h"
 #include "core/text/NumberFormat.h"
+#include "sales/Comanda.h"
 #include "sales/ComandaPosting.h"
 
 #include <QSqlQuery>
@@ -26,18 +28,10 @@ ComandaView LoadComanda(int number, QSqlDatabase db)
         v.paidBefore = *paid;
     else
         v.outOfRange = true;
-    QSqlQuery lines =
-        ExecSql("SELECT QUANT, VALOR, CODIGO, NOMEP FROM MESA WHERE MESA = ? ORDER BY ID", {number}, db);
-    while (FetchRow(lines)) {
-        Money amount;
-        if (!Money::tryProduct(lines.value(0).toDouble(), lines.value(1).toDouble(), &amount) &&
-            v.outOfRangeMessage.isEmpty()) {
-            ComandaLine named;
-            named.codigo = lines.value(2).toString();
-            named.nomep = lines.value(3).toString();
-            v.outOfRangeMessage = LineOutOfRangeMessage(named);
-        }
-        v.accountTotal += amount;
+    try {
+        v.accountTotal = comanda::ComandaTotal(number, db);
+    } catch (const ConversionError& e) {
+        v.outOfRangeMessage = QString::fromStdString(e.what());
     }
     v.outOfRange = v.outOfRange || !v.outOfRangeMessage.isEmpty() || !InMoneyRange(v.accountTotal.toDouble());
     if (v.outOfRange && v.outOfRangeMessage.isEmpty())

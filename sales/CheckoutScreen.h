@@ -20,7 +20,9 @@ struct ComandaView {
     int client = 0;
     int professional = 0;
     Money paidBefore;   // CABMESA.VALOR (empty is 0)
-    Money accountTotal; // sum of QUANT x VALOR of its lines, each to the cent
+    // Sum of QUANT x VALOR of its lines, each to the cent (comanda::ComandaTotal); 0 when a
+    // line is beyond the range.
+    Money accountTotal;
     bool outOfRange = false; // a line, the amount paid before or the total is beyond the range
     QString outOfRangeMessage; // then what to say: the first line beyond it, named
 };

@@ -335,7 +335,7 @@ AddLineResult AddLine(const LineEntry& entry, QSqlDatabase db)
 
 Money ComandaTotal(int number, QSqlDatabase db)
 {
-    QSqlQuery q = ExecSql("SELECT QUANT, VALOR, CODIGO, NOMEP FROM MESA WHERE MESA = ?", {number}, db);
+    QSqlQuery q = ExecSql("SELECT QUANT, VALOR, CODIGO, NOMEP FROM MESA WHERE MESA = ? ORDER BY ID", {number}, db);
     Money total;
     while (q.next()) {
         Money line;

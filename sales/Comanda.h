@@ -161,7 +161,8 @@ struct AddLineResult {
 AddLineResult AddLine(const LineEntry& entry, QSqlDatabase db = AppDatabase());
 
 // Sum over the comanda's lines of QUANT x VALOR, each line rounded to the cent. Throws
-// ConversionError when a line is beyond the one range of amounts (never counts it 0).
+// ConversionError naming the first line (in the order the lines were added) that is beyond
+// the one range of amounts (never counts it 0).
 Money ComandaTotal(int number, QSqlDatabase db = AppDatabase());
 // The total as the bar shows it: "##0.00" right-aligned to 12.
 QString TotalText(Money total);
