@@ -110,8 +110,13 @@ void TFormTipBaixa::rowLeft(int row)
 {
     if (m_returning || !isEdited(row) || writeRow(row))
         return;
-    // The refused row stays the current one, with what was typed, as the grid over the
-    // table keeps a row whose post failed.
+    returnTo(row);
+}
+
+// The refused row becomes the current one again, with what was typed, as the grid over the
+// table keeps a row whose post failed.
+void TFormTipBaixa::returnTo(int row)
+{
     m_returning = true;
     DBGrid1->setCurrentIndex(m_model->index(row, 0));
     m_returning = false;
@@ -149,9 +154,7 @@ bool TFormTipBaixa::writeEditedRows()
         if (!isEdited(r))
             continue;
         if (!writeRow(r)) {
-            m_returning = true;
-            DBGrid1->setCurrentIndex(m_model->index(r, 0));
-            m_returning = false;
+            returnTo(r);
             return false;
         }
     }

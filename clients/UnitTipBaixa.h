@@ -26,6 +26,7 @@ private:
     void load();
     void commitEditor();
     void rowLeft(int row);
+    void returnTo(int row);
     bool writeRow(int row);
     bool writeEditedRows();
     bool isEdited(int row) const;
