@@ -2,6 +2,8 @@
 
 #include "sales/CashResults.h"
 
+#include <functional>
+
 namespace {
 
 cashresults::ResultLine lineOf(const report::Row& r)
@@ -62,20 +64,15 @@ TFormApuQui::TFormApuQui(std::shared_ptr<const report::RowSource> rows, const Co
     d.field(46, 0, 57, "NOME").maxLength(40);
     d.value(qX, 0, qW, [](const report::Row& r) { return r.num("SAIDA"); }).mask("####0.0").right();
     // A line stored beyond the range is marked and counts 0 in the totals.
-    auto amount = [](Money cashresults::ResultLine::*part) {
+    auto amount = [](auto part) {
         return [part](const report::Row& r) -> QVariant {
             const cashresults::ResultLine l = lineOf(r);
-            return l.outOfRange ? QVariant(OutOfRangeMark()) : QVariant((l.*part).toDouble());
+            return l.outOfRange ? QVariant(OutOfRangeMark()) : QVariant(std::invoke(part, l).toDouble());
         };
     };
     d.value(cX, 0, cW, amount(&cashresults::ResultLine::cost)).mask("####0.00").right();
     d.value(vX, 0, vW, amount(&cashresults::ResultLine::sale)).mask("####0.00").right();
-    d.value(aX, 0, aW, [](const report::Row& r) -> QVariant {
-         const cashresults::ResultLine l = lineOf(r);
-         return l.outOfRange ? QVariant(OutOfRangeMark()) : QVariant(l.result().toDouble());
-     })
-        .mask("####0.00")
-        .right();
+    d.value(aX, 0, aW, amount(&cashresults::ResultLine::result)).mask("####0.00").right();
 
     auto quantity = [](const report::Row& r) { return r.num("SAIDA"); };
     auto& gQuant = sum(quantity, g);
