@@ -11,9 +11,20 @@ namespace labels {
 namespace {
 
 const QString kSelect = QStringLiteral("SELECT CODIGO, NOME, VALOR FROM PRODUTOS ");
-// A code made only of digits, and its value (the column holds at most 14 digits).
-const QString kAllDigits = QStringLiteral("TRIM(CODIGO) SIMILAR TO '[0-9]+'");
-const QString kCodeValue = QStringLiteral("CAST(TRIM(CODIGO) AS BIGINT)");
+// The all-digit codes by value: TRIM(CODIGO) SIMILAR TO '[0-9]+' tells such a code, and
+// CAST(TRIM(CODIGO) AS BIGINT) is its value (the column holds at most 14 digits).
+const QString kLowestByValue = QStringLiteral(
+    "SELECT CODIGO FROM PRODUTOS WHERE TRIM(CODIGO) SIMILAR TO '[0-9]+' "
+    "ORDER BY CAST(TRIM(CODIGO) AS BIGINT) ASC ROWS 1");
+const QString kHighestByValue = QStringLiteral(
+    "SELECT CODIGO FROM PRODUTOS WHERE TRIM(CODIGO) SIMILAR TO '[0-9]+' "
+    "ORDER BY CAST(TRIM(CODIGO) AS BIGINT) DESC ROWS 1");
+// All-digit codes (EAN codes too) by value, first; any other code by its text.
+const QString kInValueRange = QStringLiteral(
+    "SELECT CODIGO, NOME, VALOR FROM PRODUTOS WHERE CASE WHEN TRIM(CODIGO) SIMILAR TO '[0-9]+' "
+    "THEN IIF(CAST(TRIM(CODIGO) AS BIGINT) BETWEEN ? AND ?, 1, 0) ELSE IIF(CODIGO >= ? AND CODIGO <= ?, 1, 0) END = 1 "
+    "ORDER BY IIF(TRIM(CODIGO) SIMILAR TO '[0-9]+', 0, 1), "
+    "IIF(TRIM(CODIGO) SIMILAR TO '[0-9]+', CAST(TRIM(CODIGO) AS BIGINT), NULL), CODIGO");
 
 // Both ends of a range are whole numbers.
 bool NumericRange(const QString& first, const QString& last, qint64* low, qint64* high)
@@ -87,11 +98,10 @@ CodeRange ProductCodeRange()
     // holds every product.
     if (!NumericRange(r.first, r.last, nullptr, nullptr))
         return r;
-    const QString byValue = kSelect + "WHERE " + kAllDigits + " ORDER BY " + kCodeValue;
-    QSqlQuery low = ExecSql(byValue + " ASC ROWS 1");
+    QSqlQuery low = ExecSql(kLowestByValue);
     if (low.next())
         r.first = low.value(0).toString();
-    QSqlQuery high = ExecSql(byValue + " DESC ROWS 1");
+    QSqlQuery high = ExecSql(kHighestByValue);
     if (high.next())
         r.last = high.value(0).toString();
     return r;
@@ -103,12 +113,7 @@ std::vector<LabelProduct> ProductsInRange(const QString& first, const QString& l
     qint64 high = 0;
     QSqlQuery q;
     if (NumericRange(first, last, &low, &high)) {
-        // All-digit codes (EAN codes too) by value, any other code by its text.
-        q = ExecSql(kSelect + "WHERE CASE WHEN " + kAllDigits + " THEN IIF(" + kCodeValue
-                        + " BETWEEN ? AND ?, 1, 0) ELSE IIF(CODIGO >= ? AND CODIGO <= ?, 1, 0) END = 1 "
-                          "ORDER BY IIF(" + kAllDigits + ", 0, 1), IIF(" + kAllDigits + ", " + kCodeValue
-                        + ", NULL), CODIGO",
-                    {low, high, first, last});
+        q = ExecSql(kInValueRange, {low, high, first, last});
     } else {
         q = ExecSql(kSelect + "WHERE CODIGO >= ? AND CODIGO <= ? ORDER BY CODIGO", {first, last});
     }
