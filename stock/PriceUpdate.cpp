@@ -4,16 +4,15 @@
 #include "core/text/Money.h"
 #include "core/text/NumberFormat.h"
 
-#include <cmath>
 
 namespace priceupdate {
 
 std::optional<double> NewValue(Column column, double stored, double percent)
 {
     const double base = column == Column::Price ? RoundMoney(stored) : stored;
-    // base x (100 + percent) / 100, rounded once on the decimal value.
+    // base x (100 + percent) / 100, rounded once on the decimal value; none beyond the range.
     const std::optional<Money> raised = PlusPercentOf(base, percent);
-    if (!raised || std::fabs(raised->toDouble()) > kLimit)
+    if (!raised)
         return std::nullopt;
     return raised->toDouble();
 }

@@ -14,12 +14,9 @@ enum class Column { Price, Cost };
 inline const QString kMsgPricesDone = QStringLiteral("|      Preços de Vendas Atualizados         |");
 inline const QString kMsgCostsDone = QStringLiteral("|      Preços de Custos Atualizados         |");
 
-// Above this a new value is not stored: the one range of amounts.
-constexpr double kLimit = kMoneyLimit;
-
 // The new value of one row: a sale price is first taken with two decimals (7,128 counts as
 // 7,13), then raised; a cost is raised as stored; both end with two decimals. None when
-// the value cannot be computed or is beyond the limit.
+// the value cannot be computed or is beyond the one range of amounts.
 std::optional<double> NewValue(Column column, double stored, double percent);
 
 struct Result {

@@ -86,10 +86,8 @@ std::shared_ptr<report::QueryRows> StockValueRows(std::optional<int> group, QSql
 
 std::optional<Money> StockLineTotal(double stock, double unitValue)
 {
-    Money total;
-    if (!InMoneyRange(unitValue) || !Money::tryProduct(stock, RoundMoney(unitValue), &total))
-        return std::nullopt;
-    return total;
+    // A unit value beyond the range stays beyond it once rounded, and ProductOf refuses it.
+    return ProductOf(stock, RoundMoney(unitValue));
 }
 
 } // namespace stockreport
