@@ -150,7 +150,7 @@ void SaveMovementEdit(int id, const QString& dateText, const QString& history, c
 
 QString BookedText(const ManualMovement& m, const QString& productName)
 {
-    const QString kind = m.movementCode == "0" ? QStringLiteral("Saida") : QStringLiteral("Entrada");
+    const QString kind = m.movementCode.trimmed() == "0" ? QStringLiteral("Saida") : QStringLiteral("Entrada");
     return QStringLiteral("%1 de %2 gravada: %3").arg(kind, m.quantityText.trimmed(), productName);
 }
 
