@@ -1,7 +1,6 @@
 #include "sales/ReceiptReprint.h"
 
 #include <QSqlQuery>
-#include <cmath>
 
 namespace reprint {
 

@@ -6,7 +6,6 @@
 #include "core/text/NumberFormat.h"
 
 #include <QSqlQuery>
-#include <cmath>
 
 namespace compositions {
 
