@@ -2,6 +2,7 @@
 // and nothing else, depends on run-time packages only, and installs. The install is tried
 // only where this test may change the machine (root, and no salon package installed already),
 // and the package is removed again afterwards.
+#include "support/ChildProcesses.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -14,29 +15,8 @@
 
 namespace {
 
-struct CommandRun {
-    int code = -1;
-    QString out;
-};
-
-CommandRun RunCommand(const QString& program, const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
-{
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    p.closeWriteChannel();
-    CommandRun r;
-    if (!p.waitForFinished(10 * 60 * 1000)) {
-        p.kill();
-        p.waitForFinished();
-        r.out = "timed out";
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAll());
-    return r;
-}
+using childproc::ProgramRun;
+using childproc::RunProgram;
 
 // The package's one build, shared by the cases below.
 const QString& PackageFile()
@@ -45,13 +25,13 @@ const QString& PackageFile()
         const QString out = testdb::RootFolder() + "/package";
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("SALON_BUILD_DIR", QStringLiteral(SALON_BUILD_DIR));
-        const CommandRun r = RunCommand(testdb::SourceDir() + "/scripts/package", {out}, env);
+        const ProgramRun r = RunProgram(testdb::SourceDir() + "/scripts/package", {out}, env);
         if (r.code != 0) {
-            ADD_FAILURE() << "scripts/package failed:\n" << r.out.toStdString();
+            ADD_FAILURE() << "scripts/package failed:\n" << r.output.toStdString();
             return QString();
         }
-        const QString printed = r.out.trimmed().split('\n').last();
-        EXPECT_TRUE(QFileInfo(printed).isFile()) << r.out.toStdString();
+        const QString printed = r.output.trimmed().split('\n').last();
+        EXPECT_TRUE(QFileInfo(printed).isFile()) << r.output.toStdString();
         return printed;
     }();
     return deb;
@@ -59,7 +39,7 @@ const QString& PackageFile()
 
 QString Field(const QString& deb, const QString& name)
 {
-    return RunCommand("dpkg-deb", {"-f", deb, name}).out.trimmed();
+    return RunProgram("dpkg-deb", {"-f", deb, name}).output.trimmed();
 }
 
 TEST(Package, HoldsTheProgramsMenuEntriesIconAndSchema)
@@ -69,10 +49,10 @@ TEST(Package, HoldsTheProgramsMenuEntriesIconAndSchema)
     EXPECT_TRUE(QFileInfo(deb).fileName().startsWith("salon_"));
     EXPECT_EQ(Field(deb, "Package"), "salon");
 
-    const CommandRun listing = RunCommand("dpkg-deb", {"--contents", deb});
-    ASSERT_EQ(listing.code, 0) << listing.out.toStdString();
+    const ProgramRun listing = RunProgram("dpkg-deb", {"--contents", deb});
+    ASSERT_EQ(listing.code, 0) << listing.output.toStdString();
     QStringList files;
-    for (const QString& line : listing.out.split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : listing.output.split('\n', Qt::SkipEmptyParts)) {
         if (line.startsWith('-'))
             files << line.section(' ', -1);
     }
@@ -117,13 +97,13 @@ TEST(Package, ALaterPackageIsALaterVersion)
     ASSERT_FALSE(first.isEmpty());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("SALON_BUILD_DIR", QStringLiteral(SALON_BUILD_DIR));
-    const CommandRun r = RunCommand(testdb::SourceDir() + "/scripts/package", {testdb::RootFolder() + "/package-later"}, env);
-    ASSERT_EQ(r.code, 0) << r.out.toStdString();
-    const QString later = r.out.trimmed().split('\n').last();
+    const ProgramRun r = RunProgram(testdb::SourceDir() + "/scripts/package", {testdb::RootFolder() + "/package-later"}, env);
+    ASSERT_EQ(r.code, 0) << r.output.toStdString();
+    const QString later = r.output.trimmed().split('\n').last();
     const QString before = Field(first, "Version");
     const QString after = Field(later, "Version");
     EXPECT_TRUE(before.startsWith("1.0.0+")) << before.toStdString();
-    EXPECT_EQ(RunCommand("dpkg", {"--compare-versions", after, "gt", before}).code, 0)
+    EXPECT_EQ(RunProgram("dpkg", {"--compare-versions", after, "gt", before}).code, 0)
         << after.toStdString() << " after " << before.toStdString();
 }
 
@@ -150,7 +130,7 @@ TEST(Package, InstallsAndIsRemovedAgain)
     // One test of this kind at a time on the machine (several build folders may run it). dpkg
     // refuses at once while another install holds its lock: that wait is not a failure of the
     // package, so it is waited out (up to five minutes), and any other refusal is shown.
-    const CommandRun locked = RunCommand("sh", {"-c", "exec 9>/run/lock/salon-package-test.lock; flock 9; "
+    const ProgramRun locked = RunProgram("sh", {"-c", "exec 9>/run/lock/salon-package-test.lock; flock 9; "
                                                "pkg() { n=0; while ! out=$(dpkg \"$@\" 2>&1); do "
                                                "case \"$out\" in *'locked by another process'*) n=$((n+1)); [ $n -lt 150 ] && { sleep 2; continue; };; esac; "
                                                "echo \"$out\"; return 1; done; }; "
@@ -163,10 +143,10 @@ TEST(Package, InstallsAndIsRemovedAgain)
                                                "dpkg-query -W -f='${Status}' salon 2>/dev/null | grep -q ' installed$' && echo still-installed; "
                                                "echo done",
                                          deb, testdb::RootFolder() + "/package/installed.fdb"});
-    if (locked.out.trimmed() == "already")
+    if (locked.output.trimmed() == "already")
         GTEST_SKIP() << "a salon package is installed on this machine; it is left alone";
     EXPECT_EQ(locked.code, 0);
-    EXPECT_EQ(locked.out.trimmed(), "done") << "an installed program that cannot create the salon's database, or a "
+    EXPECT_EQ(locked.output.trimmed(), "done") << "an installed program that cannot create the salon's database, or a "
                                                "package that does not install or remove, says so here";
     EXPECT_TRUE(QFileInfo(testdb::RootFolder() + "/package/installed.fdb").isFile());
     EXPECT_FALSE(QFileInfo::exists("/usr/bin/salon-backup"));

@@ -5,12 +5,12 @@
 #include "core/data/ConnectionSettings.h"
 #include "core/data/SettingsFile.h"
 #include "core/data/UnitLogon.h"
+#include "support/ChildProcesses.h"
 #include "support/PrivateServer.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <gtest/gtest.h>
@@ -22,27 +22,14 @@
 
 namespace {
 
-struct ScriptRun {
-    int code;
-    QString output;
-};
+using childproc::ProgramRun;
 
 // Runs scripts/local-server for the salon of `root` on the server of `home`.
-ScriptRun localServer(const QString& root, const QString& home, const QStringList& args = {})
+ProgramRun localServer(const QString& root, const QString& home, const QStringList& args = {})
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MORLEST_ROOT", root);
-    env.insert("SALON_FIREBIRD_HOME", home);
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start("bash", QStringList{testdb::SourceDir() + "/scripts/local-server"} + args);
-    if (!p.waitForFinished(180000)) {
-        p.kill();
-        p.waitForFinished();
-        return {-1, "still running after 3 minutes"};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
+    return childproc::RunProgram(
+        "bash", QStringList{testdb::SourceDir() + "/scripts/local-server"} + args,
+        childproc::ChildEnvironment({{"MORLEST_ROOT", root}, {"SALON_FIREBIRD_HOME", home}}), 180000);
 }
 
 bool mayRunAsRoot()
@@ -115,7 +102,7 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
     QDir(root).removeRecursively();
     const QString settings = root + "/varar/conexao.INI";
 
-    const ScriptRun first = localServer(root, home);
+    const ProgramRun first = localServer(root, home);
     ASSERT_EQ(first.code, 0) << first.output.toStdString();
     const FileState state = stateOf(settings);
     EXPECT_EQ(state.mode, 0600u);
@@ -139,14 +126,14 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
     QSqlDatabase::removeDatabase("default-password");
 
     // The salon is no longer new: another run keeps its password.
-    const ScriptRun again = localServer(root, home);
+    const ProgramRun again = localServer(root, home);
     EXPECT_EQ(again.code, 0) << again.output.toStdString();
     EXPECT_EQ(SettingsFile::readLines(settings).value(1), password);
     EXPECT_EQ(stateOf(settings).mode, 0600u);
 
     // Opening this second server to the network does not restart the machine's own server
     // (the package's service, which every other test uses): the script says to restart it.
-    const ScriptRun opened = localServer(root, home, {"--network"});
+    const ProgramRun opened = localServer(root, home, {"--network"});
     EXPECT_EQ(opened.code, 1) << opened.output.toStdString();
     EXPECT_TRUE(opened.output.contains("não foi iniciado pelo serviço do sistema")) << opened.output.toStdString();
 
@@ -158,7 +145,7 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
     QDir().mkpath(other + "/Varar");
     ASSERT_TRUE(SettingsFile::writeLines(otherSettings, {"", ""}));
     ASSERT_EQ(::chmod(QFile::encodeName(otherSettings).constData(), 0644), 0);
-    const ScriptRun network = localServer(other, home, {"--network"});
+    const ProgramRun network = localServer(other, home, {"--network"});
     EXPECT_EQ(network.code, 1) << network.output.toStdString();
     EXPECT_TRUE(network.output.contains("A senha do banco ainda é a padrão")) << network.output.toStdString();
     EXPECT_EQ(SettingsFile::readLines(otherSettings), QStringList({"", ""}));

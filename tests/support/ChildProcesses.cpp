@@ -54,4 +54,18 @@ bool FinishChild(QProcess& child, int ms)
     return false;
 }
 
+ProgramRun RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env, int ms)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted())
+        return {-1, program + " did not start: " + p.errorString()};
+    p.closeWriteChannel();
+    if (!FinishChild(p, ms))
+        return {-1, QString("%1 still running after %2 s").arg(program).arg(ms / 1000)};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+}
+
 }  // namespace childproc

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <initializer_list>
@@ -34,5 +35,15 @@ std::unique_ptr<QProcess> StartTestChild(const QString& test, const QProcessEnvi
 
 // Waits up to `ms` for the child to end; one that does not is killed, and false returned.
 bool FinishChild(QProcess& child, int ms);
+
+// What a program run to its end printed (standard output and errors together), and its exit
+// code: -1 when it did not start, crashed, or was still running after `ms` (then killed).
+struct ProgramRun {
+    int code = -1;
+    QString output;
+};
+ProgramRun RunProgram(const QString& program, const QStringList& args,
+                      const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                      int ms = 10 * 60 * 1000);
 
 }  // namespace childproc
