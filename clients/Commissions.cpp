@@ -67,50 +67,39 @@ double CommissionOf(int tipo, double net, double rate)
 
 namespace {
 
-// The report's statement for each payment filter. The columns and the order are the same
-// for all; only the condition on the row type differs, and the filter only picks one of them.
-const QString& ReportSql(PaymentFilter f)
+// The report's statements: a professional's rows of the types the payment filter takes (its
+// three type codes are the last parameters), or the sales' total rows. The columns and the
+// order are the same for both.
+// The client of a row is looked up by its code; a code that several rows share takes the
+// first of them. The product a row sold is the one of its sale's stock exits (same sale
+// number and comanda) whose name, as the comanda line keeps it (its first 24 characters),
+// is the row's item name: the ledger row itself keeps no product code. Rows without such an
+// exit (compositions, exits since removed) show no cost.
+const QString kProfessionalRows = QStringLiteral(
+    "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
+    "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
+    "(SELECT FIRST 1 P.CUSTO FROM ESTFIC E JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.NFISCAL = S.CONTROLE "
+    "AND E.COMANDA = S.COMANDA AND LEFT(P.NOME, 24) = S.SERVICONOME ORDER BY E.ID, P.ID) "
+    "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.CODIGO = ? AND S.TIPO IN (?, ?, ?) "
+    "ORDER BY S.DATA, S.ID");
+const QString kSaleTotalRows = QStringLiteral(
+    "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
+    "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
+    "(SELECT FIRST 1 P.CUSTO FROM ESTFIC E JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.NFISCAL = S.CONTROLE "
+    "AND E.COMANDA = S.COMANDA AND LEFT(P.NOME, 24) = S.SERVICONOME ORDER BY E.ID, P.ID) "
+    "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.TIPO = 2 ORDER BY S.DATA, S.ID");
+
+// The row types a payment filter takes, three codes (repeated where it takes fewer).
+QVariantList typesOf(PaymentFilter f)
 {
-    // The client of a row is looked up by its code; a code that several rows share takes the
-    // first of them. The product a row sold is the one of its sale's stock exits (same sale
-    // number and comanda) whose name, as the comanda line keeps it (its first 24
-    // characters), is the row's item name: the ledger row itself keeps no product code.
-    // Rows without such an exit (compositions, exits since removed) show no cost.
-    static const QString all = QStringLiteral(
-        "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
-        "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
-        "(SELECT FIRST 1 P.CUSTO FROM ESTFIC E JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.NFISCAL = S.CONTROLE "
-        "AND E.COMANDA = S.COMANDA AND LEFT(P.NOME, 24) = S.SERVICONOME ORDER BY E.ID, P.ID) "
-        "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.CODIGO = ? AND S.TIPO IN (1, 9, 7) ORDER BY S.DATA, S.ID");
-    static const QString cardOnly = QStringLiteral(
-        "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
-        "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
-        "(SELECT FIRST 1 P.CUSTO FROM ESTFIC E JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.NFISCAL = S.CONTROLE "
-        "AND E.COMANDA = S.COMANDA AND LEFT(P.NOME, 24) = S.SERVICONOME ORDER BY E.ID, P.ID) "
-        "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.CODIGO = ? AND S.TIPO = 9 ORDER BY S.DATA, S.ID");
-    static const QString cashOther = QStringLiteral(
-        "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
-        "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
-        "(SELECT FIRST 1 P.CUSTO FROM ESTFIC E JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.NFISCAL = S.CONTROLE "
-        "AND E.COMANDA = S.COMANDA AND LEFT(P.NOME, 24) = S.SERVICONOME ORDER BY E.ID, P.ID) "
-        "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.CODIGO = ? AND S.TIPO IN (1, 7) ORDER BY S.DATA, S.ID");
-    static const QString saleTotals = QStringLiteral(
-        "SELECT S.ID, S.DATA, S.CONTROLE, S.COMANDA, S.TIPO, S.VALOR, S.COMISSAO, S.SERVICONOME, "
-        "(SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = S.CLIENTE ORDER BY C.ID), "
-        "(SELECT FIRST 1 P.CUSTO FROM ESTFIC E JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.NFISCAL = S.CONTROLE "
-        "AND E.COMANDA = S.COMANDA AND LEFT(P.NOME, 24) = S.SERVICONOME ORDER BY E.ID, P.ID) "
-        "FROM SERVICO S WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND S.TIPO = 2 ORDER BY S.DATA, S.ID");
     switch (f) {
-    case PaymentFilter::All:
-        return all;
     case PaymentFilter::CardOnly:
-        return cardOnly;
+        return {Card, Card, Card};
     case PaymentFilter::CashOther:
-        return cashOther;
-    case PaymentFilter::SaleTotals:
-        break;
+        return {Released, Pending, Pending};
+    default:
+        return {Released, Card, Pending};
     }
-    return saleTotals;
 }
 
 }
@@ -118,10 +107,11 @@ const QString& ReportSql(PaymentFilter f)
 Report BuildReport(const ReportRequest& req, QSqlDatabase db)
 {
     Report rep;
+    const bool totals = req.payments == PaymentFilter::SaleTotals;
     QVariantList params{req.firstCash, req.lastCash};
-    if (req.payments != PaymentFilter::SaleTotals)
-        params << req.professional;
-    QSqlQuery q = ExecSql(ReportSql(req.payments), params, db);
+    if (!totals)
+        params << req.professional << typesOf(req.payments);
+    QSqlQuery q = ExecSql(totals ? kSaleTotalRows : kProfessionalRows, params, db);
     Money gross, net, commission;
     while (q.next()) {
         ReportRow r;
