@@ -35,10 +35,9 @@ TFormValeFicQui::TFormValeFicQui(const vales::Card& card, const QString& company
     // The running balance counts from the opening balance on every print: the running total
     // goes back to zero after the summary. It adds cents; an entry stored beyond the range is
     // marked on its line and left out, as the balance leaves it out.
-    auto& movement = sum([debit = report::StoredCentsOf("debito"), credit = report::StoredCentsOf("credito")](
-                             const report::Row& r) {
-        const bool within = StoredAmount(r.num("debito")) && StoredAmount(r.num("credito"));
-        return within ? debit(r) - credit(r) : 0.0;
+    auto& movement = sum([](const report::Row& r) {
+        const std::optional<Money> debit = StoredAmount(r.num("debito")), credit = StoredAmount(r.num("credito"));
+        return debit && credit ? static_cast<double>((*debit - *credit).cents()) : 0.0;
     });
     auto& d = detail(5);
     d.field(xData, 0, 24, "Data");
