@@ -71,6 +71,10 @@ TFormContChe::TFormContChe(QWidget* parent) : TSalonDialog(parent), m_control(Ta
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // No row numbers, as the program's other lists; a name too long for its column ends in
+    // "..." on its one line instead of being split over two cramped ones.
+    m_grid->verticalHeader()->hide();
+    m_grid->setWordWrap(false);
     layout->addWidget(m_grid, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -147,7 +151,23 @@ TFormContChe::TFormContChe(QWidget* parent) : TSalonDialog(parent), m_control(Ta
                 }
             });
     connect(m_model, &QAbstractItemModel::modelReset, this, &TFormContChe::showCurrent);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TFormContChe::fitColumns);
     showCurrent();
+}
+
+void TFormContChe::showEvent(QShowEvent* event)
+{
+    TSalonDialog::showEvent(event);
+    fitColumns();
+}
+
+// Thirteen columns of the toolkit's default width run past the grid and cut the issuer's
+// name over two lines: numbers and dates take the room their text needs, the issuer the rest.
+void TFormContChe::fitColumns()
+{
+    QList<int> sizes(m_model->columnCount(), 0);
+    sizes[4] = cheques::kIssuerLength;
+    FitGridColumns(m_grid, sizes);
 }
 
 TFormContChe::~TFormContChe()
