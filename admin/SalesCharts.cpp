@@ -205,14 +205,31 @@ std::vector<CashTotal> ProfessionalSalesByCash(int first, int last, int professi
 
 QString LeftOutNotice(const std::vector<CashTotal>& bars)
 {
+    // The message window grows with its text: past this many registers its button would
+    // fall below the screen, so the rest are counted instead of named.
+    constexpr int kNamed = 20;
     QStringList registers;
-    for (const CashTotal& b : bars)
-        if (b.leftOut > 0)
-            registers << QStringLiteral("caixa %1 (%2)").arg(b.caixa).arg(b.leftOut);
+    int more = 0;
+    for (const CashTotal& b : bars) {
+        if (b.leftOut <= 0)
+            continue;
+        if (registers.size() == kNamed) {
+            ++more;
+            continue;
+        }
+        // The count alone, "(2)", says nothing to whoever reads it: it names what was left out.
+        registers << QStringLiteral("caixa %1 (%2 %3)")
+                         .arg(b.caixa)
+                         .arg(b.leftOut)
+                         .arg(b.leftOut == 1 ? QStringLiteral("lançamento") : QStringLiteral("lançamentos"));
+    }
     if (registers.isEmpty())
         return {};
-    return QStringLiteral("Valores fora do limite (máximo 99.999.999.999,99) ficaram fora do gráfico:\r\n") +
-           registers.join(QStringLiteral(", ")) + QStringLiteral(".");
+    QString list = registers.join(QStringLiteral(", "));
+    if (more > 0)
+        list += QStringLiteral(" e mais %1 %2").arg(more).arg(more == 1 ? QStringLiteral("caixa") : QStringLiteral("caixas"));
+    return QStringLiteral("Valores fora do limite (máximo 99.999.999.999,99) ficaram fora do gráfico:\r\n") + list +
+           QStringLiteral(".");
 }
 
 std::vector<CashTotal> RunChart(const ChartRequest& request, QSqlDatabase db)

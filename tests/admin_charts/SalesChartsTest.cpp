@@ -131,8 +131,18 @@ TEST_F(SalesChartsTest, RowsStoredBeyondTheRangeAreLeftOutAndCounted)
     EXPECT_EQ(ProfessionalSalesByCash(30, 30, 3), bars({{30, 10, 1}}));
 
     EXPECT_EQ(LeftOutNotice(SalesByCash(30, 32)),
-              "Valores fora do limite (máximo 99.999.999.999,99) ficaram fora do gráfico:\r\ncaixa 30 (2), caixa 32 (1).");
+              "Valores fora do limite (máximo 99.999.999.999,99) ficaram fora do gráfico:\r\ncaixa 30 (2 lançamentos), caixa 32 (1 lançamento).");
     EXPECT_EQ(LeftOutNotice(SalesByCash(31, 31)), "");
+
+    // Many registers: twenty are named, the rest counted, so the message keeps its button on screen.
+    std::vector<CashTotal> many;
+    for (int c = 1; c <= 22; ++c)
+        many.push_back({c, 0, 1});
+    const QString notice = LeftOutNotice(many);
+    EXPECT_TRUE(notice.contains("caixa 20 (1 lançamento) e mais 2 caixas.")) << notice.toStdString();
+    EXPECT_FALSE(notice.contains("caixa 21"));
+    many.pop_back();
+    EXPECT_TRUE(LeftOutNotice(many).endsWith("caixa 20 (1 lançamento) e mais 1 caixa."));
 }
 
 TEST_F(SalesChartsTest, NamesUnderTheCodeField)
