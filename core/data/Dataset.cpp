@@ -246,8 +246,12 @@ QString Dataset::displayText(int row, const QString& name) const
     if (v.isNull())
         return QString();
     const QString mask = displayMask(name);
-    if (!mask.isEmpty() && v.canConvert<double>())
-        return FormatFloat(mask, v.toDouble());
+    // A text where a number is expected (the mark of an amount beyond the range) is shown as
+    // it is: through the mask it would read as 0,00.
+    bool number = false;
+    const double d = mask.isEmpty() ? 0 : v.toDouble(&number);
+    if (number)
+        return FormatFloat(mask, d);
     switch (v.typeId()) {
     case QMetaType::QDate:
         return v.toDate().toString("dd/MM/yy");

@@ -45,8 +45,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     const QString& f = m_columns[index.column()].field;
     if (role == Qt::DisplayRole)
         return m_ds.displayText(index.row(), f);
+    // A masked amount stands right even when it holds a mark instead of a number.
     if (role == Qt::TextAlignmentRole)
-        return GridCellAlignment(m_ds.value(index.row(), f));
+        return m_ds.displayMask(f).isEmpty() ? GridCellAlignment(m_ds.value(index.row(), f))
+                                             : QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
     return {};
 }
 

@@ -1,3 +1,4 @@
+#include "core/data/DatasetModel.h"
 #include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
 #include "core/data/UnitTabela.h"
@@ -102,6 +103,22 @@ TEST_F(DatasetTest, DisplayFields)
     EXPECT_EQ(m.text("CODIGONOME"), "A1" + QString(12, ' ') + " CORTE");
     EXPECT_DOUBLE_EQ(m.asDouble("tot"), 25.0);
     EXPECT_EQ(m.displayText(0, "tot"), "25,00");
+    // A line whose total is beyond the range shows the mark, not the mask's 0,00, and stands
+    // right in the grid like the other totals.
+    ExecSql("INSERT INTO MESA (ID, CODIGO, QUANT, VALOR, MESA, NOMEP) VALUES (2, 'A2', 1, 1e15, 5, 'ESCOVA')");
+    m.close();
+    m.open();
+    ASSERT_EQ(m.recordCount(), 2);
+    const int big = m.value(0, "CODIGO").toString() == "A2" ? 0 : 1;
+    EXPECT_EQ(m.displayText(big, "tot"), "fora do limite");
+    EXPECT_EQ(m.displayText(1 - big, "tot"), "25,00");
+    {
+        DatasetModel model(m, {{"tot", "TOTAL"}});
+        EXPECT_EQ(model.data(model.index(big, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    }
+    ExecSql("DELETE FROM MESA WHERE ID = 2");
+    m.close();
+    m.open();
 
     ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR, CLASSE) VALUES (1, 'P1', 'XAMPU', 12.5, 3)");
     ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (1, 3, 'CABELO')");
