@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 
@@ -88,18 +89,27 @@ QString ServerGoneText()
                           "tente de novo quando o servidor voltar (o programa se conecta de novo sozinho).");
 }
 
-bool IsConnectionLoss(const QString& databaseError)
+namespace {
+bool saysAnyOf(const QString& databaseError, std::initializer_list<const char*> texts)
 {
-    static const char* const texts[] = {
-        "Error reading data from the connection", "Error writing data to the connection",
-        "Connection lost to database",            "Unable to complete network request",
-        "connection shutdown",                    "Connection refused",
-        "Failed to establish a connection",       "connection lost",
-    };
     for (const char* t : texts)
         if (databaseError.contains(QLatin1String(t), Qt::CaseInsensitive))
             return true;
     return false;
+}
+} // namespace
+
+bool IsServerUnreachable(const QString& databaseError)
+{
+    return saysAnyOf(databaseError, {"Unable to complete network request", "Failed to establish a connection",
+                                     "Connection refused", "connection shutdown", "connection lost"});
+}
+
+bool IsConnectionLoss(const QString& databaseError)
+{
+    return IsServerUnreachable(databaseError) ||
+           saysAnyOf(databaseError, {"Error reading data from the connection", "Error writing data to the connection",
+                                     "Connection lost to database"});
 }
 
 namespace {

@@ -39,7 +39,11 @@ QSqlDatabase AppDatabase();
 
 // What the user is told when the database server does not answer.
 QString ServerGoneText();
-// True when a database client's message says the connection to the server is gone.
+// True when a database client's message says the server cannot be reached (it refused or
+// dropped the connection, or the network did not carry it).
+bool IsServerUnreachable(const QString& databaseError);
+// True when a database client's message says the connection to the server is gone: the
+// server cannot be reached, or a connection that was open broke.
 bool IsConnectionLoss(const QString& databaseError);
 // A statement about to run on a connection that is not open (the server went away and has
 // not come back yet) is refused as a lost connection, not with the driver's complaint.

@@ -36,8 +36,7 @@ ConnectionFailure ClassifyConnectionError(const QString& databaseError)
         return ConnectionFailure::None;
     if (has("user name and password are not defined"))
         return ConnectionFailure::WrongPassword;
-    if (has("Unable to complete network request") || has("Failed to establish a connection") ||
-        has("Connection refused") || has("connection shutdown") || has("connection lost"))
+    if (IsServerUnreachable(databaseError))
         return ConnectionFailure::Unreachable;
     if (has("I/O error during \"open\"") || has("Error while trying to open file"))
         return ConnectionFailure::MissingDatabase;
