@@ -2,6 +2,7 @@
 
 #include "core/data/ConnectionSettings.h"
 #include "core/data/Paths.h"
+#include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QUuid>
 
 #include <sys/stat.h>
 
@@ -19,39 +19,22 @@ namespace dbbackup {
 
 namespace {
 
-// A connection of its own for the checks, closed and removed when the check ends so that it
-// never counts as a workstation by the time gbak replaces the database.
-class CheckConnection {
+// A connection of its own for each check, gone when the check ends so that it never counts
+// as a workstation by the time gbak replaces the database.
+class CheckConnection : public OwnConnection {
 public:
     explicit CheckConnection(const Target& target)
-        : m_name("salon-backup-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
+        : OwnConnection("salon-backup", target.database, target.user, target.password)
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", m_name);
-        db.setDatabaseName(target.database);
-        db.setUserName(target.user);
-        db.setPassword(target.password);
-        db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
-        if (!db.open())
+        if (!isOpen())
             m_error = ConnectionFailureText(
-                ClassifyConnectionError(db.lastError().databaseText() + ' ' + db.lastError().text()));
+                ClassifyConnectionError(db().lastError().databaseText() + ' ' + db().lastError().text()));
     }
-    ~CheckConnection()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    CheckConnection(const CheckConnection&) = delete;
-    CheckConnection& operator=(const CheckConnection&) = delete;
 
     bool ok() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
 
 private:
-    QString m_name;
     QString m_error;
 };
 

@@ -8,9 +8,6 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QUuid>
-
-#include <exception>
 
 #include <ibase.h>
 
@@ -86,31 +83,10 @@ void CreateDatabase(const QString& path, const QString& user, const QString& pas
                     const std::function<void(QSqlDatabase)>& build)
 {
     createEmptyDatabase(path, user, password);
-
-    const QString connName = "salon-create-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::exception_ptr failure;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", connName);
-        db.setDatabaseName(path);
-        db.setUserName(user);
-        db.setPassword(password);
-        db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
-        if (!db.open()) {
-            failure = std::make_exception_ptr(
-                DatabaseError("Não foi possível abrir o banco criado " + path + ": " + db.lastError().text()));
-        } else {
-            try {
-                build(db);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            db.close();
-        }
-    }
-    // The connection goes whatever happened, so the name is never left behind in use.
-    QSqlDatabase::removeDatabase(connName);
-    if (failure)
-        std::rethrow_exception(failure);
+    const OwnConnection c("salon-create", path, user, password);
+    if (!c.isOpen())
+        throw DatabaseError("Não foi possível abrir o banco criado " + path + ": " + c.db().lastError().text());
+    build(c.db());
 }
 
 void CreateSuppliedDatabase(const QString& path, const QString& user, const QString& password)

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThread>
+#include <QUuid>
 
 #include <initializer_list>
 #include <memory>
@@ -61,6 +62,24 @@ void ThrowIfClosed(const QSqlDatabase& db, const QString& sql)
 {
     if (!db.isOpen())
         throw DatabaseError("Connection lost to database\n" + sql);
+}
+
+OwnConnection::OwnConnection(const QString& namePrefix, const QString& database, const QString& user,
+                             const QString& password)
+    : m_name(namePrefix + '-' + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", m_name);
+    db.setDatabaseName(database);
+    db.setUserName(user);
+    db.setPassword(password);
+    db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
+    db.open();
+}
+
+OwnConnection::~OwnConnection()
+{
+    db().close();
+    QSqlDatabase::removeDatabase(m_name);
 }
 
 QSqlDatabase AppDatabase()

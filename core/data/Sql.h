@@ -37,6 +37,24 @@ QString ShortReason(const DatabaseError& e);
 // stays away, it tries at most once a second.
 QSqlDatabase AppDatabase();
 
+// A connection of its own to a database other than through the program's connection (a
+// database being made, a check beside the program), opened at once with the program's
+// options. It is closed and removed when it goes, whatever happened meanwhile, so its name
+// is never left in use. db().lastError() says why it did not open.
+class OwnConnection {
+public:
+    OwnConnection(const QString& namePrefix, const QString& database, const QString& user, const QString& password);
+    ~OwnConnection();
+    OwnConnection(const OwnConnection&) = delete;
+    OwnConnection& operator=(const OwnConnection&) = delete;
+
+    bool isOpen() const { return db().isOpen(); }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+private:
+    QString m_name;
+};
+
 // What the user is told when the database server does not answer.
 QString ServerGoneText();
 // True when a database client's message says the server cannot be reached (it refused or
