@@ -259,9 +259,6 @@ void printFromPreview(Layout& layout, QWidget* parent)
         SubmitPrintJob(*printer, jobNameOf(layout), QStringLiteral("o relatório"), [&](QPrinter& p) { Print(layout, p); });
     } catch (const PrintHeld& e) {
         QMessageBox::information(parent, QStringLiteral("ATENÇÃO"), e.text());
-    } catch (const PrintError& e) {
-        QMessageBox::warning(parent, QStringLiteral("ATENÇÃO"),
-                             QStringLiteral("Não foi possível imprimir o relatório.\n") + e.text());
     } catch (const std::exception& e) {
         QMessageBox::warning(parent, QStringLiteral("ATENÇÃO"),
                              QStringLiteral("Não foi possível imprimir o relatório.\n") + QString::fromStdString(e.what()));
