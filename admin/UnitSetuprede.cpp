@@ -26,8 +26,9 @@ TFormSetupRede::TFormSetupRede(QWidget* parent) : TThemedForm(parent)
     label->setGeometry(12, 26, 90, 24);
     Edit1 = new QLineEdit(box);
     Edit1->setObjectName("Edit1");
-    // A dotted IPv4 address, the only kind the start-up reads, has at most 15 characters.
-    LimitToLength(Edit1, 15);
+    // The address is written as typed: blanks around it, or a server port after a "/", must
+    // fit. The limit only keeps the line to what a host name can be.
+    LimitToLength(Edit1, 255);
     Edit1->setGeometry(104, 24, 230, 26);
 
     Memo1 = new QTextEdit(c);

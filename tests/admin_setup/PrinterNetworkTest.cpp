@@ -225,3 +225,15 @@ TEST(NetworkSetupWindow, UntouchedStubIsRefusedATypedAddressIsWrittenAndAsksToEn
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(FileBytes(NetworkSetupFilePath()), QByteArray("127.0.0.25\n"));
 }
+
+// An address with a server port after it ("/3051"), or a host name, is longer than a dotted
+// address: the field takes it whole.
+TEST(NetworkSetupWindow, TakesAnAddressWithItsPortWhole)
+{
+    TFormSetupRede form;
+    form.show();
+    form.Edit1->setFocus();
+    form.Edit1->clear();
+    QTest::keyClicks(form.Edit1, "192.168.100.200/3051");
+    EXPECT_EQ(form.Edit1->text(), "192.168.100.200/3051");
+}
