@@ -10,17 +10,16 @@
 #include "core/data/Sql.h"
 #include "core/ui/ThemedForm.h"
 #include "core/ui/uMensagem.h"
+#include "support/ModalDriver.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,29 +110,18 @@ QHash<QString, QString> OpenEveryWindow(QWidget* parent)
 {
     QHash<QString, QString> captions;
     QString expected;
-    QTimer closer;
-    closer.setInterval(5);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        QWidget* front = QApplication::activeModalWidget();
-        if (!front || !front->isVisible())
-            return;
+    const testmodal::ModalCloser closer(nullptr, 5, [&](QWidget* front) {
         if (QString::fromLatin1(front->metaObject()->className()) == expected && !captions.contains(expected)) {
             const auto* themed = qobject_cast<TThemedForm*>(front);
             const QString caption = themed && !themed->caption().trimmed().isEmpty() ? themed->caption() : front->windowTitle();
             captions.insert(expected, caption.trimmed());
         }
-        if (auto* d = qobject_cast<QDialog*>(front))
-            d->reject();
-        else
-            front->close();
     });
-    closer.start();
     for (const QString& c : RegisteredWindows()) {
         ScopedMessageAnswerer messages;
         expected = c;
         FindWindowOpener(c)(parent);
     }
-    closer.stop();
     return captions;
 }
 

@@ -4,10 +4,13 @@
 // the windows they open in turn. A window that never shows fails the test after the time
 // allowed and the modal window then in front is closed, so the test cannot hang.
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace testmodal {
@@ -39,5 +42,34 @@ void WhenModal(std::function<void(T*)> step, int timeoutMs = 10000)
     });
     poll->start();
 }
+
+// While it lives, closes every modal window that comes to the front (a dialog is rejected)
+// but `keep`, looking every `intervalMs`; `seen`, when given, is handed each one first. Walks
+// that open window after window use it, so that a search or a file dialog opened on the way
+// cannot stop them.
+class ModalCloser {
+public:
+    explicit ModalCloser(QWidget* keep, int intervalMs = 20, std::function<void(QWidget*)> seen = {})
+        : m_keep(keep), m_seen(std::move(seen))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* front = QApplication::activeModalWidget();
+            if (!front || !front->isVisible() || front == m_keep)
+                return;
+            if (m_seen)
+                m_seen(front);
+            if (auto* d = qobject_cast<QDialog*>(front))
+                d->reject();
+            else
+                front->close();
+        });
+        m_timer.start(intervalMs);
+    }
+
+private:
+    QPointer<QWidget> m_keep;
+    std::function<void(QWidget*)> m_seen;
+    QTimer m_timer;
+};
 
 } // namespace testmodal

@@ -9,17 +9,16 @@
 #include "core/ui/ColumnLimit.h"
 #include "core/ui/NumberField.h"
 #include "core/ui/uMensagem.h"
+#include "support/ModalDriver.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 #include <QValidator>
 
 namespace {
@@ -96,33 +95,11 @@ bool isTextField(const QString& window, const QLineEdit* e)
     return !NumberFields().value(window).contains(fieldName(e)) && !FreeTexts().value(window).contains(fieldName(e));
 }
 
-// Closes any window that opens modally over the one under test (a search, a file dialog), so
-// Enter in a field cannot stop the walk.
-class ModalCloser {
-public:
-    explicit ModalCloser(QWidget* window) : m_window(window)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* front = QApplication::activeModalWidget();
-            if (!front || front == m_window)
-                return;
-            if (auto* d = qobject_cast<QDialog*>(front))
-                d->reject();
-            else
-                front->close();
-        });
-        m_timer.start(20);
-    }
-
-private:
-    QPointer<QWidget> m_window;
-    QTimer m_timer;
-};
-
 TEST_F(TextFields, EveryTextFieldHoldsWhatItsColumnHolds)
 {
     fit::ForEachWindow([](const fit::WindowCase& c, QWidget* w, ScopedMessageAnswerer& messages) {
-        ModalCloser closer(w);
+        // A search or a file dialog that Enter opens is closed, so it cannot stop the walk.
+        const testmodal::ModalCloser closer(w);
         const QList<QLineEdit*> edits = w->findChildren<QLineEdit*>();
         for (const QPointer<QLineEdit> e : edits) {
             if (!e || !isTextField(c.name, e))
