@@ -1,7 +1,8 @@
 // scripts/local-server setting up a new salon, run against a second Firebird server of the
 // test's own (the machine's server, which every other test uses, keeps its password): the
 // salon gets a random database password that only the settings file's owner reads, the
-// program connects with it, and a second run keeps it.
+// program connects with it, and a second run keeps it. Settings of another account, whose
+// line 2 does not hold that password, never replace it; only the owner's explicit change does.
 #include "core/data/ConnectionSettings.h"
 #include "core/data/SettingsFile.h"
 #include "core/data/UnitLogon.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -40,7 +42,9 @@ bool mayRunAsRoot()
 // Ends the server the script started (as root, through sudo when the test is not root).
 struct StartedServer {
     QString pidFile;
-    ~StartedServer()
+    ~StartedServer() { stop(); }
+    // Kills it at once, as a power cut would.
+    void stop() const
     {
         QFile f(pidFile);
         if (!f.open(QIODevice::ReadOnly))
@@ -65,6 +69,22 @@ FileState stateOf(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {0, 0};
     return {static_cast<unsigned>(st.st_mode & 0777), st.st_uid};
+}
+
+// Whether the password opens the database as the settings' user.
+bool opens(const QString& database, const QString& password)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "password-check");
+        db.setDatabaseName(database);
+        db.setUserName(ConnectionSettings::defaultUser());
+        db.setPassword(password);
+        ok = db.open();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("password-check");
+    return ok;
 }
 
 // The connection the program makes from the settings of `root` (its own connection module).
@@ -137,9 +157,9 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
     EXPECT_EQ(opened.code, 1) << opened.output.toStdString();
     EXPECT_TRUE(opened.output.contains("não foi iniciado pelo serviço do sistema")) << opened.output.toStdString();
 
-    // An installation whose server has the salon's database keeps the default password of
-    // its empty line 2 (no random one replaces it), may not open the server to the network
-    // with it, and its settings file, written readable by all, is readable by its owner only.
+    // Settings with an empty line 2 on a server that already serves the salon get no random
+    // password of their own (it would not be the server's), may not open the server to the
+    // network, and the settings file, written readable by all, is readable by its owner only.
     const QString other = testdb::RootFolder() + "/default-salon";
     const QString otherSettings = other + "/Varar/conexao.INI";
     QDir().mkpath(other + "/Varar");
@@ -147,9 +167,90 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
     ASSERT_EQ(::chmod(QFile::encodeName(otherSettings).constData(), 0644), 0);
     const ProgramRun network = localServer(other, home, {"--network"});
     EXPECT_EQ(network.code, 1) << network.output.toStdString();
-    EXPECT_TRUE(network.output.contains("A senha do banco ainda é a padrão")) << network.output.toStdString();
+    EXPECT_TRUE(network.output.contains("recusou o usuário SYSDBA")) << network.output.toStdString();
     EXPECT_EQ(SettingsFile::readLines(otherSettings), QStringList({"", ""}));
     EXPECT_EQ(stateOf(otherSettings).mode, 0600u);
+}
+
+// The salon's server already has the salon's password when the script runs with settings whose
+// line 2 is empty (another account's, through sudo, or a settings folder made again): the
+// server keeps its password, running or stopped, and the run ends naming the settings file.
+// Only --change-password gives the server the password of line 2, and never the default one.
+TEST(NewSalonSetup, OtherSettingsNeverReplaceTheSalonsPassword)
+{
+    if (!mayRunAsRoot())
+        GTEST_SKIP() << "scripts/local-server needs root, or sudo without a password";
+    ASSERT_TRUE(QFile::exists(testdb::SourceDir() + "/build/salon-newdb")) << "build salon-newdb first";
+
+    const QString home = testdb::RootFolder() + "/kept-password-server";
+    PrivateServer server(home, "senha-do-pacote");
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    QDir().mkpath(home + "/data");
+    // Debian's root-only copy of the server's SYSDBA password: with it the script can change
+    // the password of the running server through gsec.
+    {
+        QFile f(home + "/SYSDBA.password");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ISC_USER=SYSDBA\nISC_PASSWORD=senha-do-pacote\n");
+    }
+    StartedServer started{home + "/server.pid"};
+    const QString database = server.databaseName("MORLESTSALAOF26");
+
+    // The salon's first run: its random password.
+    const QString owner = testdb::RootFolder() + "/salon-owner";
+    QDir(owner).removeRecursively();
+    const QString ownerSettings = owner + "/varar/conexao.INI";
+    const ProgramRun first = localServer(owner, home);
+    ASSERT_EQ(first.code, 0) << first.output.toStdString();
+    const QString password = SettingsFile::readLines(ownerSettings).value(1);
+    ASSERT_GE(password.size(), 16);
+    EXPECT_TRUE(opens(database, password));
+    EXPECT_FALSE(opens(database, ConnectionSettings::defaultPassword()));
+
+    const QString other = testdb::RootFolder() + "/other-account";
+    const QString otherSettings = other + "/Varar/conexao.INI";
+    QDir().mkpath(other + "/Varar");
+    ASSERT_TRUE(SettingsFile::writeLines(otherSettings, {"", ""}));
+    const struct {
+        const char* when;
+        bool stopFirst;
+        QStringList args;
+    } cases[] = {
+        {"server running", false, {}},
+        {"server stopped", true, {}},
+        {"explicit change to the default", false, {"--change-password"}},
+    };
+    for (const auto& c : cases) {
+        if (c.stopFirst) {
+            started.stop();
+            for (int i = 0; i < 200 && server.listening(); ++i)
+                QThread::msleep(50);
+            ASSERT_FALSE(server.listening());
+        }
+        const ProgramRun run = localServer(other, home, c.args);
+        const std::string said = std::string(c.when) + ": " + run.output.toStdString();
+        EXPECT_NE(run.code, 0) << said;
+        EXPECT_TRUE(run.output.contains(otherSettings)) << said;
+        EXPECT_TRUE(run.output.contains("Nada foi alterado")) << said;
+        EXPECT_TRUE(run.output.contains("linha 2")) << said;
+        EXPECT_EQ(SettingsFile::readLines(otherSettings), QStringList({"", ""})) << c.when;
+        ASSERT_TRUE(server.listening()) << said;
+        EXPECT_TRUE(opens(database, password)) << said;
+        EXPECT_FALSE(opens(database, ConnectionSettings::defaultPassword())) << said;
+    }
+
+    // The owner's change on purpose: the password written on line 2 goes to the running server,
+    // and the settings file, rewritten readable by all, is its owner's alone again.
+    const QString changed = "nova-senha-do-salao";
+    ASSERT_TRUE(SettingsFile::writeLines(ownerSettings, {"", changed}));
+    ASSERT_EQ(::chmod(QFile::encodeName(ownerSettings).constData(), 0644), 0);
+    const ProgramRun change = localServer(owner, home, {"--change-password"});
+    ASSERT_EQ(change.code, 0) << change.output.toStdString();
+    EXPECT_FALSE(change.output.contains(changed)) << "the password was shown";
+    EXPECT_TRUE(opens(database, changed));
+    EXPECT_FALSE(opens(database, password));
+    EXPECT_EQ(stateOf(ownerSettings).mode, 0600u);
+    EXPECT_EQ(stateOf(ownerSettings).owner, ::geteuid());
 }
 
 } // namespace
