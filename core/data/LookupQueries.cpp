@@ -8,22 +8,15 @@ namespace {
 // (an uncast parameter takes the column's width and a long text failed with "string
 // right truncation").
 constexpr int kMaxTyped = 400;
-const QString kLikeName = QStringLiteral("UPPER(NOME) LIKE CAST(? AS VARCHAR(1000)) ESCAPE '\\'");
+// "%" and "_" typed by the user stay wildcards of the pattern ("ANA%SOUZA"), as the salon
+// has always searched; the text is a bound value, so they change only what matches.
+const QString kLikeName = QStringLiteral("UPPER(NOME) LIKE CAST(? AS VARCHAR(1000))");
 const QString kStartingWith = QStringLiteral("NOME STARTING WITH CAST(? AS VARCHAR(1000))");
 }
 
 QString ContainsPattern(const QString& typed)
 {
-    QString p;
-    p.reserve(typed.size() + 2);
-    p += '%';
-    for (const QChar c : typed.left(kMaxTyped).toUpper()) {
-        if (c == '%' || c == '_' || c == '\\')
-            p += '\\';
-        p += c;
-    }
-    p += '%';
-    return p;
+    return '%' + typed.left(kMaxTyped).toUpper() + '%';
 }
 
 void LookupList::setCurrent(int row)

@@ -8,9 +8,8 @@
 // its search field and grid to one of these. A lookup hands its choice back through
 // Session().SelectedCode / SelectedProductCode when it closes, and returns it too.
 
-// Pattern for the names' LIKE (escape character "\"): the typed text (its first 400
-// characters) upper-cased and taken literally ("%", "_" and "\" typed by the user are plain
-// characters), between two "%".
+// Pattern for the names' LIKE: the typed text (its first 400 characters) upper-cased,
+// between two "%"; "%" and "_" typed by the user act as wildcards.
 QString ContainsPattern(const QString& typed);
 
 // The rows a lookup shows and the row under the grid's cursor.

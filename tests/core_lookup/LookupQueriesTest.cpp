@@ -29,13 +29,14 @@ protected:
 };
 }
 
-TEST(ContainsPatternTest, UpperCasesAndTakesWildcardsLiterally)
+TEST(ContainsPatternTest, UpperCasesAndKeepsTheTypedWildcards)
 {
     const struct {
         QString typed, pattern;
     } cases[] = {
-        {"ana", "%ANA%"},      {"joão", "%JOÃO%"}, {"", "%%"},
-        {"50%", "%50\\%%"},    {"a_b", "%A\\_B%"}, {"c\\d", "%C\\\\D%"},
+        {"ana", "%ANA%"},    {"joão", "%JOÃO%"}, {"", "%%"},
+        {"50%", "%50%%"},    {"a_b", "%A_B%"},   {"c\\d", "%C\\D%"},
+        {"ana%souza", "%ANA%SOUZA%"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ContainsPattern(c.typed), c.pattern) << c.typed.toStdString();
@@ -51,17 +52,24 @@ TEST_F(LookupQueriesTest, ClientSearchFindsAnyPartOfTheNameInAnyCaseWithAccents)
     seed::client(6, "100% LIMPEZA");
     seed::client(7, "A_B SALAO");
     seed::client(8, "ABB SALAO");
+    seed::client(9, "Ana Maria Souza");
 
     const struct {
         QString typed;
         QStringList codes;
     } cases[] = {
-        {"ana", {"2", "3"}},     {"ANA", {"2", "3"}},     {"aNa P", {"3"}},
+        {"ana", {"2", "3", "9"}}, {"ANA", {"2", "3", "9"}}, {"aNa P", {"3"}},
         {"JOÃO", {"1"}},         {"joão", {"1"}},         {"ção", {"4"}},
-        {"CONCEIÇÃO ARAÚJO", {"4"}}, {"JOA", {"2", "5"}} /* case folds, accents stay */, {"%", {"6"}},
-        {"_", {"7"}},            {"A_B", {"7"}},          {"xyz", {}},
+        {"CONCEIÇÃO ARAÚJO", {"4"}}, {"JOA", {"2", "5"}} /* case folds, accents stay */,
+        // "%" and "_" typed are wildcards: any run of characters, any one character.
+        {"ANA%SOUZA", {"9"}},    {"ana%souza", {"9"}},    {"100_ L", {"6"}},
+        {"A_B", {"7", "8"}},     {"a_b s%o", {"7", "8"}}, {"JO_O", {"1"}},
+        {"%", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {"_", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {"xyz", {}},             {"SOUZA%ANA", {}},
         // Longer than the column: no match, and no error from the bound pattern.
-        {QString(45, 'A'), {}}, {QString(5000, '%'), {}},
+        {QString(45, 'A'), {}}, {QString(5000, '%'), {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {QString(45, '_'), {}},
     };
     ClientLookup l;
     l.open();
@@ -153,6 +161,14 @@ TEST_F(LookupQueriesTest, ProductSearchOffersOnlyProductsForSaleAndCompositions)
     l.setKind(ProductLookup::Kind::Compositions, "");
     EXPECT_EQ(l.rows().rowCount(), ProductLookup::ListLimit);
     EXPECT_EQ(l.rows().displayText(0, "VALOR"), "101,00");
+    // "%" and "_" typed are wildcards of the pattern, products and compositions alike.
+    l.search("kit%0_");
+    EXPECT_EQ(column(l, "CODIGO").size(), 9); // 01..09
+    l.search("K_T%C%22");
+    EXPECT_EQ(column(l, "CODIGO"), QStringList({"22"}));
+    l.setKind(ProductLookup::Kind::Products, "c_rte 0%1");
+    EXPECT_EQ(column(l, "CODIGO"), QStringList({"V1"}));
+    l.setKind(ProductLookup::Kind::Compositions, "");
     l.search("kit");
     EXPECT_EQ(column(l, "CODIGO").size(), 22);
     l.setCurrent(l.rows().find("CODIGO", "12"));
@@ -236,8 +252,13 @@ TEST_F(LookupQueriesTest, ProfessionalSearchLimitsAndResults)
     EXPECT_EQ(l.rows().rowCount(), ProfessionalLookup::SearchLimit);
     l.search("joão");
     EXPECT_EQ(column(l, "CODIGO"), QStringList({"40"}));
+    // "%" and "_" typed are wildcards of the pattern.
     l.search("a_c");
     EXPECT_EQ(column(l, "CODIGO"), QStringList({"41"}));
+    l.search("jo%beiro");
+    EXPECT_EQ(column(l, "CODIGO"), QStringList({"40"}));
+    l.search("pr_f 1%");
+    EXPECT_EQ(l.rows().rowCount(), 10); // PROF 10..19
     l.search("prof 0");
     EXPECT_EQ(column(l, "NOME").first(), "PROF 01");
     EXPECT_EQ(l.rows().rowCount(), 9);

@@ -120,10 +120,10 @@ TEST_F(LookupWindowsTest, ClientSearchHandsBackTheRowUnderTheCursorHoweverItClos
         EXPECT_EQ(Session().SelectedCode, "2");
     }
     {
-        // Enter in the field closes at once on the first match; "%" is a plain character.
+        // Enter in the field closes at once on the first match; "%" and "_" are wildcards.
         TFormBusca w;
         showAndWait(w);
-        QTest::keyClicks(edit(w), "%");
+        QTest::keyClicks(edit(w), "1_0%z");
         EXPECT_EQ(grid(w)->model()->rowCount(), 1);
         QTest::keyClick(edit(w), Qt::Key_Return);
         EXPECT_EQ(w.chosenCode(), "4");
