@@ -122,28 +122,37 @@ void TFormTipBaixa::returnTo(int row)
     m_returning = false;
 }
 
-bool TFormTipBaixa::writeRow(int row)
+QString TFormTipBaixa::storeRow(int row, bool* serverGone)
 {
+    *serverGone = false;
     QStandardItem* code = m_model->item(row, 0);
     const settlement::Type typed{code->data(kIdRole).toInt(), code->text(), m_model->item(row, 1)->text().toUpper()};
     const QString refusal = settlement::Check({typed});
-    if (!refusal.isEmpty()) {
-        ShowMessageForm("ATENÇÃO", refusal, "1", "", this);
-        return false;
-    }
+    if (!refusal.isEmpty())
+        return refusal;
     std::vector<settlement::Type> stored;
     try {
         stored = settlement::Save({typed});
     } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", "O tipo de baixa não foi gravado.\r\n" + ShortReason(e), "1", "", this);
-        return false;
+        *serverGone = e.connectionLost;
+        return "O tipo de baixa não foi gravado.\r\n" + ShortReason(e);
     }
     const QSignalBlocker quiet(m_model);
     code->setData(stored.front().id, kIdRole);
     code->setData(false, kEditedRole);
     m_model->item(row, 1)->setText(stored.front().name.left(settlement::kNameLength));
     DBGrid1->viewport()->update();
-    return true;
+    return {};
+}
+
+bool TFormTipBaixa::writeRow(int row)
+{
+    bool serverGone = false;
+    const QString refusal = storeRow(row, &serverGone);
+    if (refusal.isEmpty())
+        return true;
+    ShowMessageForm("ATENÇÃO", refusal, "1", "", this);
+    return false;
 }
 
 // Writes every row still edited, stopping at the first refusal, which becomes the current row.
@@ -161,10 +170,29 @@ bool TFormTipBaixa::writeEditedRows()
     return true;
 }
 
+// The window always lets the user out: a refused row is dropped when the user says so (the
+// other rows are still written), and with the server gone nothing more can be written, so
+// the window says so and closes.
 void TFormTipBaixa::reject()
 {
-    if (writeEditedRows())
-        TThemedForm::reject();
+    commitEditor();
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        if (!isEdited(r))
+            continue;
+        bool serverGone = false;
+        const QString refusal = storeRow(r, &serverGone);
+        if (refusal.isEmpty())
+            continue;
+        if (serverGone) {
+            ShowMessageForm("ATENÇÃO", refusal, "1", "", this);
+            break;
+        }
+        if (ShowMessageForm("ATENÇÃO", refusal + "\r\nDeseja sair sem gravar esta linha?", "2", "1", this) != "S") {
+            returnTo(r);
+            return;
+        }
+    }
+    TThemedForm::reject();
 }
 
 void TFormTipBaixa::NovoClick()

@@ -8,7 +8,7 @@ class QTableView;
 // "Cadastro de Tipos": the settlement types (code and name) in an editable grid. Logic in
 // clients/SettlementTypes.h. Like a grid over the table, an edited row is written when the
 // user leaves it, presses "Confirmar" or closes the window; a refusal is told and keeps the
-// user on the row (and the window open).
+// user on the row.
 class TFormTipBaixa : public TThemedForm {
     Q_OBJECT
 public:
@@ -19,7 +19,9 @@ public:
     void ExcluirClick();    // "Excluir"
 
     // "Retornar", the title band's close button and the window's own close: the rows still
-    // edited are written first; a refused one keeps the window open.
+    // edited are written first; for a refused one the user is asked whether to leave without
+    // it ("Sim" closes without that row's edit, "Não" stays on it). With the server gone the
+    // window says the edit was not written and closes.
     void reject() override;
 
 private:
@@ -27,6 +29,9 @@ private:
     void commitEditor();
     void rowLeft(int row);
     void returnTo(int row);
+    // Writes one row: the empty text when stored, else why not (serverGone: the database
+    // could not be reached).
+    QString storeRow(int row, bool* serverGone);
     bool writeRow(int row);
     bool writeEditedRows();
     bool isEdited(int row) const;

@@ -12,12 +12,15 @@
 #include "clients/UnitRelPorCli.h"
 #include "clients/UnitTipBaixa.h"
 #include "ReceivablesSeed.h"
+#include "core/data/ConnectionSettings.h"
 #include "core/data/Session.h"
+#include "core/data/UnitLogon.h"
 #include "core/data/UnitTabela.h"
 #include "core/report/ReportOutput.h"
 #include "core/ui/UnitAcessos.h"
 #include "core/ui/uMensagem.h"
 #include "support/ModalDriver.h"
+#include "support/PrivateServer.h"
 #include "support/RowStrings.h"
 #include "support/WindowTestSupport.h"
 
@@ -29,6 +32,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 using namespace rectest;
 using wintest::child;
@@ -385,10 +390,15 @@ TEST_F(ReceivablesWindows, SettlementTypesAreWrittenWhenTheRowIsLeft)
         EXPECT_EQ(answers.texts(), QStringList{settlement::kMsgBadCode});
         EXPECT_EQ(view->currentIndex().row(), 1);
         EXPECT_EQ(m->index(1, 0).data().toString(), "2b");
-        // "Retornar" does not drop it either: told again, the window stays open.
-        wintest::click(&w, "BitBtn4");
-        EXPECT_EQ(answers.texts().size(), 2);
+        // "Retornar" asks whether to leave without the row; "Não" stays on it.
+        answers.clear();
+        {
+            ScopedMessageAnswerer no({"N"});
+            wintest::click(&w, "BitBtn4");
+            ASSERT_EQ(no.calls().size(), 1);
+        }
         EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(view->currentIndex().row(), 1);
         m->setData(m->index(1, 0), "3");
         wintest::click(&w, "BitBtn4");
         EXPECT_FALSE(w.isVisible());
@@ -413,7 +423,91 @@ TEST_F(ReceivablesWindows, SettlementTypesAreWrittenWhenTheRowIsLeft)
         EXPECT_FALSE(w.isVisible());
     }
     EXPECT_EQ(stored(), RowList({"1|ESPECIE", "3|BOLETO", "4|PIX"}));
-    EXPECT_EQ(answers.texts().size(), 2);
+    EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join(";").toStdString();
+}
+
+// A refused row never traps the user: however the window is closed, it asks whether to leave
+// without that row. "Não" stays on the row as typed; "Sim" closes, drops that row's edit only
+// and still writes the other rows.
+TEST_F(ReceivablesWindows, SettlementTypesCloseWithARefusedRowAsksWhetherToLeaveWithoutIt)
+{
+    const std::function<void(TFormTipBaixa&)> closeWays[] = {
+        [](TFormTipBaixa& w) { wintest::click(&w, "BitBtn4"); },           // "Retornar"
+        [](TFormTipBaixa& w) { wintest::click(&w, "SpeedButtonClose"); },  // the title band's
+        [](TFormTipBaixa& w) { w.close(); },                               // the window's own
+    };
+    auto stored = [] { return RowStrings("SELECT CODIGO, NOME FROM TIPBAIXA ORDER BY CODIGO, ID"); };
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        clearAll();
+        ExecSql("INSERT INTO TIPBAIXA (ID, CODIGO, NOME) VALUES (NEXT VALUE FOR TIPBAIXA, 1, 'DINHEIRO')");
+        ExecSql("INSERT INTO TIPBAIXA (ID, CODIGO, NOME) VALUES (NEXT VALUE FOR TIPBAIXA, 2, 'BOLETO')");
+        TFormTipBaixa w;
+        wintest::showActive(&w);
+        auto* view = child<QTableView>(&w, "DBGrid1");
+        QAbstractItemModel* m = view->model();
+        // Row 1 refused, row 0 a good edit; the cursor is left on row 0.
+        m->setData(m->index(1, 0), "2b");
+        m->setData(m->index(0, 1), "especie");
+        view->setCurrentIndex(m->index(0, 1));
+        {
+            ScopedMessageAnswerer no({"N"});
+            closeWays[way](w);
+            ASSERT_EQ(no.calls().size(), 1);
+            EXPECT_EQ(no.calls()[0].mode, "2");
+            EXPECT_TRUE(no.calls()[0].text.startsWith(settlement::kMsgBadCode)) << no.calls()[0].text.toStdString();
+            EXPECT_TRUE(no.calls()[0].text.contains("sair sem gravar")) << no.calls()[0].text.toStdString();
+        }
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(view->currentIndex().row(), 1);
+        EXPECT_EQ(m->index(1, 0).data().toString(), "2b");
+        {
+            ScopedMessageAnswerer yes({"S"});
+            closeWays[way](w);
+            EXPECT_EQ(yes.calls().size(), 1);
+        }
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(stored(), RowList({"1|ESPECIE", "2|BOLETO"}));
+    }
+}
+
+// The server goes away (a server of the test's own, killed) with a row edited: nothing can
+// be written, so closing says the edit was not saved, in Portuguese, and the window closes.
+class SettlementTypesServerGone : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        Tabela->closeAll();
+        server.reset();
+        // The other tests of this program go on with their own database.
+        ASSERT_TRUE(LOGON->ConnectTo(testdb::DatabasePath()).connected);
+    }
+    std::unique_ptr<PrivateServer> server;
+};
+
+TEST_F(SettlementTypesServerGone, ClosingSaysTheEditWasNotSavedAndCloses)
+{
+    Tabela->closeAll();
+    const QString database = testdb::CreateExtraDatabase("settlement-server-gone.fdb");
+    server = std::make_unique<PrivateServer>(testdb::RootFolder() + "/settlement-server",
+                                             ConnectionSettings::load().password);
+    ASSERT_TRUE(server->ok()) << server->error().toStdString();
+    ASSERT_TRUE(server->start()) << server->error().toStdString();
+    ASSERT_TRUE(LOGON->ConnectTo(server->databaseName(database)).connected);
+    ExecSql("INSERT INTO TIPBAIXA (ID, CODIGO, NOME) VALUES (NEXT VALUE FOR TIPBAIXA, 1, 'DINHEIRO')");
+
+    ScopedMessageAnswerer answers;
+    TFormTipBaixa w;
+    wintest::showActive(&w);
+    auto* view = child<QTableView>(&w, "DBGrid1");
+    view->model()->setData(view->model()->index(0, 1), "especie");
+    server->kill();
+    wintest::click(&w, "BitBtn4");
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(answers.calls().size(), 1) << answers.texts().join(";").toStdString();
+    EXPECT_EQ(answers.calls()[0].mode, "1");
+    EXPECT_TRUE(answers.calls()[0].text.startsWith("O tipo de baixa não foi gravado.\r\n" + ServerGoneText()))
+        << answers.calls()[0].text.toStdString();
 }
 
 }  // namespace
