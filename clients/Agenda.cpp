@@ -106,8 +106,12 @@ DayGrid LoadDay(const QDate& day, int firstHour, int lastHour, QSqlDatabase db)
     const int firstSecond = g.hours.front().msecsSinceStartOfDay() / 1000;
     const int rows = int(g.hours.size());
 
+    // Cells that show a live appointment: a cancelled one, which frees its time for a new
+    // booking, never hides the one booked in its place.
+    std::vector<std::vector<bool>> live(g.hours.size(), std::vector<bool>(g.columns.size(), false));
+
     QSqlQuery q = ExecSql("SELECT A.FUNCIONARIO_ID,A.SERVICO, A.ID AS IDAGENDA, A.HORA_INICIO, "
-                          "COALESCE(A.CLIENTE_NOME, C.NOME) AS CLIENTE FROM AGENDAMENTO A "
+                          "COALESCE(A.CLIENTE_NOME, C.NOME) AS CLIENTE, A.STATUS FROM AGENDAMENTO A "
                           "LEFT JOIN CLIENTES C ON C.ID = A.CLIENTE_ID WHERE A.DATA = ?",
                           {day}, db);
     while (q.next()) {
@@ -123,6 +127,10 @@ DayGrid LoadDay(const QDate& day, int firstHour, int lastHour, QSqlDatabase db)
         const auto col = columnOfProfessional.constFind(professional.toInt());
         if (offset < 0 || row >= rows || col == columnOfProfessional.cend())
             continue;
+        const bool cancelled = !q.value(5).isNull() && q.value(5).toInt() == kStatusCancelled;
+        if (cancelled && live[size_t(row)][size_t(*col)])
+            continue;
+        live[size_t(row)][size_t(*col)] = !cancelled;
         Cell& c = g.cells[size_t(row)][size_t(*col)];
         c.text = CellText(q.value(4).toString(), q.value(1).toString());
         c.appointmentId = q.value(2).toInt();

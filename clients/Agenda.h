@@ -19,6 +19,8 @@ inline constexpr int kSlotSeconds = 1800;
 
 // 0 "Marcado", 1 "Em Atendimento", 2 "Concluído", 3 "Cancelado".
 const QStringList& StatusNames();
+// A cancelled appointment holds no time: the professional's slot can be booked again.
+inline constexpr int kStatusCancelled = 3;
 
 // Every half hour from firstHour:00 up to and including lastHour:00; none when the first
 // hour is later than the last.
@@ -55,7 +57,8 @@ struct DayGrid {
 
 // Reads the professionals and the day's appointments. An appointment off the half-hour
 // marks, outside the hours or of a professional without a column is not shown; of two that
-// share a cell the one read later is shown. Throws DatabaseError.
+// share a cell a live one is shown before a cancelled one, else the one read later. Throws
+// DatabaseError.
 DayGrid LoadDay(const QDate& day, int firstHour, int lastHour, QSqlDatabase db = AppDatabase());
 
 struct Hours {

@@ -55,11 +55,14 @@ void takeBookingLock(QSqlDatabase db)
     ExecSql("UPDATE GERAID SET ID = ID", {}, db);
 }
 
+// A cancelled appointment neither holds its time nor is kept from one already booked there.
 bool slotTaken(const Form& f, int ownId, QSqlDatabase db)
 {
+    if (f.status == agenda::kStatusCancelled)
+        return false;
     return ScalarSql("SELECT FIRST 1 ID FROM AGENDAMENTO WHERE DATA = ? AND FUNCIONARIO_ID = ? AND HORA_INICIO = ? "
-                     "AND ID <> ?",
-                     {f.date, f.professionalId, f.start, ownId}, db)
+                     "AND ID <> ? AND (STATUS IS NULL OR STATUS <> ?)",
+                     {f.date, f.professionalId, f.start, ownId, agenda::kStatusCancelled}, db)
         .isValid();
 }
 
@@ -137,6 +140,14 @@ bool ParseValue(const QString& typed, QVariant* value)
     return true;
 }
 
+bool EndsBeforeStart(const QTime& start, const QTime& end)
+{
+    if (!start.isValid() || !end.isValid() || end >= start)
+        return false;
+    // Read as past midnight, the appointment would last half a day or more.
+    return start.secsTo(end) + 24 * 3600 >= 12 * 3600;
+}
+
 QString Validate(const Form& f)
 {
     QVariant v;
@@ -148,6 +159,8 @@ QString Validate(const Form& f)
         return "Data inválida.";
     if (!agenda::IsOnHalfHour(f.start))
         return "O horário inicial deve ser uma hora cheia ou meia hora (por exemplo 09:00 ou 09:30).";
+    if (EndsBeforeStart(f.start, f.end))
+        return kMsgEndBeforeStart;
     return QString();
 }
 

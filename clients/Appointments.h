@@ -52,8 +52,15 @@ std::optional<Form> ReadForm(int id, const std::vector<Choice>& clients, QSqlDat
 // ("35,50" and "35.50" are 35.5). False when it is not an amount.
 bool ParseValue(const QString& typed, QVariant* value);
 
+// True for an end earlier than the start (10:00 to 09:30). An earlier end that makes an
+// appointment of less than twelve hours is read as past midnight (23:45 to 00:15) and is not.
+bool EndsBeforeStart(const QTime& start, const QTime& end);
+
+inline const char* const kMsgEndBeforeStart = "O horário final deve ser depois do horário inicial.";
+
 // The refusal for what is typed, "" when it can be saved: a value that is not an amount,
-// no professional, a start off the agenda's half hours (it would show nowhere).
+// no professional, a start off the agenda's half hours (it would show nowhere), an end
+// before the start.
 QString Validate(const Form& form);
 
 enum class Outcome { Saved, Refused, Gone, Failed };

@@ -84,6 +84,29 @@ TEST_F(AgendaGrid, AppointmentsShowOnlyOnTheirHalfHourOfTheirProfessional)
     EXPECT_EQ(g.rowOf(QTime(9, 15)), -1);
 }
 
+// A cell that holds a cancelled and a live appointment shows the live one, whichever is read
+// first; a cancelled one alone is still shown.
+TEST_F(AgendaGrid, ALiveAppointmentIsShownBeforeACancelledOne)
+{
+    auto cancel = [](int id) { ExecSql("UPDATE AGENDAMENTO SET STATUS = ? WHERE ID = ?", {agenda::kStatusCancelled, id}); };
+    const int liveFirst = book(ana, QTime(9, 0), maria, "CORTE");
+    cancel(book(ana, QTime(9, 0), joao, "CANCELADO"));
+    cancel(book(bia, QTime(9, 0), joao, "CANCELADO"));
+    const int liveLast = book(bia, QTime(9, 0), maria, "ESCOVA");
+    const int alone = book(ana, QTime(10, 0), joao, "SO CANCELADO");
+    cancel(alone);
+
+    const agenda::DayGrid g = agenda::LoadDay(kDay, 8, 18);
+    const auto cell = [&](int professional, const QTime& t) {
+        return g.cells[size_t(g.rowOf(t))][size_t(g.columnOf(professional))];
+    };
+    EXPECT_EQ(cell(ana, QTime(9, 0)).appointmentId, liveFirst);
+    EXPECT_EQ(cell(ana, QTime(9, 0)).text, "MARIA DA SILVA /CORTE");
+    EXPECT_EQ(cell(bia, QTime(9, 0)).appointmentId, liveLast);
+    EXPECT_EQ(cell(bia, QTime(9, 0)).text, "MARIA DA SILVA /ESCOVA");
+    EXPECT_EQ(cell(ana, QTime(10, 0)).appointmentId, alone);
+}
+
 TEST_F(AgendaGrid, HoursKeptInTheCompanyRow)
 {
     agenda::Hours h = agenda::ReadHours();

@@ -3,6 +3,7 @@
 // booked once, an appointment deleted elsewhere.
 #include "AgendaFixture.h"
 
+#include "clients/Agenda.h"
 #include "clients/Appointments.h"
 
 #include <QSqlQuery>
@@ -78,6 +79,8 @@ TEST_F(Appointments, RefusedBeforeTheEditorClosesAndNothingWritten)
          "O horário inicial deve ser uma hora cheia ou meia hora (por exemplo 09:00 ou 09:30)."},
         {"seconds", [](Form& f) { f.start = QTime(9, 30, 30); },
          "O horário inicial deve ser uma hora cheia ou meia hora (por exemplo 09:00 ou 09:30)."},
+        {"end before start", [](Form& f) { f.start = QTime(10, 0); f.end = QTime(9, 30); },
+         appointments::kMsgEndBeforeStart},
     };
     for (const Case& c : cases) {
         Form f = form(ana, QTime(9, 30));
@@ -89,6 +92,27 @@ TEST_F(Appointments, RefusedBeforeTheEditorClosesAndNothingWritten)
     }
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(appointments::Validate(form(ana, QTime(9, 30))), "");
+}
+
+TEST(AppointmentForm, AnEndBeforeTheStartUnlessItRunsPastMidnight)
+{
+    const struct {
+        QTime start, end;
+        bool before;
+    } cases[] = {
+        {QTime(10, 0), QTime(9, 30), true},   {QTime(10, 0), QTime(0, 0), true},
+        {QTime(20, 0), QTime(8, 0), true},    {QTime(9, 30), QTime(10, 0), false},
+        {QTime(10, 0), QTime(10, 0), false},  {QTime(23, 45), QTime(0, 15), false},
+        {QTime(23, 30), QTime(0, 0), false},  {QTime(20, 0), QTime(7, 30), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(appointments::EndsBeforeStart(c.start, c.end), c.before)
+            << c.start.toString().toStdString() << " " << c.end.toString().toStdString();
+    // The end a new appointment gets is never refused, past midnight either.
+    for (const QTime start : {QTime(9, 0), QTime(23, 0), QTime(23, 30)}) {
+        Form f = appointments::NewForm(12, kDay, start);
+        EXPECT_EQ(appointments::Validate(f), "") << start.toString().toStdString();
+    }
 }
 
 TEST_F(Appointments, ClientAndValueRulesOfANewOne)
@@ -200,6 +224,38 @@ TEST_F(Appointments, AProfessionalsTimeIsBookedOnce)
     same.service = "ESCOVA";
     EXPECT_EQ(appointments::Update(first, same).outcome, Outcome::Saved);
     EXPECT_EQ(stored("SERVICO", first).toString(), "ESCOVA");
+}
+
+// A cancelled appointment gives its time back: the time is booked again, and the cancelled
+// one may still be edited, but not made live again over the new booking.
+TEST_F(Appointments, ACancelledOneDoesNotHoldItsTime)
+{
+    const int cancelled = book(ana, QTime(9, 0), maria, "CORTE");
+    Form cancel = form(ana, QTime(9, 0));
+    cancel.status = agenda::kStatusCancelled;
+    ASSERT_EQ(appointments::Update(cancelled, cancel).outcome, Outcome::Saved);
+
+    ASSERT_EQ(appointments::Insert(form(ana, QTime(9, 0))).outcome, Outcome::Saved);
+    EXPECT_EQ(count("FUNCIONARIO_ID = ? AND HORA_INICIO = ?", {ana, QTime(9, 0)}), 2);
+    // Taken again by the live one.
+    appointments::SaveResult r = appointments::Insert(form(ana, QTime(9, 0)));
+    EXPECT_EQ(r.outcome, Outcome::Refused);
+    EXPECT_EQ(r.message, appointments::kMsgTaken);
+
+    cancel.notes = "CLIENTE DESMARCOU";
+    EXPECT_EQ(appointments::Update(cancelled, cancel).outcome, Outcome::Saved);
+    EXPECT_EQ(stored("OBSERVACAO", cancelled).toString(), "CLIENTE DESMARCOU");
+    Form relive = cancel;
+    relive.status = 0;
+    r = appointments::Update(cancelled, relive);
+    EXPECT_EQ(r.outcome, Outcome::Refused);
+    EXPECT_EQ(r.message, appointments::kMsgTaken);
+    EXPECT_EQ(stored("STATUS", cancelled).toInt(), agenda::kStatusCancelled);
+
+    // A booking with no status on file holds its time like a marked one.
+    const int noStatus = book(bia, QTime(9, 0), maria, "ESCOVA");
+    ExecSql("UPDATE AGENDAMENTO SET STATUS = NULL WHERE ID = ?", {noStatus});
+    EXPECT_EQ(appointments::Insert(form(bia, QTime(9, 0))).outcome, Outcome::Refused);
 }
 
 TEST_F(Appointments, EditingOneDeletedElsewhereSaysSo)
