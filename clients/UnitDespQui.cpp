@@ -1,5 +1,7 @@
 #include "clients/UnitDespQui.h"
 
+#include "core/report/StoredAmounts.h"
+
 TFormDespQui::TFormDespQui(std::shared_ptr<const report::RowSource> rows, const QString& company,
                            const QString& period)
 {
@@ -30,18 +32,20 @@ TFormDespQui::TFormDespQui(std::shared_ptr<const report::RowSource> rows, const 
     auto& d = detail(5);
     d.field(0, 0, 22, "DATA");
     d.field(xHist, 0, 110, "HISTORICO");
-    d.field(xValue, 0, 40, "VALOR").mask("#,##0.00").right();
+    d.value(xValue, 0, 40, report::StoredAmountOf("VALOR")).mask("#,##0.00").right();
 
-    auto value = [](const report::Row& r) { return r.num("VALOR"); };
-    auto& dayTotal = sum(value, g);
+    // In cents, so that an expense stored beyond the range (marked on its line) adds nothing.
+    auto& dayTotal = sum(report::StoredCentsOf("VALOR"), g);
     auto& gf = g.footer(9);
     gf.hline(xValue - 20, 1, 60);
     gf.text(xHist, 3, "TOTAL DO DIA").bold();
-    gf.total(xValue, 3, 40, dayTotal).mask("#,##0.00").right().bold();
+    gf.value(xValue, 3, 40, [&dayTotal](const report::Row&) { return dayTotal.value() / 100.0; })
+        .mask("#,##0.00").right().bold();
 
-    auto& grand = sum(value);
+    auto& grand = sum(report::StoredCentsOf("VALOR"));
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(xHist, 3, "TOTAL GERAL").bold();
-    s.total(xValue, 3, 40, grand).mask("#,##0.00").right().bold();
+    s.value(xValue, 3, 40, [&grand](const report::Row&) { return grand.value() / 100.0; })
+        .mask("#,##0.00").right().bold();
 }

@@ -33,8 +33,9 @@ TFormFicCliQui::TFormFicCliQui(const std::vector<movement::Line>& lines, const C
     d.field(xCaixa, 0, 14, "UNIDADE");
     d.field(xData, 0, 18, "DATA");
     d.field(xProd, 0, 80, "NOME");
-    d.value(xVal, 0, 24, [](const report::Row& r) { return FormatFloatPadded("##,##0.00", 12, r.num("CUSTO")); })
-        .right();
+    d.value(xVal, 0, 24, [](const report::Row& r) {
+         return StoredAmount(r.num("CUSTO")) ? FormatFloatPadded("##,##0.00", 12, r.num("CUSTO")) : OutOfRangeMark();
+     }).right();
     d.value(xSai, 0, 24, [](const report::Row& r) { return FormatFloatPadded("##,##0.0", 12, r.num("SAI")); })
         .right();
     d.value(xSal, 0, w - xSal, [](const report::Row& r) {

@@ -1,5 +1,7 @@
 #include "clients/UnitVenDiaQui.h"
 
+#include "core/report/StoredAmounts.h"
+
 TFormVenDiaQui::TFormVenDiaQui(std::shared_ptr<const report::RowSource> rows, const CompanyHeading& company)
 {
     setPage(report::PageSize::Letter, report::Orientation::Portrait, {10, 10, 10, 10});
@@ -24,11 +26,13 @@ TFormVenDiaQui::TFormVenDiaQui(std::shared_ptr<const report::RowSource> rows, co
     d.field(0, 0, 22, "NOTA");
     d.field(xDate, 0, 22, "DATA");
     d.field(xClient, 0, 100, "CLIENTE");
-    d.field(xValue, 0, 35, "VALOR").mask("0.00").padded(10).right();
+    d.value(xValue, 0, 35, report::StoredAmountOf("VALOR")).mask("0.00").padded(10).right();
 
-    auto& total = sum([](const report::Row& r) { return r.num("VALOR"); });
+    // In cents, so that a sale stored beyond the range (marked on its line) adds nothing.
+    auto& total = sum(report::StoredCentsOf("VALOR"));
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(xClient, 3, "Total").bold();
-    s.total(xValue, 3, 35, total).mask("0.00").padded(10).right().bold();
+    s.value(xValue, 3, 35, [&total](const report::Row&) { return total.value() / 100.0; })
+        .mask("0.00").padded(10).right().bold();
 }

@@ -8,6 +8,7 @@
 #include "clients/UnitVenDiaQui.h"
 #include "core/data/Paths.h"
 #include "core/report/ReportOutput.h"
+#include "core/text/Money.h"
 #include "tests/clients_listings/ListingsSeed.h"
 
 #include <QFile>
@@ -22,6 +23,16 @@ QStringList Column(const report::RowSource& rows, const QString& field)
     QStringList out;
     for (int i = 0; i < rows.rowCount(); ++i)
         out << rows.value(i, field).toString();
+    return out;
+}
+
+// The text lines holding `label`, in print order.
+QStringList LinesWith(const QString& text, const QString& label)
+{
+    QStringList out;
+    for (const QString& line : text.split('\n'))
+        if (line.contains(label))
+            out << line.simplified();
     return out;
 }
 
@@ -224,4 +235,29 @@ TEST_F(Listings, DailySalesOfOneCashRegisterWithTheirTotal)
             EXPECT_TRUE(text.contains(c.total)) << c.cash << "\n" << text.toStdString();
         }
     }
+}
+
+// A sale or an expense an older installation stored beyond the range prints marked on its
+// line and is left out of every total; the rows beside it still print and add up.
+TEST_F(Listings, AmountStoredBeyondTheRangeIsMarkedAndLeftOutOfTheTotals)
+{
+    addSale(20, 14, "ANA", 1e12);
+    addSale(21, 14, "CARLA", 45);
+    TFormVenDiaQui sales(dailysales::SalesRows("14"), {"SALAO BELA", "RUA X", "SALVADOR", "BA", "00.000"});
+    addExpense(9, "LUZ", 20);
+    addExpense(10, "DANIFICADA", 1e12);
+    addExpense(10, "AGUA", 30);
+    TFormDespQui expenses(listings::ExpenseRows(9, 10), "SALAO BELA", listings::ExpensePeriodText("9", "10"));
+
+    const QString salesText = report::RenderText(sales);
+    EXPECT_EQ(LinesWith(salesText, OutOfRangeMark()).size(), 1) << salesText.toStdString();
+    EXPECT_TRUE(LinesWith(salesText, OutOfRangeMark()).value(0).startsWith("20 ")) << salesText.toStdString();
+    EXPECT_EQ(LinesWith(salesText, "Total"), QStringList{"Total 45,00"}) << salesText.toStdString();
+
+    const QString expenseText = report::RenderText(expenses);
+    EXPECT_EQ(LinesWith(expenseText, OutOfRangeMark()).size(), 1) << expenseText.toStdString();
+    EXPECT_TRUE(LinesWith(expenseText, OutOfRangeMark()).value(0).contains("DANIFICADA")) << expenseText.toStdString();
+    EXPECT_EQ(LinesWith(expenseText, "TOTAL DO DIA"), (QStringList{"TOTAL DO DIA 20,00", "TOTAL DO DIA 30,00"}))
+        << expenseText.toStdString();
+    EXPECT_EQ(LinesWith(expenseText, "TOTAL GERAL"), QStringList{"TOTAL GERAL 50,00"}) << expenseText.toStdString();
 }
