@@ -4,6 +4,9 @@
 #include "clients/ClientReturns.h"
 #include "clients/ClientStatement.h"
 #include "clients/StoppedClients.h"
+#include "clients/UnitFicCliQui.h"
+#include "core/report/ReportOutput.h"
+#include "core/text/Money.h"
 #include "support/RowStrings.h"
 #include "tests/clients_history/HistorySeed.h"
 
@@ -184,6 +187,32 @@ TEST_F(HistoryLogic, MovementByClientAnalyticAndSynthetic)
     r.product = "0";
     r.lastCash = "dois";  // either not a whole number: both 0
     EXPECT_TRUE(movement::Build(r).empty());
+}
+
+// A sale exit an older installation stored beyond the range: its value and its balance print
+// marked, and the total is the other lines' alone.
+TEST_F(HistoryLogic, MovementStoredBeyondTheRangeIsMarkedAndLeftOutOfTheTotal)
+{
+    addProduct("12", "SHAMPOO");
+    addProduct("3", "DANIFICADO");
+    addExit(9, "12", d(1, 3), 2, 25, 1);
+    addExit(9, "3", d(2, 3), 1, 1e12, 1);
+    const auto lines = movement::Build({9, "1", "1", true, "0"});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(movement::Total(lines), 50);
+
+    TFormFicCliQui layout(lines, {"SALAO BELA", "RUA X", "SALVADOR", "BA", "00.000"});
+    const QString text = report::RenderText(layout);
+    QString damaged, total;
+    for (const QString& line : text.split('\n')) {
+        if (line.contains("DANIFICADO"))
+            damaged = line;
+        if (line.contains("Total"))
+            total = line.simplified();
+    }
+    EXPECT_EQ(damaged.count(OutOfRangeMark()), 2) << text.toStdString();  // "Valor" and "Saldo"
+    EXPECT_FALSE(text.contains("1.000.000.000.000")) << text.toStdString();
+    EXPECT_EQ(total, "Total 50,00") << text.toStdString();
 }
 
 TEST_F(HistoryLogic, AnalyticKeepsTwelveMovementsInTheirOrder)
