@@ -4,15 +4,28 @@
 #include "core/text/Dates.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace returns {
+
+bool ReturnDateAccepted(const QString& typed)
+{
+    const bool blank = std::all_of(typed.cbegin(), typed.cend(),
+                                   [](QChar c) { return c == u'/' || c == u'_' || c.isSpace(); });
+    return blank || ParseDate(typed).isValid();
+}
+
+QString BadReturnDateMessage(const QString& typed)
+{
+    return "Retornar em: '" + typed + "' não é uma data válida";
+}
 
 bool Schedule(const Request& r)
 {
     const QDate day = ParseDate(r.serviceDate);
     bool ok = false;
     const int client = r.clientCode.trimmed().toInt(&ok);
-    if (!day.isValid() || !ok)
+    if (!day.isValid() || !ok || !ReturnDateAccepted(r.returnDate))
         return false;
     const QDate back = ParseDate(r.returnDate);
     RunInTransaction([&] {

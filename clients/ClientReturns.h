@@ -21,9 +21,17 @@ struct Request {
     QString observation;
 };
 
-// Writes the return. False when the service date or the client code does not convert
-// (nothing written). Texts longer than their columns are kept to the column's size.
-// Throws DatabaseError (nothing written).
+// True when the typed return date reads as a date or was left blank (the mask's separators
+// alone). A date typed wrong is refused rather than stored as a return without a date, which
+// no list, label or e-mail of returns would ever show.
+bool ReturnDateAccepted(const QString& typed);
+
+// The refusal of a return date that does not read, naming the field.
+QString BadReturnDateMessage(const QString& typed);
+
+// Writes the return. False when the service date, the client code or a typed return date
+// does not convert (nothing written). Texts longer than their columns are kept to the
+// column's size. Throws DatabaseError (nothing written).
 bool Schedule(const Request& r);
 
 // One return as the list prints it; the client's data are blank when the client is no

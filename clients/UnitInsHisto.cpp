@@ -90,6 +90,11 @@ void TFormInsHisto::BitBtn1Click()
     returns::Request r = m_shown;
     r.returnDate = MaskEdit1->text();
     r.observation = Edit1->text();
+    if (!returns::ReturnDateAccepted(r.returnDate)) {
+        ShowMessageForm("ATENÇÃO", returns::BadReturnDateMessage(r.returnDate), "1", "", this);
+        MaskEdit1->setFocus();
+        return;
+    }
     bool saved = false;
     try {
         saved = returns::Schedule(r);

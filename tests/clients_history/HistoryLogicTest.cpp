@@ -67,11 +67,14 @@ TEST_F(HistoryLogic, ReturnIsWrittenOnlyWhenServiceDateAndClientConvert)
     ASSERT_TRUE(returns::Schedule(r));
     r.returnDate = "  /  /  ";
     ASSERT_TRUE(returns::Schedule(r));
-    returns::Request badDate = r, badClient = r;
+    returns::Request badDate = r, badClient = r, badReturn = r, partReturn = r;
     badDate.serviceDate = "32/13/26";
     badClient.clientCode = "CINCO";
-    EXPECT_FALSE(returns::Schedule(badDate));
-    EXPECT_FALSE(returns::Schedule(badClient));
+    badReturn.returnDate = "31/02/25";  // typed wrong: refused, not kept as a return without a date
+    partReturn.returnDate = "12/  /  ";
+    for (const returns::Request& bad : {badDate, badClient, badReturn, partReturn})
+        EXPECT_FALSE(returns::Schedule(bad)) << bad.serviceDate.toStdString() << " " << bad.returnDate.toStdString();
+    EXPECT_EQ(returns::BadReturnDateMessage("31/02/25"), "Retornar em: '31/02/25' não é uma data válida");
     EXPECT_EQ(testdb::RowStrings("SELECT DATA, VALIDADE, SERVICO, FUNCIONARIO, OBS1, CLIENTE FROM HISTORICO ORDER BY ID"),
               (testdb::RowList{"2026-03-10|2026-04-10|CORTE E ESCOVA PROGRESSIVA COM|BIA|TRAZER FOTO|5",
                                "2026-03-10|null|CORTE E ESCOVA PROGRESSIVA COM|BIA|TRAZER FOTO|5"}));

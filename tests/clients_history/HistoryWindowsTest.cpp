@@ -237,3 +237,25 @@ TEST_F(HistoryWindows, ReturnWindowKeepsItsFieldsWhenTheSaveFails)
     EXPECT_EQ(child<QLineEdit>(&w, "Edit1")->text(), "LIGAR ANTES");
     EXPECT_EQ(testdb::RowStrings("SELECT COUNT(*) FROM HISTORICO"), (testdb::RowList{"0"}));
 }
+
+TEST_F(HistoryWindows, ReturnWindowRefusesAReturnDateThatDoesNotReadButSavesABlankOne)
+{
+    ScopedMessageAnswerer answers;
+    TFormInsHisto w({"01/03/26", "CORTE", "BIA", "7", {}, {}}, "MARIA SOUZA");
+    wintest::showActive(&w);
+    typeInto(&w, "MaskEdit1", "310225");
+    typeInto(&w, "Edit1", "LIGAR ANTES");
+    wintest::click(&w, "BitBtn1");
+    EXPECT_EQ(answers.texts(), QStringList{returns::BadReturnDateMessage("31/02/25")});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(child<QLineEdit>(&w, "MaskEdit1")->text(), "31/02/25");
+    EXPECT_EQ(child<QLineEdit>(&w, "Edit1")->text(), "LIGAR ANTES");
+    EXPECT_EQ(testdb::RowStrings("SELECT COUNT(*) FROM HISTORICO"), (testdb::RowList{"0"}));
+
+    // Left blank, the return is kept without a date.
+    child<QLineEdit>(&w, "MaskEdit1")->clear();
+    wintest::click(&w, "BitBtn1");
+    EXPECT_EQ(answers.texts().size(), 1);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(testdb::RowStrings("SELECT VALIDADE, OBS1 FROM HISTORICO"), (testdb::RowList{"null|LIGAR ANTES"}));
+}
