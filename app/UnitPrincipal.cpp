@@ -353,6 +353,12 @@ void TFormPrincipal::relogin()
         return;
     }
     s.CurrentUserMaster = who.master;
+    // Whoever signed in is the operator from now on, in the status bar and in what records
+    // who did what (the client file's last change), as their rights are.
+    if (!who.userName.trimmed().isEmpty()) {
+        s.CurrentUserName = who.userName;
+        m_statusText->setText(StatusBarText(s.CompanyName, s.CurrentUserName));
+    }
     if (s.CurrentUserMaster != "S")
         ShowMessageForm(kTitle, kAccessRefusedText, "1", "", this);
 }

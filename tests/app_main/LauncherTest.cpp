@@ -294,13 +294,13 @@ TEST_F(LauncherTest, BackupNoticeReloginAndAFailingWindow)
         EXPECT_EQ(messages.calls()[0].mode, "1");
     }
     {
-        // Logging in again as an employee: the master flag follows, the name stays, and
-        // the refusal is told.
+        // Logging in again as an employee: the master flag and the name follow, and the
+        // refusal is told.
         rig.loginAnswer = {"JOSE", "N"};
         ScopedMessageAnswerer messages;
         w.RunLauncher("ActRelogin");
         EXPECT_EQ(rig.loginCalls, 1);
-        EXPECT_EQ(Session().CurrentUserName, "MARIA");
+        EXPECT_EQ(Session().CurrentUserName, "JOSE");
         EXPECT_EQ(Session().CurrentUserMaster, "N");
         EXPECT_EQ(messages.texts(), QStringList({kAccessRefusedText}));
     }

@@ -1,10 +1,12 @@
 #include "MainWindowSupport.h"
+#include "clients/UnitCliente.h"
 #include "core/data/SettingsFile.h"
 #include "core/data/Sql.h"
 #include "core/ui/AppKeyHandler.h"
 #include "core/ui/UnitCalender.h"
 #include "core/ui/uMensagem.h"
 #include "support/TestDatabase.h"
+#include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -82,6 +84,41 @@ TEST_F(MainWindowTest, ManagerGetsTheMaximisedWindowAndTheReminderOnClose)
               "Faça backup do sistema regularmente\r\nUtilize o aplicativo instalado junto com o programa");
     EXPECT_EQ(messages.calls()[0].mode, "1");
     ExecSql("UPDATE EMPRESA SET SCL1 = 0, SCL2 = 0");
+}
+
+// Whoever signs in again is the operator from then on: the status bar names them and the
+// next client confirmed records them, whichever way the rights went.
+TEST_F(MainWindowTest, ReloginAsAnotherUserNamesThemInTheStatusBarAndTheClientFile)
+{
+    testdb::ClearTables({"CLIENTES"});
+    ExecSql("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (NEXT VALUE FOR CLIENTES, 3, 'BEATRIZ LIMA')");
+    rig.loginAnswer = {"ANA", "S"};
+    Session().CompanyName = "VARAR BELA";
+    TFormPrincipal& w = rig.make();
+    ScopedMessageAnswerer messages;
+    ASSERT_EQ(w.Startup(), AfterLogin::MainWindow);
+    w.ShowMain();
+    EXPECT_EQ(w.statusText()->text(), "|   VARAR BELA   |   Operador: ANA   |  |");
+
+    const struct {
+        const char* name;
+        const char* master;
+    } logins[] = {{"CLARA", "N"}, {"ANA", "S"}};
+    for (const auto& who : logins) {
+        rig.loginAnswer = {who.name, who.master};
+        w.RunLauncher("ActRelogin");
+        EXPECT_EQ(Session().CurrentUserMaster, who.master);
+        EXPECT_EQ(w.statusText()->text(), QString("|   VARAR BELA   |   Operador: %1   |  |").arg(who.name));
+
+        TFormCliente clients;
+        wintest::showActive(&clients);
+        clients.SpeedButtonColor14Click();
+        EXPECT_EQ(ScalarSql("SELECT OPERADOR FROM CLIENTES WHERE CODIGO = 3").toString(), who.name);
+    }
+    // The employee's sign-in was refused the manager's operations, as before.
+    EXPECT_EQ(messages.texts(), QStringList({kAccessRefusedText}));
+    w.close();
+    testdb::ClearTables({"CLIENTES"});
 }
 
 TEST_F(MainWindowTest, NobodyLoggedInEndsWithoutShowing)
