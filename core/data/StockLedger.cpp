@@ -1,5 +1,10 @@
 #include "core/data/StockLedger.h"
 
+#include "core/text/ConversionError.h"
+#include "core/text/DecimalDigits.h"
+#include "core/text/Money.h"
+
+#include <cmath>
 
 namespace stockledger {
 
@@ -10,11 +15,20 @@ double Number(const QVariant& v)
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
 }
 
+// Read under the row's lock and written back in the same transaction, so a movement made
+// at the same moment on another workstation waits for this one (or fails it, and it is run
+// again) instead of being lost.
 void MoveStock(int productId, double delta, QSqlDatabase db)
 {
     if (productId == 0 || delta == 0)
         return;
-    ExecCached("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + ? WHERE ID = ?", {delta, productId}, db);
+    QSqlQuery& q = ExecCached("SELECT ESTGERAL FROM PRODUTOS WHERE ID = ? WITH LOCK", {productId}, db);
+    if (!q.next()) {
+        ThrowIfFetchFailed(q);
+        return; // deleted meanwhile: the row alone, as for a code not on file
+    }
+    const double stock = StockAfter(Number(q.value(0)), delta);
+    ExecCached("UPDATE PRODUTOS SET ESTGERAL = ? WHERE ID = ?", {stock, productId}, db);
 }
 
 // Two texts for every row, empty values bound as NULL: the statement is prepared once per
@@ -38,6 +52,18 @@ void InsertRow(const Movement& m, QSqlDatabase db)
 }
 
 } // namespace
+
+double StockAfter(double stock, double delta)
+{
+    using namespace text_detail;
+    double result = 0;
+    if (!std::isfinite(stock) || !std::isfinite(delta) ||
+        !DecimalToDouble(RoundDecimal(AddDecimal(DecimalFromDouble(stock), DecimalFromDouble(delta)), kStockDecimals),
+                         &result) ||
+        !InMoneyRange(result))
+        throw ConversionError(OutOfRangeMessage().toStdString());
+    return result;
+}
 
 double Movement::stockDelta() const
 {

@@ -1,5 +1,6 @@
 #include "CloseFixture.h"
 
+#include "core/text/Money.h"
 #include "sales/ComandaClose.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,30 @@ TEST_F(CloseTest, EmptyTotalLongCodesAndMissingComanda)
     const CloseResult r = CloseComanda(request({{{1, "10"}, {2, ""}, {3, ""}}}));
     EXPECT_EQ(r.status, CloseResult::Status::NotFound);
     EXPECT_FALSE(r.message.isEmpty());
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// The close stores each product's stock to its three decimals, a composition's items too,
+// and refuses a sale that would take a stock beyond the range, writing nothing.
+TEST_F(CloseTest, StockIsStoredToItsDecimalsAndKeptWithinTheRange)
+{
+    AddProduct("P4", 0.3, 0);
+    AddProduct("P5", 1000.1, 0);
+    AddKit("K3", 0, {{"P4", 0.1}});
+    std::vector<Line> lines(10, Line{"P5", "ESMALTE", 0.1, 0, 5});
+    lines.insert(lines.end(), 3, Line{"*K3", "KIT", 1, 0, 5});
+    AddComanda(12, 5, 7, 0, lines);
+    ASSERT_EQ(CloseComanda(request({{{1, ""}, {2, ""}, {3, ""}}})).status, CloseResult::Status::Closed);
+    EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = 'P5'").toDouble(), 999.1);
+    EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = 'P4'").toDouble(), 0.0);
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE ESTGERAL < 0").toInt(), 0);
+
+    ExecSql("UPDATE PRODUTOS SET ESTGERAL = -99999999999.99 WHERE CODIGO = 'P3'");
+    AddComanda(12, 5, 7, 0, {{"P1", "CORTE", 1, 0, 5}, {"P3", "ESCOVA", 1, 0, 5}});
+    const RowList before = Snapshot();
+    const CloseResult r = CloseComanda(request({{{1, ""}, {2, ""}, {3, ""}}}));
+    EXPECT_EQ(r.status, CloseResult::Status::Refused);
+    EXPECT_EQ(r.message, OutOfRangeMessage());
     EXPECT_EQ(Snapshot(), before);
 }
 

@@ -1,9 +1,13 @@
 #include "StockFixture.h"
 
+#include "core/text/Money.h"
 #include "stock/StockMovement.h"
 #include "support/RowStrings.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace stockmove;
 using testdb::RowStrings;
@@ -101,6 +105,84 @@ TEST_F(ManualMovementTest, TheEditorCountsAChangedRowOnce)
         EXPECT_EQ(stockfx::Stock("A1"), 1);
         EXPECT_EQ(RowStrings("SELECT ENTRADA, SAIDA FROM ESTFIC"), testdb::RowList{"null|4.000"});
     }
+}
+
+// Stock is stored to the three decimals it is shown with, whichever writer moves it: sums
+// of binary fractions would otherwise leave 999,0999999999998 or a negative 0.
+TEST_F(ManualMovementTest, StockIsStoredToItsThreeDecimals)
+{
+    struct Case {
+        const char* what;
+        double start;
+        std::vector<std::pair<QString, QString>> moves; // movement code, quantity
+        double stored;
+    };
+    const Case cases[] = {
+        {"ten exits of 0,1 from 1.000,1", 1000.1, std::vector<std::pair<QString, QString>>(10, {"0", "0,1"}), 999.1},
+        {"three exits of 0,1 from 0,3", 0.3, {{"0", "0,1"}, {"0", "0.1"}, {"0", "0,1"}}, 0.0},
+        {"2,1 and three 0,3 from 5", 5, {{"0", "2,1"}, {"0", "0,3"}, {"0", "0,3"}, {"0", "0,3"}}, 2.0},
+        {"entries of 0,1 and 0,2 on 0", 0, {{"1", "0,1"}, {"1", "0,2"}}, 0.3},
+    };
+    for (const Case& c : cases) {
+        stockfx::Reset();
+        stockfx::AddProduct("A1", "ESMALTE", c.start);
+        for (const auto& [code, quantity] : c.moves)
+            BookManualMovement(movement(code, quantity));
+        // Compared as stored, to the last bit.
+        EXPECT_EQ(stockfx::Stock("A1"), c.stored)
+            << c.what << ": " << QString::number(stockfx::Stock("A1"), 'g', 17).toStdString();
+    }
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE ESTGERAL < 0").toInt(), 0);
+
+    // The entry editor moves by a difference, stored the same way: 0,3 less an exit changed
+    // from 0 to 0,1 is 0,2.
+    stockfx::Reset();
+    stockfx::AddProduct("A1", "ESMALTE", 0.3);
+    BookManualMovement(movement("0", "0"));
+    SaveMovementEdit(ProductMovements("A1").at(0).id, "10/03/26", "", "", "0,1");
+    EXPECT_EQ(stockfx::Stock("A1"), 0.2);
+}
+
+// A stock beyond +-99.999.999.999,99 is refused with the range message by every writer, and
+// nothing of the movement is written.
+TEST_F(ManualMovementTest, AStockBeyondTheRangeIsRefused)
+{
+    const struct {
+        double start;
+        QString code, quantity;
+    } cases[] = {
+        {99999999999.99, "1", "2147483648"},
+        {99999999999.99, "1", "0,01"},
+        {-99999999999.99, "0", "0,01"},
+        {-1, "0", "99.999.999.999,99"},
+    };
+    for (const auto& c : cases) {
+        stockfx::Reset();
+        stockfx::AddProduct("A1", "ESMALTE", c.start, 0, 2, 9.5);
+        try {
+            BookManualMovement(movement(c.code, c.quantity, "12,90"));
+            ADD_FAILURE() << "booked " << c.quantity.toStdString();
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), OutOfRangeMessage()) << c.quantity.toStdString();
+        }
+        EXPECT_EQ(stockfx::Stock("A1"), c.start);
+        EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC").toInt(), 0);
+        EXPECT_EQ(RowStrings("SELECT VALOR FROM PRODUTOS"), testdb::RowList{"9.500"}) << "the price stays too";
+    }
+    // The edge itself is booked.
+    stockfx::Reset();
+    stockfx::AddProduct("A1", "ESMALTE", 99999999999.0);
+    BookManualMovement(movement("1", "0,99"));
+    EXPECT_EQ(stockfx::Stock("A1"), 99999999999.99);
+
+    // The editor: an entry raised so far that the stock would leave the range.
+    stockfx::Reset();
+    stockfx::AddProduct("A1", "ESMALTE", 99999999990.0);
+    BookManualMovement(movement("1", "5"));
+    const int id = ProductMovements("A1").at(0).id;
+    EXPECT_THROW(SaveMovementEdit(id, "10/03/26", "", "50", ""), std::exception);
+    EXPECT_EQ(stockfx::Stock("A1"), 99999999995.0);
+    EXPECT_EQ(RowStrings("SELECT ENTRADA FROM ESTFIC"), testdb::RowList{"5.000"});
 }
 
 TEST_F(ManualMovementTest, ProductAndSupplierLookups)
