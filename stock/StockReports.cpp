@@ -18,8 +18,15 @@ Period ReadPeriod(const QString& firstText, const QString& lastText)
 
 std::shared_ptr<report::QueryRows> MinimumStockRows(std::optional<int> group, QSqlDatabase db)
 {
+    // Stock and minimum are compared as the program shows them, to three decimals: a stock an
+    // older workstation left at 2 + 4e-16 is at its minimum of 2 like one stored as 2. ROUND
+    // works within 64-bit integers once scaled, so a figure beyond that is compared as it is.
+    const auto shown = [](const QString& column) {
+        return QStringLiteral("CASE WHEN ABS(%1) < 1E15 THEN ROUND(%1, 3) ELSE %1 END").arg(column);
+    };
     QString sql = "SELECT CODIGO, NOME, ESTGERAL, ENTRADA, CUSTO, MINIMO, ESTOQUE, CLASSE, FORNECEDOR, VALOR, "
-                  "IMPFISCAL, UNIDADE FROM PRODUTOS WHERE ESTGERAL <= MINIMO";
+                  "IMPFISCAL, UNIDADE FROM PRODUTOS WHERE " +
+                  shown("ESTGERAL") + " <= " + shown("MINIMO");
     QVariantList params;
     if (group) {
         sql += " AND CLASSE = ?";

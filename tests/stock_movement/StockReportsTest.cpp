@@ -1,6 +1,7 @@
 #include "StockFixture.h"
 
 #include "core/report/ReportOutput.h"
+#include "stock/StockMovement.h"
 #include "stock/StockReports.h"
 #include "stock/UnitEntQui.h"
 #include "stock/UnitFicQui.h"
@@ -40,6 +41,21 @@ TEST_F(StockReportsTest, MinimumStockListsProductsAtOrBelowTheirMinimumByGroup)
     const QString text = report::RenderText(layout);
     EXPECT_TRUE(text.contains("CENTRO DE CUSTO :")) << text.toStdString();
     EXPECT_TRUE(text.contains("BAIXO"));
+}
+
+// The report compares the figures it prints: a stock brought to 2,000 by exits, or one an
+// older workstation left a hair above or below 2, is at its minimum of 2.
+TEST_F(StockReportsTest, MinimumStockComparesTheStockAsShown)
+{
+    stockfx::AddProduct("A", "BAIXADO", 5, 2);
+    for (const char* q : {"2,1", "0,3", "0,3", "0,3"})
+        stockmove::BookManualMovement({"A", "10/03/26", "VENDA", "0", q, ""});
+    stockfx::AddProduct("B", "EXATO", 2, 2);
+    stockfx::AddProduct("C", "RESIDUO ACIMA", 2 + 4.4e-16, 2);
+    stockfx::AddProduct("D", "MINIMO COM RESIDUO", 2.0004, 2.0000000000000004);
+    stockfx::AddProduct("E", "ACIMA", 2.001, 2);
+    stockfx::AddProduct("F", "ENORME", 1e20, 2);
+    EXPECT_EQ(Codes(*MinimumStockRows()), QStringList({"A", "B", "C", "D"}));
 }
 
 TEST_F(StockReportsTest, EntriesAndExitsOfAPeriod)
