@@ -78,7 +78,7 @@ TFormMovEst::TFormMovEst(QWidget* parent) : TThemedForm(parent)
     grid->addWidget(m_supplierName, 7, 3);
 
     grid->addWidget(new QLabel("Estoque Atual", content), 8, 0);
-    m_stock = new QLabel("0.0", content);
+    m_stock = new QLabel(StockText(0), content);
     m_stock->setObjectName("LabelEstoque");
     grid->addWidget(m_stock, 8, 1);
     grid->setColumnStretch(3, 1);
@@ -157,7 +157,9 @@ void TFormMovEst::productEntered()
     showEntryFields(false);
     m_supplier->clear();
     m_supplierName->clear();
-    m_stock->setText("0.0");
+    // The stock of a movement just booked stays in view until another product is typed.
+    if (!m_product->text().trimmed().isEmpty())
+        m_stock->setText(StockText(0));
 }
 
 void TFormMovEst::productLeft()
@@ -261,8 +263,15 @@ void TFormMovEst::SpeedButtonColor14Click()
         ShowMessageForm("ATENÇÃO", "Movimento não gravado.\r\n" + QString::fromStdString(e.what()), "1", "", this);
         return;
     }
+    // The product's stock as the movement left it, so the user sees what was booked.
+    QString stockNow = StockText(0);
+    try {
+        stockNow = StockText(FindProduct(m.productCode).stock);
+    } catch (const DatabaseError&) {
+        // The movement is booked; only the figure shown is missing.
+    }
     showEntryFields(false);
-    m_stock->setText("0.0");
+    m_stock->setText(stockNow);
     for (QLineEdit* e : {m_product, m_quantity, m_price, m_supplier, m_date})
         e->clear();
     m_name->clear();

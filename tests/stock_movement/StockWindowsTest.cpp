@@ -64,6 +64,8 @@ TEST_F(StockWindowsTest, ManualMovementBooksAnEntryAndClearsTheFields)
     EXPECT_EQ(ScalarSql("SELECT HISTORICO FROM ESTFIC").toString(), "COMPRA");
     EXPECT_TRUE(child<QLineEdit>(&f, "Edit1")->text().isEmpty());
     EXPECT_FALSE(child<QLineEdit>(&f, "Edit5")->isVisible());
+    // The stock the movement left, in the window's own figures.
+    EXPECT_EQ(child<QLabel>(&f, "LabelEstoque")->text(), "15,000");
 
     // An exit without a date is booked without one, as described; a date that does not
     // read is refused with a message and books nothing.
@@ -80,6 +82,14 @@ TEST_F(StockWindowsTest, ManualMovementBooksAnEntryAndClearsTheFields)
     ASSERT_EQ(answers.calls().size(), 1u);
     EXPECT_EQ(answers.calls()[0].text, "Data inválida");
     EXPECT_EQ(stockfx::Stock("A1"), 13);
+
+    type(&f, "Edit1", "A1");
+    type(&f, "MaskEdit1", "100326");
+    type(&f, "Edit3", "1");
+    type(&f, "Edit4", "987,1");
+    click(&f, "SpeedButtonColor14");
+    EXPECT_EQ(answers.calls().size(), 1u);
+    EXPECT_EQ(child<QLabel>(&f, "LabelEstoque")->text(), "1.000,100");
 }
 
 TEST_F(StockWindowsTest, EntryEditorCountsOnlyAfterAlterarAndTheGridDiscardsAnEdit)
