@@ -150,7 +150,6 @@ TFormCadDupX::TFormCadDupX(QWidget* parent)
     connect(localizar, &QAbstractButton::clicked, this, &TFormCadDupX::SpeedButtonColor15Click);
     connect(findSupplier, &QToolButton::clicked, this, &TFormCadDupX::SpeedButton2Click);
     connect(clearPaid, &QToolButton::clicked, this, &TFormCadDupX::SpeedButton5Click);
-    connect(Edit2, &QLineEdit::textEdited, this, [this] { Edit3->setReadOnly(false); });
     connect(ComboBox1, &QComboBox::activated, this, [this] {
         Edit7->setText(ComboBox1->currentText().left(3));
         Edit7->setFocus();
@@ -207,17 +206,15 @@ void TFormCadDupX::showFields(const payables::Fields& f)
     Edit8->setText(f.bank);
     Edit4->setText(f.value);
     Edit5->setText(f.interest);
-    Edit3->setReadOnly(false);
     m_clearPaid = false;
 }
 
-// The supplier's name as its file holds it: the title keeps a copy, which a date typed
-// after Enter from the code must not replace, so it stays read-only until another code is
-// typed.
+// The supplier's name as its file holds it; the title keeps a copy, which the user may still
+// change in its field.
 void TFormCadDupX::showFileName(const QString& name)
 {
     Edit3->setText(name);
-    Edit3->setReadOnly(true);
+    m_nameFromFile = true;
 }
 
 void TFormCadDupX::clearFields()
@@ -408,11 +405,18 @@ bool TFormCadDupX::eventFilter(QObject* watched, QEvent* event)
         }
         if (IsEnterKey(key)) {
             if (watched == Edit2) {
-                // The name is reached as it stands, cursor at its end: selected, the date
-                // typed next would replace it.
+                // Leaving the code reads the supplier's name in new mode. A name read from
+                // the file is passed over, so the date typed next lands in its own field and
+                // the name stays as read; otherwise the name is reached as it stands, cursor
+                // at its end (selected, what is typed next would replace it).
+                m_nameFromFile = false;
                 Edit3->setFocus(Qt::OtherFocusReason);
-                Edit3->deselect();
-                Edit3->end(false);
+                if (m_nameFromFile && Edit3->hasFocus()) {
+                    MaskEdit1->setFocus(Qt::TabFocusReason);
+                } else {
+                    Edit3->deselect();
+                    Edit3->end(false);
+                }
                 return true;
             }
             const std::pair<QObject*, QWidget*> chain[] = {

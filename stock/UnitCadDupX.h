@@ -43,6 +43,7 @@ private:
     payables::TitleEditor m_editor;
     bool m_clearPaid = false;   // " Limpa baixa" pressed for the title shown
     QObject* m_entered = nullptr;  // the field that last received the focus
+    bool m_nameFromFile = false;   // the supplier's name was just read from its file
     void showFileName(const QString& name);
     QLineEdit* Edit1 = nullptr;     // title
     QLineEdit* Edit2 = nullptr;     // supplier code

@@ -149,27 +149,26 @@ TEST_F(StockKeyboard, AStockEntryGoesFromTheQuantityToItsPriceAndIsBookedWithEnt
 
 // ---- Payable titles ---------------------------------------------------------------------
 
-TEST_F(Keyboard, PayablesSupplierNameSurvivesTheDateTypedAfterEnter)
+// Enter from the supplier code passes over a name read from the file: the date typed at once
+// lands in the date field, every character of it, and the name stays as read. The name field
+// is still the user's to change.
+TEST_F(Keyboard, PayablesDateTypedAfterEnterFromTheSupplierCodeLandsInTheDate)
 {
     testdb::ClearTables({"PAGARQ", "PAGFIC", "FORNECEDOR"});
     ExecSql("INSERT INTO FORNECEDOR (ID, CODIGO, NOME) VALUES (GEN_ID(FORNECEDOR,1), 5, 'DISTRIBUIDORA BELA')");
     ScopedMessageAnswerer answers({"S"});  // "Cadastra?"
     TFormCadDupX w;
     showActive(&w);
+    auto* name = child<QLineEdit>(&w, "Edit3");
+    auto* issue = child<QLineEdit>(&w, "MaskEdit1");
     typeKeys(&w, "10002-a");
     press(&w, Qt::Key_Return);
     typeKeys(&w, "5");
     press(&w, Qt::Key_Return);
-    auto* name = child<QLineEdit>(&w, "Edit3");
-    ASSERT_TRUE(name->hasFocus());
-    EXPECT_EQ(name->text(), "DISTRIBUIDORA BELA");
-    EXPECT_FALSE(name->hasSelectedText());
-    // The date typed one field too early does not take the supplier's name away.
     typeKeys(&w, "010325");
     EXPECT_EQ(name->text(), "DISTRIBUIDORA BELA");
-    press(&w, Qt::Key_Return);
-    EXPECT_TRUE(child<QLineEdit>(&w, "MaskEdit1")->hasFocus());
-    typeKeys(&w, "010325");
+    EXPECT_FALSE(name->isReadOnly());
+    EXPECT_EQ(issue->text(), "01/03/25");
     for (int i = 0; i < 3; ++i)
         press(&w, Qt::Key_Return);  // due and payment dates, type
     typeKeys(&w, "1");
@@ -182,7 +181,7 @@ TEST_F(Keyboard, PayablesSupplierNameSurvivesTheDateTypedAfterEnter)
     EXPECT_EQ(RowStrings("SELECT DUPLICATA, CODIGO, NOME, EMISSAO, VALOR FROM PAGARQ"),
               RowList({"10002-A|5|DISTRIBUIDORA BELA|2025-03-01|150.000"}));
 
-    // Typing another code gives the name back to the user.
+    // The name read from the file is changed by going back to it.
     typeKeys(&w, "10003-a");
     {
         ScopedMessageAnswerer create({"S"});
@@ -190,17 +189,43 @@ TEST_F(Keyboard, PayablesSupplierNameSurvivesTheDateTypedAfterEnter)
     }
     typeKeys(&w, "5");
     press(&w, Qt::Key_Return);
-    EXPECT_TRUE(name->isReadOnly());
-    auto* code = child<QLineEdit>(&w, "Edit2");
-    code->setFocus();
-    code->selectAll();
-    typeKeys(&w, "9");
-    EXPECT_FALSE(name->isReadOnly());
-    ScopedMessageAnswerer notOnFile;
+    ASSERT_TRUE(issue->hasFocus());
+    press(&w, Qt::Key_Backtab);
+    ASSERT_TRUE(name->hasFocus());
+    name->selectAll();
+    typeKeys(&w, "bela filial");
     press(&w, Qt::Key_Return);
-    EXPECT_EQ(notOnFile.texts(), QStringList({payables::kMsgNoSupplier}));
+    EXPECT_TRUE(issue->hasFocus());
+    typeKeys(&w, "020325");
+    wintest::click(&w, "SpeedButtonColor14");  // "Confirme "
+    EXPECT_EQ(RowStrings("SELECT NOME, EMISSAO FROM PAGARQ WHERE DUPLICATA = '10003-A'"),
+              RowList({"BELA FILIAL|2025-03-02"}));
+
+    // A code not on file: told, the focus back on the code; nothing typed is taken from it.
+    typeKeys(&w, "10004-a");
+    {
+        ScopedMessageAnswerer create({"S"});
+        press(&w, Qt::Key_Return);
+    }
+    auto* code = child<QLineEdit>(&w, "Edit2");
+    typeKeys(&w, "9");
+    {
+        ScopedMessageAnswerer notOnFile;
+        press(&w, Qt::Key_Return);
+        EXPECT_EQ(notOnFile.texts(), QStringList({payables::kMsgNoSupplier}));
+    }
     EXPECT_TRUE(code->hasFocus());
-    EXPECT_FALSE(name->isReadOnly());
+    EXPECT_EQ(code->text(), "9");
+
+    // A title found: leaving the code reads nothing, and Enter reaches the name as it stands.
+    wintest::click(&w, "SpeedButtonColor11");  // "Novo"
+    typeKeys(&w, "10002-a");
+    press(&w, Qt::Key_Return);
+    ASSERT_TRUE(code->hasFocus());
+    press(&w, Qt::Key_Return);
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_FALSE(name->hasSelectedText());
+    EXPECT_EQ(name->cursorPosition(), name->text().size());
 }
 
 // ---- Appointment editor -----------------------------------------------------------------
