@@ -28,6 +28,16 @@ QString instanceLockPath()
 }
 }
 
+TLOGON::ConnectResult ConnectAtStart(TLOGON& logon)
+{
+    return logon.Connect([](const QString& addressLine, ConnectionFailure failure) {
+        InstallTerminationSignals();
+        TFormErro erro(addressLine, ConnectionFailureText(failure), ConnectionFailureAdvice(failure));
+        erro.exec();
+        return erro.connectChosen() ? TLOGON::FailureChoice::ConnectLocal : TLOGON::FailureChoice::Abort;
+    });
+}
+
 int RunProgram(int argc, char** argv)
 {
     PortugueseSystemLocale machine;
@@ -44,12 +54,7 @@ int RunProgram(int argc, char** argv)
     InstallTerminationSignals([&guard] { guard.unlock(); });
 
     TLOGON logon;
-    const TLOGON::ConnectResult r = logon.Connect([](const QString& addressLine, const QString& reason) {
-        InstallTerminationSignals();
-        TFormErro erro(addressLine, reason);
-        erro.exec();
-        return erro.connectChosen() ? TLOGON::FailureChoice::ConnectLocal : TLOGON::FailureChoice::Abort;
-    });
+    const TLOGON::ConnectResult r = ConnectAtStart(logon);
     InstallTerminationSignals();
     if (r.aborted)
         return 1;

@@ -60,6 +60,14 @@ QString ConnectionFailureText(ConnectionFailure failure)
     return QStringLiteral("O banco de dados não pôde ser aberto");
 }
 
+QString ConnectionFailureAdvice(ConnectionFailure failure)
+{
+    // The server answered and refused: the network is fine, the settings' password is not.
+    if (failure == ConnectionFailure::WrongPassword)
+        return QStringLiteral("A senha fica na linha 2 de Varar/conexao.INI: copie a do servidor.");
+    return {};
+}
+
 TLOGON::TLOGON()
 {
     LOGON = this;
@@ -109,9 +117,8 @@ TLOGON::ConnectResult TLOGON::Connect(const FailureHandler& onServerFailure)
     ConnectResult r = ConnectTo(BuildDatabaseName(ServerAddress, s.serverDatabasePath, LocalDatabasePath()));
     if (r.connected || ServerAddress.isEmpty())
         return r;
-    const FailureChoice choice = onServerFailure ? onServerFailure("IP do servidor : " + ServerAddress,
-                                                                   ConnectionFailureText(r.failure))
-                                                 : FailureChoice::Abort;
+    const FailureChoice choice =
+        onServerFailure ? onServerFailure("IP do servidor : " + ServerAddress, r.failure) : FailureChoice::Abort;
     if (choice == FailureChoice::Abort) {
         r.aborted = true;
         return r;

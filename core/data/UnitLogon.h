@@ -15,14 +15,17 @@ ConnectionFailure ClassifyConnectionError(const QString& databaseError);
 
 // The case in the user's words, in Portuguese; empty for None.
 QString ConnectionFailureText(ConnectionFailure failure);
+// What the user can mend for the case, in Portuguese (where the refused password is kept);
+// empty when the connection-failure window's own advice is all there is.
+QString ConnectionFailureAdvice(ConnectionFailure failure);
 
 // The connection data module: the one connection of the program and its shared queries.
 class TLOGON {
 public:
     enum class FailureChoice { Abort, ConnectLocal };
-    // Asked when the server cannot be reached; gets the address line and why, in the user's
-    // words (ConnectionFailureText), to show.
-    using FailureHandler = std::function<FailureChoice(const QString& addressLine, const QString& reason)>;
+    // Asked when the server cannot be reached; gets the address line and why (in the user's
+    // words through ConnectionFailureText and ConnectionFailureAdvice), to show.
+    using FailureHandler = std::function<FailureChoice(const QString& addressLine, ConnectionFailure failure)>;
 
     struct ConnectResult {
         bool connected = false;

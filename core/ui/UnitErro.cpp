@@ -16,7 +16,8 @@ QLabel* line(const QString& text, int pixelSize, QWidget* parent)
 }
 }
 
-TFormErro::TFormErro(const QString& addressLine, const QString& reason, QWidget* parent) : TSalonDialog(parent)
+TFormErro::TFormErro(const QString& addressLine, const QString& reason, const QString& advice, QWidget* parent)
+    : TSalonDialog(parent)
 {
     setObjectName("FormErro");
     setWindowTitle(".: Problema da Conexão :.");
@@ -33,6 +34,11 @@ TFormErro::TFormErro(const QString& addressLine, const QString& reason, QWidget*
     why->setFont(bold);
     why->setVisible(!reason.isEmpty());
     v->addWidget(why);
+    auto* mend = line(advice, 12, this);
+    mend->setObjectName("LabelConserto");
+    mend->setWordWrap(true);
+    mend->setVisible(!advice.isEmpty());
+    v->addWidget(mend);
     auto* address = line(addressLine, 19, this);
     address->setObjectName("LabelIP");
     v->addWidget(address);

@@ -8,8 +8,10 @@ class QLabel;
 class TFormErro : public TSalonDialog {
     Q_OBJECT
 public:
-    // reason: which failure it was, in the user's words, shown under the first line.
-    explicit TFormErro(const QString& addressLine, const QString& reason = QString(), QWidget* parent = nullptr);
+    // reason: which failure it was, in the user's words, shown under the first line; advice:
+    // what to mend for it (where the refused password is kept), shown under the reason.
+    explicit TFormErro(const QString& addressLine, const QString& reason = QString(),
+                       const QString& advice = QString(), QWidget* parent = nullptr);
     bool connectChosen() const { return m_connect; }
 
 private:

@@ -96,9 +96,9 @@ TEST(Connection, FailureWithAddressAsksAndRetriesLocally)
     {
     TLOGON other; // a second module object on the same default connection
     QString shown, reason;
-    auto r = other.Connect([&](const QString& line, const QString& why) {
+    auto r = other.Connect([&](const QString& line, ConnectionFailure why) {
         shown = line;
-        reason = why;
+        reason = ConnectionFailureText(why);
         return TLOGON::FailureChoice::Abort;
     });
     EXPECT_FALSE(r.connected);
@@ -110,7 +110,7 @@ TEST(Connection, FailureWithAddressAsksAndRetriesLocally)
     // "Conectar" tries the local path: here the test database itself.
     QFile::remove(setup);
     ASSERT_TRUE(SettingsFile::writeLines(setup, {"127.0.0.254"}));
-    r = other.Connect([&](const QString&, const QString&) { return TLOGON::FailureChoice::ConnectLocal; });
+    r = other.Connect([&](const QString&, ConnectionFailure) { return TLOGON::FailureChoice::ConnectLocal; });
     EXPECT_TRUE(r.connected) << r.error.toStdString();
     EXPECT_EQ(r.databaseName, LocalDatabasePath());
     QFile::remove(setup);
