@@ -26,8 +26,9 @@ TFormSetupRede::TFormSetupRede(QWidget* parent) : TThemedForm(parent)
     label->setGeometry(12, 26, 90, 24);
     Edit1 = new QLineEdit(box);
     Edit1->setObjectName("Edit1");
-    // The address is written as typed: blanks around it, or a server port after a "/", must
-    // fit. The limit only keeps the line to what a host name can be.
+    // The start-up reads a dotted address, with the server's port after a "/" when it is not
+    // 3050 ("192.168.0.10/3051"); it drops a host name, so "Confirme " refuses one, and writes
+    // the address trimmed. The limit is generous only so that blanks typed around it fit.
     LimitToLength(Edit1, 255);
     Edit1->setGeometry(104, 24, 230, 26);
 

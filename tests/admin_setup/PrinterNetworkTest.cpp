@@ -226,14 +226,33 @@ TEST(NetworkSetupWindow, UntouchedStubIsRefusedATypedAddressIsWrittenAndAsksToEn
     EXPECT_EQ(FileBytes(NetworkSetupFilePath()), QByteArray("127.0.0.25\n"));
 }
 
-// An address with a server port after it ("/3051"), or a host name, is longer than a dotted
-// address: the field takes it whole.
-TEST(NetworkSetupWindow, TakesAnAddressWithItsPortWhole)
+// An address with the server's port after it ("/3051") is longer than a dotted address: the
+// field takes it whole and "Confirme " writes it for the start-up, which connects through that
+// port. A host name, which the start-up would drop, is refused and nothing is written.
+TEST(NetworkSetupWindow, WritesAnAddressWithItsPortAndRefusesAHostName)
 {
+    QFile::remove(NetworkSetupFilePath());
     TFormSetupRede form;
     form.show();
-    form.Edit1->setFocus();
-    form.Edit1->clear();
-    QTest::keyClicks(form.Edit1, "192.168.100.200/3051");
-    EXPECT_EQ(form.Edit1->text(), "192.168.100.200/3051");
+    const auto confirm = [&](const QString& typed) {
+        form.Edit1->setFocus();
+        form.Edit1->clear();
+        QTest::keyClicks(form.Edit1, typed);
+        EXPECT_EQ(form.Edit1->text(), typed);
+        ScopedMessageAnswerer answers({"S"});
+        QTest::mouseClick(form.SpeedButtonColor1, Qt::LeftButton);
+        return answers.calls().size() == 1 ? answers.calls()[0].text : QString();
+    };
+
+    const QString refused = confirm("servidor.local");
+    EXPECT_TRUE(refused.contains("servidor.local")) << refused.toStdString();
+    EXPECT_FALSE(form.restartRequired());
+    EXPECT_FALSE(QFile::exists(NetworkSetupFilePath()));
+
+    EXPECT_EQ(confirm("192.168.100.200/3051"), kSaved);
+    EXPECT_TRUE(form.restartRequired());
+    EXPECT_EQ(FileBytes(NetworkSetupFilePath()), QByteArray("192.168.100.200/3051\n"));
+    EXPECT_EQ(BuildDatabaseName(ResolveServerAddress(NetworkSetupFilePath()), "MORLESTSALAOF26", "local.fdb"),
+              "192.168.100.200/3051:MORLESTSALAOF26");
+    QFile::remove(NetworkSetupFilePath());
 }
