@@ -218,6 +218,8 @@ std::vector<SoldItem> ReadSoldItems(int cashNumber, QSqlDatabase db)
         it.unitValue = q.value(6).toDouble();
         if (const std::optional<Money> total = ProductOf(it.quantity, it.unitValue))
             it.total = *total;
+        else
+            it.outOfRange = true;
         items.push_back(it);
     }
     ThrowIfFetchFailed(q);

@@ -54,6 +54,7 @@ struct SoldItem {
     double quantity = 0;
     double unitValue = 0;
     Money total;   // quantity x unit value, to the cent
+    bool outOfRange = false;  // the product is beyond the range (a row an older installation wrote): total 0
 };
 
 struct CashClosing {

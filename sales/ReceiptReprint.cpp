@@ -57,6 +57,8 @@ SaleReprint ReadSaleReprint(const QString& caixaText, const QString& cupomText, 
         it.name = q.value(5).toString();
         if (const std::optional<Money> total = ProductOf(it.quantity, it.unitValue))
             it.total = *total;
+        else
+            it.outOfRange = true;
         r.total += it.total;
         if (first) {
             r.date = q.value(3).toDate();

@@ -38,6 +38,7 @@ struct SaleItem {
     double quantity = 0;
     double unitValue = 0;
     Money total;   // unit value x quantity, to the cent
+    bool outOfRange = false;  // the product is beyond the range (a row an older installation wrote): total 0
 };
 
 struct SaleReprint {

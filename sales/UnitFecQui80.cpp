@@ -1,5 +1,6 @@
 #include "sales/UnitFecQui80.h"
 
+#include "core/report/StoredAmounts.h"
 #include "core/text/NumberFormat.h"
 
 namespace {
@@ -21,9 +22,11 @@ TFormfecQui80::TFormfecQui80(const cashreport::CashClosing& closing, std::vector
     setFont(QFont("Arial", 9));
     setReportTitle("Movimento do Caixa");
 
+    // A line beyond the range is marked and adds nothing to the total.
     for (const cashreport::SoldItem& it : items)
-        m_items->addRow({it.nfiscal, it.comanda, it.code, it.name, it.professional, it.quantity, it.unitValue,
-                         it.total.toDouble()});
+        m_items->addRow({it.nfiscal, it.comanda, it.code, it.name, it.professional, it.quantity,
+                         report::MarkedAmount(it.unitValue),
+                         it.outOfRange ? QVariant(OutOfRangeMark()) : QVariant(it.total.toDouble())});
     setRows(m_items);
 
     // Every method, those without titles too; then the titles whose code names no method.
@@ -59,14 +62,15 @@ TFormfecQui80::TFormfecQui80(const cashreport::CashClosing& closing, std::vector
     d.field(133, 0, 18, "SAIDA").mask("#,##0.0").padded(8).right();
     d.field(152, 0, 21, "VALOR").mask("#,##0.00").padded(10).right();
     d.field(174, 0, w - 174, "TOTAL").mask("#,##0.00").padded(11).right();
-    auto& itemsTotal = sum([](const report::Row& r) { return r.num("TOTAL"); });
+    auto& itemsTotal = sum(report::StoredCentsOf("TOTAL"));
 
     // The footer of the items, printed once even when no item was sold.
     auto& foot = subList(std::make_shared<report::TableRows>(QStringList{"X"}));
     auto& f = foot.footer(9);
     f.hline(0, 1, w);
     f.text(133, 3, 18, "Total").bold().right();
-    f.total(174, 3, w - 174, itemsTotal).mask("#,##0.00").padded(11).right().bold();
+    f.value(174, 3, w - 174, [&itemsTotal](const report::Row&) { return itemsTotal.value() / 100.0; })
+        .mask("#,##0.00").padded(11).right().bold();
 
     auto& methods = subList(m_methods);
     auto& mh = methods.header(9);

@@ -3,6 +3,7 @@
 #include "core/report/ReportOutput.h"
 #include "core/text/Dates.h"
 #include "core/report/CompanyHeading.h"
+#include "core/report/StoredAmounts.h"
 
 TFormReImpCupom::TFormReImpCupom(QSqlDatabase db)
     : m_db(db), m_rows(std::make_shared<report::TableRows>(QStringList{"CODIGO", "PRODUTO", "QUANT", "VALOR", "TOTAL"}))
@@ -46,12 +47,13 @@ TFormReImpCupom::TFormReImpCupom(QSqlDatabase db)
     d.field(124, 0, 18, "QUANT").right();
     d.field(144, 0, 22, "VALOR").mask("0.00").right();
     d.field(168, 0, w - 168, "TOTAL").mask("0.00").right();
-    auto& total = sum([](const report::Row& r) { return r.num("TOTAL"); });
+    auto& total = sum(report::StoredCentsOf("TOTAL"));
 
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(124, 3, 40, "Total").bold().right();
-    s.total(168, 3, w - 168, total).mask("0.00").right().bold();
+    s.value(168, 3, w - 168, [&total](const report::Row&) { return total.value() / 100.0; })
+        .mask("0.00").right().bold();
 }
 
 void TFormReImpCupom::setCaixa(const QString& caixa)
@@ -92,8 +94,10 @@ bool TFormReImpCupom::loadSale()
         throw report::ReportError("Não foi possível ler a venda.\r\n" + e.text());
     }
     m_rows->clear();
+    // A line beyond the range is marked and adds nothing to the total.
     for (const reprint::SaleItem& it : m_sale.items)
-        m_rows->addRow({it.code, it.name, it.quantity, it.unitValue, it.total.toDouble()});
+        m_rows->addRow({it.code, it.name, it.quantity, report::MarkedAmount(it.unitValue),
+                        it.outOfRange ? QVariant(OutOfRangeMark()) : QVariant(it.total.toDouble())});
     m_data->setText(FormatDate(m_sale.date));
     m_cliente->setText(m_sale.clientName);
     return true;

@@ -59,6 +59,23 @@ TEST_F(FecQui80Test, PdfCarriesItemsMethodsAndEveryTotal)
     }
 }
 
+// An item an older installation stored beyond the range prints marked and is left out of the
+// items' total.
+TEST_F(FecQui80Test, ItemStoredBeyondTheRangeIsMarkedAndLeftOutOfTheTotal)
+{
+    seed::AddExit(12, 102, "9", "P1", "Cli: 7", 5, 1, 1e12);
+    const std::vector<cashreport::SoldItem> items = cashreport::ReadSoldItems(12);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_TRUE(items[3].outOfRange);
+    TFormfecQui80 form(cashreport::ReadCashClosing(12), items, CompanyHeading());
+    const QStringList lines = seed::Squeezed(report::RenderText(form));
+    const QStringList marked = lines.filter(OutOfRangeMark());
+    ASSERT_EQ(marked.size(), 1) << lines.join("\n").toStdString();
+    EXPECT_EQ(marked[0].count(OutOfRangeMark()), 2) << marked[0].toStdString();  // VLR UNIT. and VLR TOTAL
+    EXPECT_TRUE(marked[0].startsWith("102 9 P1 ESCOVA PROGRESSIVA")) << marked[0].toStdString();
+    EXPECT_TRUE(lines.contains("Total 115,50")) << lines.join("\n").toStdString();
+}
+
 TEST_F(FecQui80Test, EmptyRegisterStillPrintsItsTotals)
 {
     const cashreport::CashClosing closing = cashreport::ReadCashClosing(0);

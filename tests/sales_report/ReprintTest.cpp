@@ -84,6 +84,28 @@ TEST_F(ReprintTest, FormPrintsTheSaleAndItsTotalOnEveryPrint)
     EXPECT_EQ(form.dataValue(), "");
 }
 
+// A line an older installation stored beyond the range prints marked and is left out of the
+// sale's total; the other lines still print and add up.
+TEST_F(ReprintTest, LineStoredBeyondTheRangeIsMarkedAndLeftOutOfTheTotal)
+{
+    seed::AddExit(12, 102, "5", "P2", "Cli: 7", 5, 1, 1e12, QDate(2026, 3, 2), 7);
+    const reprint::SaleReprint sale = reprint::ReadSaleReprint("12", "102");
+    ASSERT_EQ(sale.items.size(), 3u);
+    EXPECT_TRUE(sale.items[2].outOfRange);
+    EXPECT_EQ(sale.total, Money::fromCents(2850));
+
+    TFormReImpCupom form;
+    form.setCaixa("12");
+    form.setCupom("102");
+    const QStringList lines = seed::Squeezed(report::RenderText(form));
+    const QStringList marked = lines.filter(OutOfRangeMark());
+    ASSERT_EQ(marked.size(), 1) << lines.join("\n").toStdString();
+    EXPECT_EQ(marked[0].count(OutOfRangeMark()), 2) << marked[0].toStdString();  // VALOR and TOTAL
+    EXPECT_TRUE(marked[0].startsWith("P2 CONDICIONADOR")) << marked[0].toStdString();
+    for (const char* expected : {"P2 CONDICIONADOR 1 18,50 18,50", "Total 28,50"})
+        EXPECT_TRUE(lines.contains(expected)) << expected << "\n" << lines.join("\n").toStdString();
+}
+
 TEST_F(ReprintTest, PickerOpensOnTheLastSaleAndPreviewsTheCurrentOne)
 {
     for (int nota = 101; nota <= 105; ++nota)
