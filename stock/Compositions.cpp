@@ -102,6 +102,11 @@ std::optional<Fields> Load(const QString& code, QSqlDatabase db)
     return f;
 }
 
+QString BadNumberMessage(const QString& start, const QString& typed)
+{
+    return start + typed.trimmed() + "\r\nDigite um número até " + NumberLimitText();
+}
+
 SaveResult Save(bool alter, const Fields& typed, QSqlDatabase db)
 {
     SaveResult r;
@@ -110,11 +115,11 @@ SaveResult Save(bool alter, const Fields& typed, QSqlDatabase db)
     // An empty field is 0; a typed amount that does not read is refused rather than stored
     // as 0, which would sell the composition for nothing.
     if (!typed.price.trimmed().isEmpty() && !TryParseAmount(typed.price, &price)) {
-        r.message = kMsgBadPrice + typed.price.trimmed();
+        r.message = BadNumberMessage(kMsgBadPrice, typed.price);
         return r;
     }
     if (!typed.commission.trimmed().isEmpty() && !TryParseAmount(typed.commission, &commission)) {
-        r.message = kMsgBadCommission + typed.commission.trimmed();
+        r.message = BadNumberMessage(kMsgBadCommission, typed.commission);
         return r;
     }
     r.stored.code = typed.code.trimmed();
@@ -197,11 +202,12 @@ ItemResult AddItem(const QString& compositionCode, const QString& productCode, c
     ItemResult r;
     double quant = 0;
     const TypedNumber typedQuantity = ReadTypedNumber(quantity);
-    if (typedQuantity.status == TypedNumber::Status::OutOfRange) {
-        // Stored, a quantity beyond the range would make every comanda with this
-        // composition fail to close.
+    if (typedQuantity.status == TypedNumber::Status::OutOfRange ||
+        typedQuantity.status == TypedNumber::Status::NotANumber) {
+        // Said like the price: the user corrects what was typed. Stored, a quantity beyond
+        // the range would make every comanda with this composition fail to close.
         r.quantity = quantity;
-        r.message = NumberRefusal(NumberKind::Quantity);
+        r.message = BadNumberMessage(kMsgBadQuantity, quantity);
         return r;
     }
     if (!typedQuantity.read()) {

@@ -23,6 +23,12 @@ inline const QString kMsgProductNotFound = QStringLiteral("Produto não localiad
 inline const QString kMsgFillError = QStringLiteral("Erro no preenchimento");
 inline const QString kMsgBadPrice = QStringLiteral("Valor da composição inválido: ");
 inline const QString kMsgBadCommission = QStringLiteral("Comissão da composição inválida: ");
+inline const QString kMsgBadQuantity = QStringLiteral("Quantidade do item inválida: ");
+
+// A typed number refused: the message's start, the text as typed and the limit as these
+// fields take it back (they turn a typed "." into ",", so it is written without "." between
+// thousands).
+QString BadNumberMessage(const QString& start, const QString& typed);
 
 inline const QString kCreateTitle = QStringLiteral("CADASTRO DE COMPOSIÇÃO");
 inline const QString kAlterTitlePrefix = QStringLiteral("ALTERA COMPOSIÇÃO ");
@@ -71,8 +77,9 @@ struct SaveResult {
     Fields stored;   // the values as written (code trimmed, name cut, numbers read)
 };
 
-// "Confirme ": a price or commission that is not a number counts as 0 ("." or "," as the
-// decimal mark); the code is trimmed; an empty or "0" code and an empty name are refused.
+// "Confirme ": an empty price or commission counts as 0, one that is no number within the
+// range is refused ("." or "," as the decimal mark); the code is trimmed; an empty or "0"
+// code and an empty name are refused.
 // Alter rewrites name, price and commission of the composition with that code; create
 // refuses a code already on file, also when another workstation creates it at the same
 // moment. Throws DatabaseError when the database refuses the write.
@@ -100,8 +107,9 @@ struct ItemResult {
     QString message;
     QString quantity; // what the quantity field shows afterwards
 };
-// "Confirme " of the item form: a quantity that is not a number counts as 0; an empty or
-// "0" code, no product shown, or a quantity of 0 is refused with "Erro no preenchimento".
+// "Confirme " of the item form: a quantity that is no number within the range is refused
+// naming the limit, and the field keeps it; an empty quantity counts as 0; an empty or "0"
+// code, no product shown, or a quantity of 0 is refused with "Erro no preenchimento".
 ItemResult AddItem(const QString& compositionCode, const QString& productCode, const QString& productName,
                    const QString& quantity, QSqlDatabase db = AppDatabase());
 

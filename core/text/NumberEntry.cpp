@@ -25,17 +25,22 @@ TypedNumber ReadTypedNumber(const QString& typed)
     return out;
 }
 
+QString NumberLimitText()
+{
+    return QStringLiteral("99999999999,99");
+}
+
 QString NumberRefusal(NumberKind kind)
 {
     switch (kind) {
     case NumberKind::Quantity:
-        return QStringLiteral("Quantidade inválida: digite um número até 99.999.999.999,99");
+        return "Quantidade inválida: digite um número até " + NumberLimitText();
     case NumberKind::Percentage:
-        return QStringLiteral("Percentual inválido: digite um número até 99.999.999.999,99");
+        return "Percentual inválido: digite um número até " + NumberLimitText();
     case NumberKind::Amount:
         break;
     }
-    return QStringLiteral("Valor inválido: digite um número até 99.999.999.999,99");
+    return "Valor inválido: digite um número até " + NumberLimitText();
 }
 
 std::optional<double> ReadNumberField(const QString& typed, NumberKind kind, std::optional<double> whenEmpty,

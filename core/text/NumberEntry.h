@@ -20,7 +20,12 @@ struct TypedNumber {
 
 TypedNumber ReadTypedNumber(const QString& typed);
 
-// What a field of that kind says when its text is no number within the range.
+// The range's limit as every number field takes it back: a decimal comma and no "." between
+// thousands, since most fields turn a typed "." into "," ("99999999999,99").
+QString NumberLimitText();
+
+// What a field of that kind says when its text is no number within the range; it names the
+// limit as NumberLimitText writes it.
 QString NumberRefusal(NumberKind kind);
 
 // A field's value: the typed number, or `whenEmpty` for an empty text when the field takes

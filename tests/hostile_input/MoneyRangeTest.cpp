@@ -2,8 +2,12 @@
 
 #include "core/text/Dates.h"
 #include "core/text/Money.h"
+#include "core/text/NumberEntry.h"
 #include "core/text/NumberFormat.h"
+#include "core/ui/InputFilters.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -37,6 +41,35 @@ TEST(MoneyRange, EveryTypedAmountIsWithinTheOneRangeOrRefused)
         EXPECT_TRUE(TryParseAmount(e.text, &v)) << e.text.toStdString();
         EXPECT_EQ(Money::fromDouble(v).cents(), e.cents) << e.text.toStdString();
     }
+}
+
+// The limit a range refusal names is taken back as it is written, typed into a field that
+// turns "." into "," (most amount, quantity and percentage fields) or into one that does not.
+TEST(MoneyRange, TheLimitARefusalNamesIsTakenBackWhereItIsTyped)
+{
+    for (const NumberKind kind : {NumberKind::Amount, NumberKind::Quantity, NumberKind::Percentage}) {
+        const QString refusal = NumberRefusal(kind);
+        SCOPED_TRACE(refusal.toStdString());
+        const int at = refusal.lastIndexOf("até ");
+        ASSERT_GE(at, 0);
+        const QString limit = refusal.mid(at + 4);
+        EXPECT_EQ(limit, NumberLimitText());
+        for (const bool pointToComma : {true, false}) {
+            QLineEdit field;
+            if (pointToComma)
+                InstallAmountFilter(&field);
+            QTest::keyClicks(&field, limit);
+            EXPECT_EQ(field.text(), limit);
+            const TypedNumber n = ReadTypedNumber(field.text());
+            ASSERT_TRUE(n.read()) << pointToComma;
+            EXPECT_EQ(Money::fromDouble(n.value).cents(), 9999999999999);
+        }
+    }
+    // Written with "." between thousands, a field that turns "." into "," could not take it.
+    QLineEdit field;
+    InstallAmountFilter(&field);
+    QTest::keyClicks(&field, "99.999.999.999,99");
+    EXPECT_EQ(ReadTypedNumber(field.text()).status, TypedNumber::Status::NotANumber);
 }
 
 TEST(MoneyRange, ALineThatOverflowsIsNeverWorthZero)

@@ -156,13 +156,13 @@ TEST_F(CompositionsTest, NumbersAndNameAsStored)
     const struct {
         QString price, commission, message;
     } refused[] = {
-        {"abc", "5", cp::kMsgBadPrice + "abc"},
-        {"1.234.5", "5", cp::kMsgBadPrice + "1.234.5"},
-        {"10", "x%", cp::kMsgBadCommission + "x%"},
+        {"abc", "5", cp::kMsgBadPrice + "abc\r\nDigite um número até 99999999999,99"},
+        {"1.234.5", "5", cp::kMsgBadPrice + "1.234.5\r\nDigite um número até 99999999999,99"},
+        {"10", " x% ", cp::kMsgBadCommission + "x%\r\nDigite um número até 99999999999,99"},
         // Beyond the one range: stored, they would fail every comanda or commission report.
-        {"1e308", "5", cp::kMsgBadPrice + "1e308"},
-        {"100.000.000.000,00", "5", cp::kMsgBadPrice + "100.000.000.000,00"},
-        {"10", "1e20", cp::kMsgBadCommission + "1e20"},
+        {"1e308", "5", cp::BadNumberMessage(cp::kMsgBadPrice, "1e308")},
+        {"100.000.000.000,00", "5", cp::BadNumberMessage(cp::kMsgBadPrice, "100.000.000.000,00")},
+        {"10", "1e20", cp::BadNumberMessage(cp::kMsgBadCommission, "1e20")},
     };
     for (const auto& c : refused) {
         const cp::SaveResult r = create("BAD", "X", c.price, c.commission);
@@ -251,34 +251,35 @@ TEST_F(CompositionsTest, ProductCodeOfAnItem)
 
 TEST_F(CompositionsTest, ItemRefusals)
 {
+    const QString badQuantity = cp::kMsgBadQuantity + "%1\r\nDigite um número até 99999999999,99";
     struct Case {
         QString code, name, quantity;
         bool saved;
         QString shownQuantity;
+        QString message;
     };
     const Case cases[] = {
-        {"10", "SHAMPOO", "0", false, "0"},
-        {"10", "SHAMPOO", " 0 ", false, " 0 "},
-        {"10", "SHAMPOO", "0,00", false, "0,00"},
-        {"10", "SHAMPOO", "dois", false, "0"},
-        {"", "SHAMPOO", "1", false, "1"},
-        {" 0 ", "SHAMPOO", "1", false, "1"},
-        {"10", "", "1", false, "1"},
-        {"10", "SHAMPOO", "1.5", true, "1.5"},
+        {"10", "SHAMPOO", "0", false, "0", cp::kMsgFillError},
+        {"10", "SHAMPOO", " 0 ", false, " 0 ", cp::kMsgFillError},
+        {"10", "SHAMPOO", "0,00", false, "0,00", cp::kMsgFillError},
+        {"10", "SHAMPOO", "", false, "0", cp::kMsgFillError},
+        {"", "SHAMPOO", "1", false, "1", cp::kMsgFillError},
+        {" 0 ", "SHAMPOO", "1", false, "1", cp::kMsgFillError},
+        {"10", "", "1", false, "1", cp::kMsgFillError},
+        // No number, or one beyond the one range (stored, it would make every comanda with
+        // the composition fail to close): named, with the limit, and kept as typed, like a
+        // refused price.
+        {"10", "SHAMPOO", "dois", false, "dois", badQuantity.arg("dois")},
+        {"10", "SHAMPOO", "99,999,999,999,99", false, "99,999,999,999,99", badQuantity.arg("99,999,999,999,99")},
+        {"10", "SHAMPOO", "1e308", false, "1e308", badQuantity.arg("1e308")},
+        {"10", "SHAMPOO", "100.000.000.000,00", false, "100.000.000.000,00", badQuantity.arg("100.000.000.000,00")},
+        {"10", "SHAMPOO", "1.5", true, "1.5", QString()},
     };
     for (const Case& c : cases) {
         const cp::ItemResult r = cp::AddItem("K1", c.code, c.name, c.quantity);
         EXPECT_EQ(r.saved, c.saved) << c.quantity.toStdString();
-        EXPECT_EQ(r.message, c.saved ? QString() : cp::kMsgFillError);
+        EXPECT_EQ(r.message, c.message) << c.quantity.toStdString();
         EXPECT_EQ(r.quantity, c.shownQuantity) << c.quantity.toStdString();
-    }
-    EXPECT_EQ(items(), RowList({"K1|10|1.500"}));
-    // A quantity beyond the one range is refused with the quantity's own message.
-    for (const QString& q : {QString("1e308"), QString("1e40"), QString("100.000.000.000,00")}) {
-        const cp::ItemResult r = cp::AddItem("K1", "10", "SHAMPOO", q);
-        EXPECT_FALSE(r.saved) << q.toStdString();
-        EXPECT_EQ(r.message, NumberRefusal(NumberKind::Quantity));
-        EXPECT_EQ(r.quantity, q);
     }
     EXPECT_EQ(items(), RowList({"K1|10|1.500"}));
 }

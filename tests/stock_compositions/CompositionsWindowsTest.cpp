@@ -192,12 +192,12 @@ TEST_F(CompositionsWindowsTest, ARefusalKeepsEveryFieldAsTyped)
         const char* stored; // CODIGO|NOME|VALOT|COMISSAO afterwards
     };
     const Case cases[] = {
-        {"new, bad price", false, "45x", "12,5", cp::kMsgBadPrice + "45x", "Edit3", "45,5", "K7|MANICURE|45.500|12.500"},
-        {"new, bad commission", false, "45,5", "1o", cp::kMsgBadCommission + "1o", "Edit4", "10",
+        {"new, bad price", false, "45x", "12,5", cp::BadNumberMessage(cp::kMsgBadPrice, "45x"), "Edit3", "45,5", "K7|MANICURE|45.500|12.500"},
+        {"new, bad commission", false, "45,5", "1o", cp::BadNumberMessage(cp::kMsgBadCommission, "1o"), "Edit4", "10",
          "K7|MANICURE|45.500|10.000"},
-        {"alter, bad commission", true, "62,9", "7x", cp::kMsgBadCommission + "7x", "Edit4", "7",
+        {"alter, bad commission", true, "62,9", "7x", cp::BadNumberMessage(cp::kMsgBadCommission, "7x"), "Edit4", "7",
          "K1|MANICURE|62.900|7.000"},
-        {"alter, bad price", true, "6a", "15", cp::kMsgBadPrice + "6a", "Edit3", "60", "K1|MANICURE|60.000|15.000"},
+        {"alter, bad price", true, "6a", "15", cp::BadNumberMessage(cp::kMsgBadPrice, "6a"), "Edit3", "60", "K1|MANICURE|60.000|15.000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,6 +231,76 @@ TEST_F(CompositionsWindowsTest, ARefusalKeepsEveryFieldAsTyped)
         EXPECT_EQ(RowStrings("SELECT CODIGO, NOME, VALOT, COMISSAO FROM KITMASTER WHERE CODIGO = ?", {code}),
                   RowList({c.stored}));
     }
+}
+
+// The price, commission and item quantity turn a typed "." into ",", so the limit written
+// with "." between thousands is no number there: each refusal names the field, the text and
+// the limit as the field takes it, and that limit typed back is stored.
+TEST_F(CompositionsWindowsTest, EachNumberRefusalNamesTheLimitAsItsFieldTakesIt)
+{
+    const QString dotted = "99.999.999.999,99";
+    const QString asTyped = "99,999,999,999,99";
+    auto limitIn = [](const QString& message) {
+        const int at = message.lastIndexOf("até ");
+        return at < 0 ? QString() : message.mid(at + 4);
+    };
+    const struct {
+        const char* field;
+        QString start;
+        const char* stored; // VALOT|COMISSAO
+    } cases[] = {
+        {"Edit3", cp::kMsgBadPrice, "99999999999.990|10.000"},
+        {"Edit4", cp::kMsgBadCommission, "50.000|99999999999.990"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        ExecSql("DELETE FROM KITMASTER");
+        TFormCompCadastra f;
+        showActive(&f);
+        typeInto(&f, "Edit1", "k8");
+        typeInto(&f, "Edit2", "noiva");
+        typeInto(&f, "Edit3", "50");
+        typeInto(&f, "Edit4", "10");
+        typeInto(&f, c.field, dotted);
+        EXPECT_EQ(child<QLineEdit>(&f, c.field)->text(), asTyped);
+        QString message;
+        {
+            ScopedMessageAnswerer answers;
+            click(&f, "SpeedButtonColor14");
+            ASSERT_EQ(answers.calls().size(), 1);
+            message = answers.calls()[0].text;
+        }
+        EXPECT_EQ(message, c.start + asTyped + "\r\nDigite um número até 99999999999,99");
+        typeInto(&f, c.field, limitIn(message));
+        ScopedMessageAnswerer none;
+        click(&f, "SpeedButtonColor14");
+        EXPECT_TRUE(none.texts().isEmpty()) << none.texts().join(";").toStdString();
+        EXPECT_TRUE(f.saved());
+        EXPECT_EQ(RowStrings("SELECT VALOT, COMISSAO FROM KITMASTER WHERE CODIGO = 'K8'"), RowList({c.stored}));
+    }
+
+    ASSERT_TRUE(cp::Save(false, {"K1", "ESCOVA", "50", "10"}).saved);
+    TFormCompCadItens f;
+    f.setCompositionCode("K1");
+    showActive(&f);
+    typeInto(&f, "Edit1", "10");
+    f.Edit1Exit();
+    typeInto(&f, "Edit2", dotted);
+    QString message;
+    {
+        ScopedMessageAnswerer answers;
+        click(&f, "SpeedButtonColor14");
+        ASSERT_EQ(answers.calls().size(), 1);
+        message = answers.calls()[0].text;
+    }
+    EXPECT_EQ(message, cp::kMsgBadQuantity + asTyped + "\r\nDigite um número até 99999999999,99");
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit2")->text(), asTyped); // kept to be corrected
+    typeInto(&f, "Edit2", limitIn(message));
+    ScopedMessageAnswerer none;
+    click(&f, "SpeedButtonColor14");
+    EXPECT_TRUE(none.texts().isEmpty()) << none.texts().join(";").toStdString();
+    EXPECT_TRUE(f.saved());
+    EXPECT_EQ(RowStrings("SELECT CODPROD, QUANT FROM KITPROD"), RowList({"10|99999999999.990"}));
 }
 
 TEST_F(CompositionsWindowsTest, ItemsSheetAddsAndDeletesItems)
