@@ -39,8 +39,9 @@ struct ChartError : std::runtime_error {
     QString text() const { return QString::fromStdString(what()); }
 };
 
-// Most values a series may hold: one per point.
-inline constexpr int kMaxSeriesValues = 10;
+// Most values a series may hold: eleven, as TSGSeriesData holds them (at most ten points are
+// drawn, so the eleventh is kept but not shown).
+inline constexpr int kMaxSeriesValues = 11;
 
 // Splits text at sep; every part is trimmed and empty parts are dropped ("1,,2" gives 1, 2).
 QStringList SplitText(const QString& text, QChar sep);

@@ -115,6 +115,13 @@ struct TQRExpBarChart::Pass {
     Qt::PenStyle barBorderStyle = Qt::SolidLine;
 
     int scaled(double length) const { return sgchart::Scaled(length, s); }
+    // The highest place a tick may stand (tick values stay in the plot frame, under a title
+    // that made the top room taller), and the place ticks below zero stay above.
+    int tickTop(const QMargins& margins) const { return ypos + std::max(Near(margins.top() * s + 4), topRoom + 4); }
+    int tickBottom(const QMargins& innerMargins, const QMargins& margins) const
+    {
+        return chart.bottom - Trunc((innerMargins.bottom() + margins.bottom()) * s);
+    }
     QFontMetrics metrics() const { return QFontMetrics(p.font(), p.device()); }
     int textWidth(const QString& t) const { return metrics().horizontalAdvance(t); }
     int textHeight() const { return metrics().height(); }
@@ -580,15 +587,29 @@ void TQRExpBarChart::render(QPainter& p, bool printing, double s, int xpos, int 
         if (m_chartParams.ShowData() && m_datamin < 0)
             pass.lowRoom = std::max(0, 3 + vh + 2 - Trunc(m_innerMargins.top() * s));
     }
+    // Stacked bars are scaled to the tallest stack.
+    if (m_chartParams.BarMode() == stacked)
+        m_datamax = sgchart::StackedMaximum(readSeries(m_dataMultiplier), m_numberOfPoints);
     m_barScaler = (pass.plotH - 5 - pass.valueRoom) / m_datamax;
     if (m_datamin < 0) {
         pass.plotH -= imt;
         m_barScaler = (pass.plotH - 5 - pass.valueRoom - pass.lowRoom) / (m_datamax - m_datamin);
     }
-    m_cy0 = pass.y0;
     pass.zeroLine = m_chartParams.AllowNegativeData() && m_datamin < 0;
-    if (pass.zeroLine)
-        m_cy0 = Trunc(m_datamin * m_barScaler) + pass.y0 - Trunc(m_innerMargins.top() * s) - pass.lowRoom;
+    // Where the lowest bar ends: the X axis, or above it when bars hang below zero.
+    const int lowestEnd = pass.zeroLine ? pass.y0 - Trunc(m_innerMargins.top() * s) - pass.lowRoom : pass.y0;
+    {
+        // The Y axis reaches a whole step at or beyond the tallest bar (and the lowest): when
+        // the frame has no room for that tick, the bars are drawn shorter.
+        QFont tf = m_font;
+        tf.setPointSize(std::max(1, Trunc(0.6 * m_titleFontsize)));
+        const double highest = pass.belowZero ? 0 : m_datamax;
+        const double lowest = pass.zeroLine ? -m_datamin : 0;
+        m_barScaler = sgchart::FitScaleToAxis(m_barScaler, highest, lowest, lowestEnd - pass.tickTop(m_margins) - 2,
+                                              pass.tickBottom(m_innerMargins, m_margins) - lowestEnd - 2,
+                                              QFontMetrics(tf, p.device()).height());
+    }
+    m_cy0 = pass.zeroLine ? Trunc(m_datamin * m_barScaler) + lowestEnd : pass.y0;
     drawBars(pass);
 
     drawTitles(pass);
@@ -717,9 +738,10 @@ void TQRExpBarChart::drawSerial(Pass& pass)
     writeValues(pass, valueTexts, W + pass.serial.gap);
 }
 
-// The values go on after every bar, so no later bar covers one. Values wider than their bar's
-// place are written smaller (down to 6 points); one that would still run into a value already
-// written is left out, so the ones written read apart.
+// The values go on after every bar, so no later bar covers one. A value keeps the chart's size
+// where it stands clear of the other values, of every bar and of the Y axis. One that would run
+// into another value, or that a bar or the axis would cross, is written smaller (down to 6 points) inside its bar's place
+// (slot); when even that does not clear, it is left out, so the values written read whole.
 void TQRExpBarChart::writeValues(Pass& pass, const std::vector<ValueText>& values, int slot)
 {
     if (values.empty())
@@ -727,27 +749,53 @@ void TQRExpBarChart::writeValues(Pass& pass, const std::vector<ValueText>& value
     QPainter& p = pass.p;
     const QFont normal = p.font();
     const int size = normal.pointSize();
-    QFont f = normal;
-    for (int points = size; points >= std::min(size, 6); --points) {
-        f.setPointSize(points);
-        p.setFont(f);
-        int w = 0;
-        for (const ValueText& v : values)
-            w = std::max(w, pass.textWidth(v.text));
-        if (w <= slot)
-            break;
+    // Right of the Y axis and its ticks, inside the plot frame.
+    const QRect room(QPoint(pass.x0 + Near(3 * pass.s) + 1, m_innerRect.top() + 1),
+                     QPoint(m_innerRect.right() - 1, m_innerRect.bottom() - 1));
+    auto crossesBar = [&](const QRect& box) {
+        if (!room.contains(box))
+            return true;
+        const QRect onDevice = p.transform().mapRect(box);
+        return std::any_of(pass.bars.begin(), pass.bars.end(), [&](const QRect& b) { return b.intersects(onDevice); });
+    };
+    std::vector<QRect> atSize;
+    for (const ValueText& v : values)
+        atSize.emplace_back(v.x, v.y, pass.textWidth(v.text), pass.textHeight());
+    std::vector<bool> crowded(values.size(), false);
+    for (size_t i = 0; i < values.size(); ++i) {
+        crowded[i] = crossesBar(atSize[i]);
+        for (size_t j = 0; j < values.size() && !crowded[i]; ++j)
+            crowded[i] = j != i && atSize[i].intersects(atSize[j]);
     }
+    const QColor colour = qcolor(m_fontColor);
+    // The values clear at the chart's size first: a crowded one never pushes one of them out.
     std::vector<QRect> written;
-    for (const ValueText& v : values) {
-        // Kept centred where the normal size would have stood.
-        const int shrink = Div(QFontMetrics(normal, p.device()).horizontalAdvance(v.text) - pass.textWidth(v.text), 2);
-        const QRect box(v.x + shrink, v.y, pass.textWidth(v.text), pass.textHeight());
-        if (std::any_of(written.begin(), written.end(), [&](const QRect& r) { return r.intersects(box); }))
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!crowded[i]) {
+            written.push_back(atSize[i]);
+            pass.textOut(atSize[i].x(), atSize[i].y(), values[i].text, colour);
+        }
+    QFont f = normal;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!crowded[i])
             continue;
-        written.push_back(box);
-        pass.textOut(box.x(), box.y(), v.text, qcolor(m_fontColor));
+        for (int points = size - 1; points >= std::min(size - 1, 6) && points > 0; --points) {
+            f.setPointSize(points);
+            p.setFont(f);
+            const int w = pass.textWidth(values[i].text);
+            if (w > slot)
+                continue;
+            // Kept centred where the chart's size would have stood.
+            const QRect box(atSize[i].x() + Div(atSize[i].width() - w, 2), atSize[i].y(), w, pass.textHeight());
+            if (crossesBar(box) ||
+                std::any_of(written.begin(), written.end(), [&](const QRect& r) { return r.intersects(box); }))
+                continue;
+            written.push_back(box);
+            pass.textOut(box.x(), box.y(), values[i].text, colour);
+            break;
+        }
+        p.setFont(normal);
     }
-    p.setFont(normal);
 }
 
 void TQRExpBarChart::drawStacked(Pass& pass)
@@ -756,11 +804,8 @@ void TQRExpBarChart::drawStacked(Pass& pass)
     const bool bars3D = m_chartParams.Bars3D();
     m_chartParams.setAllowNegativeData(false);
     const std::vector<TSGSeriesData> series = readSeries(m_dataMultiplier);
-    m_datamax = sgchart::StackedMaximum(series, m_numberOfPoints);
     pass.stacked = sgchart::StackedBarLayout(pass.lx, m_numSeries, m_chartParams.BarGap(), pass.s, bars3D);
     const int W = pass.stacked.width;
-    // The tallest stack leaves room for its top face and its total, as serial bars do.
-    m_barScaler = (pass.plotH - 5 - pass.valueRoom) / m_datamax;
     pass.barBorderStyle = pass.pen(m_lineBarBorder).style;
     QFont f = m_font;
     f.setPointSize(std::max(1, Trunc(0.75 * m_titleFontsize)));
@@ -1028,7 +1073,7 @@ void TQRExpBarChart::drawTicks(Pass& pass)
     };
 
     // Tick values stay in the plot frame, under a title that made the top room taller.
-    const int limit = pass.ypos + std::max(Near(m_margins.top() * s + 4), pass.topRoom + 4);
+    const int limit = pass.tickTop(m_margins);
     int previous = m_cy0;
     for (int u = 1; u <= ticks.count + 1 && !pass.belowZero; ++u) {
         const int y = Trunc(m_cy0 - u * ticks.step * m_barScaler);
@@ -1043,7 +1088,7 @@ void TQRExpBarChart::drawTicks(Pass& pass)
         label(u * ticks.step, y);
     }
     if (m_datamin < 0) {
-        const int bottom = pass.chart.bottom - Trunc((m_innerMargins.bottom() + m_margins.bottom()) * s);
+        const int bottom = pass.tickBottom(m_innerMargins, m_margins);
         pass.line(axisX, bottom, axisX, m_cy0);
         for (int u = 0; u <= 49; ++u) {
             const int y = Trunc(m_cy0 + u * ticks.step * m_barScaler);

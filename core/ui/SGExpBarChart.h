@@ -108,7 +108,7 @@ public:
 
     // ---- Operations ----------------------------------------------------------------------
     // Series sindex gets the name and the data text, whose parts (split at commas) must all
-    // be numbers with a decimal point, at most ten of them; otherwise ConversionError or
+    // be numbers with a decimal point, at most eleven of them; otherwise ConversionError or
     // ChartError and nothing changes. An index outside the series raises ChartError.
     void AddSeries(int sindex, const QString& sname, const QString& dataStr);
     // Point pindex gets its name and colours (ChartError for an index outside the points).

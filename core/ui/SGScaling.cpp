@@ -128,6 +128,29 @@ TickScale FitTicksToText(TickScale t, double barScaler, int textHeight)
     return t;
 }
 
+double FitScaleToAxis(double barScaler, double highest, double lowest, double up, double down, int tickTextHeight)
+{
+    double scaler = barScaler;
+    // A smaller scale may double the step, which moves the end ticks: a few rounds settle it.
+    for (int round = 0; round < 8 && scaler > 0; ++round) {
+        const TickScale t = FitTicksToText(FindTickStep(std::max(highest, lowest)), scaler, tickTextHeight);
+        if (t.count <= 0 || t.step <= 0)
+            return scaler;
+        const double top = std::ceil(highest / t.step) * t.step;
+        const double bottom = std::ceil(lowest / t.step) * t.step;
+        double fit = scaler;
+        if (top + lowest > 0)
+            fit = std::min(fit, std::max(0.0, up) / (top + lowest));
+        if (bottom > lowest)
+            fit = std::min(fit, std::max(0.0, down) / (bottom - lowest));
+        if (fit >= scaler)
+            return scaler;
+        // A frame too small for any tick keeps bars that can still be read.
+        scaler = std::max(fit, barScaler / 2);
+    }
+    return scaler;
+}
+
 SerialBars SerialBarLayout(int lx, int numberOfPoints, int numSeries, int barGap, double s, bool bars3D)
 {
     SerialBars b;

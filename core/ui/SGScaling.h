@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-// The values of one series: one per point (at most ten are drawn), the rest zero.
+// The values of one series: eleven, one per point (at most ten points are drawn), the rest zero.
 using TSGSeriesData = std::array<double, 11>;
 
 namespace sgchart {
@@ -61,6 +61,16 @@ TickScale FindTickStep(double datamax);
 // Doubles the step (halving the count) while neighbouring ticks are closer than the height
 // of a tick value's text, as long as more than one tick is left.
 TickScale FitTicksToText(TickScale ticks, double barScaler, int textHeight);
+
+// The bar scale (pixels per unit) at which the Y axis reaches a whole tick at or beyond the
+// tallest bar, and below zero at or beyond the lowest: barScaler when the frame has room for
+// those ticks, else the largest smaller scale that leaves it (never below half of barScaler,
+// so a frame too small for any tick still shows its bars). highest is the tallest value
+// above zero (0 when no bar stands above it), lowest the depth of the lowest value below zero
+// (0 when none); up and down are the pixels the axis may take above and below the end of the
+// lowest bar (the zero line when nothing is below zero). The tick step is the one the axis is
+// drawn with (FindTickStep, then FitTicksToText at the scale found).
+double FitScaleToAxis(double barScaler, double highest, double lowest, double up, double down, int tickTextHeight);
 
 // Side-by-side bars: groupGap between the series' groups, gap between bars, bar width.
 struct SerialBars {

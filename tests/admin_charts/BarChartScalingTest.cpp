@@ -94,6 +94,32 @@ TEST(BarChartScaling, TickStepsAndValueMargin)
     EXPECT_EQ(TickValuesMargin(1000), 59);
 }
 
+TEST(BarChartScaling, TheAxisReachesATickBeyondTheEndBars)
+{
+    struct Case {
+        const char* name;
+        double scaler, highest, lowest, up, down;
+        double expected;
+    } cases[] = {
+        // 75 with ticks of 10: the 80 tick fits 155 pixels above the axis at 145 / 75.
+        {"room for the tick above", 145.0 / 75, 75, 0, 155, 0, 145.0 / 75},
+        // 1.675 with ticks of 200: 1.800 must fit in the 250 pixels over the axis.
+        {"a tick above the tallest bar", 238.0 / 1675, 1675, 0, 250, 0, 250.0 / 1800},
+        // A value on a tick needs nothing beyond it.
+        {"tallest bar on a tick", 240.0 / 1600, 1600, 0, 241, 0, 240.0 / 1600},
+        // -47 with ticks of 10: the -50 tick fits in the 20 pixels under the lowest bar, and
+        // in 5 pixels only when the bars are shorter.
+        {"room for the tick below", 2.0, 60, 47, 400, 20, 2.0},
+        {"a tick below the lowest bar", 2.0, 60, 47, 400, 5, 5.0 / 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(FitScaleToAxis(c.scaler, c.highest, c.lowest, c.up, c.down, 10), c.expected, 1e-9);
+    }
+    // A frame with no room for any tick keeps half the scale.
+    EXPECT_DOUBLE_EQ(FitScaleToAxis(2.0, 75, 0, 0, 0, 10), 1.0);
+}
+
 TEST(BarChartScaling, BarWidthsAndGaps)
 {
     // A 300 x 200 chart on screen: an X axis of 260 pixels, four bars of one series.

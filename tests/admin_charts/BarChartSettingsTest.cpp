@@ -101,18 +101,18 @@ TEST(BarChartSettings, SeriesDataTexts)
     EXPECT_EQ(v[10], 11);
 }
 
-TEST(BarChartSettings, MoreThanTenValuesAreRefusedAndNothingChanges)
+TEST(BarChartSettings, MoreThanElevenValuesAreRefusedAndNothingChanges)
 {
     TQRExpBarChart chart;
-    const QString eleven = "1,2,3,4,5,6,7,8,9,10,11";
-    EXPECT_THROW(chart.AddSeries(0, "Vendas", eleven), ChartError);
-    EXPECT_THROW(chart.SeriesParams().Items(0).setSeriesDataString("1;2;3;4;5;6;7;8;9;10;11"), ChartError);
+    const QString twelve = "1,2,3,4,5,6,7,8,9,10,11,12";
+    EXPECT_THROW(chart.AddSeries(0, "Vendas", twelve), ChartError);
+    EXPECT_THROW(chart.SeriesParams().Items(0).setSeriesDataString("1;2;3;4;5;6;7;8;9;10;11;12"), ChartError);
     EXPECT_EQ(chart.SeriesParams().Items(0).SeriesName(), "Series 1");
     EXPECT_EQ(chart.SeriesParams().Items(0).SeriesDataString(), "75,16,49,8,13,51,3,83,19,37");
     try {
-        chart.AddSeries(0, "Vendas", eleven);
+        chart.AddSeries(0, "Vendas", twelve);
     } catch (const ChartError& e) {
-        EXPECT_TRUE(e.text().contains("10")) << e.what();
+        EXPECT_TRUE(e.text().contains("11")) << e.what();
     }
 
     // A part that is not a number, and an index outside the series, change nothing either.
@@ -121,9 +121,13 @@ TEST(BarChartSettings, MoreThanTenValuesAreRefusedAndNothingChanges)
     EXPECT_THROW(chart.AddPoint(-1, "Jan", "$000000", "$000000"), ChartError);
     EXPECT_EQ(chart.SeriesParams().Items(0).SeriesName(), "Series 1");
 
-    chart.AddSeries(0, "Vendas", "1,2,3,4,5,6,7,8,9,10.5");
+    // Eleven values are a whole series.
+    chart.AddSeries(0, "Vendas", "1,2,3,4,5,6,7,8,9,10.5,11");
     EXPECT_EQ(chart.SeriesParams().Items(0).SeriesName(), "Vendas");
     EXPECT_EQ(chart.SeriesParams().Items(0).Values()[9], 10.5);
+    EXPECT_EQ(chart.SeriesParams().Items(0).Values()[10], 11);
+    chart.SeriesParams().Items(1).setSeriesDataString("1;2;3;4;5;6;7;8;9;10;11");
+    EXPECT_EQ(chart.SeriesParams().Items(1).SeriesDataString(), "1;2;3;4;5;6;7;8;9;10;11");
     chart.AddPoint(2, "Jan", "#FF0000", "#00FF00");
     EXPECT_EQ(chart.PointParams().Items(2).PointName(), "Jan");
     EXPECT_EQ(chart.PointParams().Items(2).Color2(), "#00FF00");

@@ -4,6 +4,7 @@
 #include "PaintRecorder.h"
 #include "core/report/Report.h"
 #include "core/report/ReportDocument.h"
+#include "core/text/NumberFormat.h"
 #include "core/ui/SGExpBarChart.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,10 @@ struct Setting {
     std::function<void(TQRExpBarChart&)> set;
     QStringList shown;    // texts that must be drawn
     QStringList notShown; // texts that must not be drawn
+    // Values that must be written at the chart's own value size (three quarters of its font).
+    QStringList atChartSize = {};
+    // The Y axis must reach a tick value at least this high (0: not checked).
+    double axisCovers = 0;
 };
 
 // What the recorder kept, with the chart's plot frame in the same device pixels.
@@ -29,6 +34,7 @@ struct Drawing {
     std::vector<PaintRecorder::Mark> marks;
     QRectF chart;
     QRectF plot;
+    double firstBar = 0; // the left edge of the bars: the tick values stand left of it
     QStringList titles;
 };
 
@@ -58,6 +64,9 @@ Drawing draw(TQRExpBarChart& chart, Where where)
                 d.chart = QRectF(it.rect.left() * k, it.rect.top() * k, it.rect.width() * k, it.rect.height() * k);
     }
     d.plot = QRectF(chart.innerRect());
+    d.firstBar = d.plot.right();
+    for (const QRect& bar : chart.drawnBars())
+        d.firstBar = std::min<double>(d.firstBar, bar.left());
     return d;
 }
 
@@ -86,9 +95,17 @@ QString describe(const PaintRecorder::Mark& m)
         .arg(m.rect.height());
 }
 
+// A value over the bars: a number inside the plot frame.
+bool isValue(const PaintRecorder::Mark& m, const QRectF& plot)
+{
+    bool number = false;
+    QString(m.text).remove('.').replace(',', '.').toDouble(&number);
+    return number && plot.contains(m.rect);
+}
+
 // A reader must see every text whole: inside the chart, cut by no clip, covered by nothing
-// drawn after it (a fill, or a line through it), clear of every other text; and nothing but
-// the titles above the plot.
+// drawn after it (a fill, or a line through it), clear of every other text; a value crossed by
+// no bar drawn before it either; and nothing but the titles above the plot.
 void expectReadable(const Drawing& d, const Setting& s)
 {
     std::vector<const PaintRecorder::Mark*> texts;
@@ -113,6 +130,19 @@ void expectReadable(const Drawing& d, const Setting& s)
         }
         if (!d.titles.contains(m.text) && m.rect.top() < d.plot.top() - 1)
             ADD_FAILURE() << "in the title band above the plot: " << describe(m).toStdString();
+        // The bars stand inside the plot; the plot's own background is as wide as the frame.
+        if (isValue(m, d.plot))
+            for (size_t j = 0; j < i; ++j) {
+                const PaintRecorder::Mark& before = d.marks[j];
+                if (before.isText || before.visible.width() >= d.plot.width() - 2)
+                    continue;
+                if (strikes(before, m.visible)) {
+                    ADD_FAILURE() << "written across a bar: " << describe(m).toStdString() << " over ("
+                                  << before.visible.x() << ", " << before.visible.y() << ") "
+                                  << before.visible.width() << " x " << before.visible.height();
+                    break;
+                }
+            }
     }
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j)
@@ -122,6 +152,47 @@ void expectReadable(const Drawing& d, const Setting& s)
         EXPECT_TRUE(written.contains(t)) << "not drawn: " << t.toStdString();
     for (const QString& t : s.notShown)
         EXPECT_FALSE(written.contains(t)) << "drawn: " << t.toStdString();
+    for (const QString& t : s.atChartSize)
+        for (const PaintRecorder::Mark* m : texts) {
+            if (m->text == t) {
+                EXPECT_EQ(m->points, 9) << "not at the chart's size: " << describe(*m).toStdString();
+            }
+        }
+    if (s.axisCovers > 0) {
+        double top = 0;
+        for (const PaintRecorder::Mark* m : texts) {
+            bool number = false;
+            const double v = m->text.toDouble(&number);
+            if (number && m->rect.right() < d.firstBar)
+                top = std::max(top, v);
+        }
+        EXPECT_GE(top, s.axisCovers) << "the Y axis stops short of the tallest bar";
+    }
+}
+
+// Three groups of four values up to 1.675, written as money is.
+void ordinaryChart(TQRExpBarChart& c)
+{
+    c.setNumSeries(3);
+    c.AddSeries(0, "Janeiro", "980,1675,1210,412");
+    c.AddSeries(1, "Fevereiro", "1530.75,760.5,1490,1320");
+    c.AddSeries(2, "Março", "640,1105,870,1580");
+    c.ChartParams().setShowData(true);
+    c.ChartParams().setShowYAxisValues(true);
+    c.OnDisplayChartVal = [](TQRExpBarChart*, const QString& valStr, int, int, int, int, QString& newValStr) {
+        newValStr = FormatFloat("#,##0.##", QString(valStr).replace(',', '.').toDouble());
+    };
+}
+
+void tenByTen(TQRExpBarChart& c)
+{
+    c.setNumSeries(10);
+    c.setNumberOfPoints(10);
+    for (int r = 0; r < 10; ++r)
+        c.AddSeries(r, QString("Série %1").arg(r + 1), r % 2 ? "3200.5,5401,75,8,13,51,3,83,19,37"
+                                                             : "75,16,49,8,13,51,3200.5,83,5401,37");
+    c.ChartParams().setShowData(true);
+    c.ChartParams().setShowYAxisValues(true);
 }
 
 void allNegative(TQRExpBarChart& c)
@@ -148,7 +219,7 @@ const Setting kSettings[] = {
          c.ChartParams().setShowData(true);
          c.ChartParams().setShowYAxisValues(true);
      },
-     {"75", "16", "49", "8", "10", "70"}, {}},
+     {"75", "16", "49", "8", "10", "70"}, {}, {"75", "16", "49", "8"}, 75},
     {"all negative on the window", Where::Window, {400, 300}, allNegative,
      {"Perdas do mês", "-12", "-30,5", "-7", "-20", "0", "-10", "-30"}, {"5", "10"}},
     {"all negative printed", Where::Report, {400, 300}, allNegative,
@@ -190,6 +261,34 @@ const Setting kSettings[] = {
          c.ChartParams().setShowYAxisValues(true);
      },
      {"83", "75"}, {}},
+    {"ordinary chart on the window", Where::Window, {640, 300}, ordinaryChart,
+     {"980", "1.530,75", "1.675"}, {}, {"980", "1.530,75"}, 1675},
+    {"ordinary chart printed", Where::Report, {640, 300}, ordinaryChart,
+     {"980", "1.530,75", "1.675"}, {}, {"980", "1.530,75"}, 1675},
+    {"10 series of 10 values on the window", Where::Window, {400, 260}, tenByTen, {}, {}, {}, 5401},
+    {"10 series of 10 values printed wide", Where::Report, {700, 300}, tenByTen, {}, {}, {}, 5401},
+    {"a series of eleven values", Where::Window, {400, 260},
+     [](TQRExpBarChart& c) {
+         c.setNumberOfPoints(10);
+         c.AddSeries(0, "Vendas", "10,20,30,40,50,60,70,80,90,100,110");
+         c.ChartParams().setShowData(true);
+         c.ChartParams().setShowYAxisValues(true);
+     },
+     {"10", "100"}, {"110"}, {}, 100},
+    {"stacked bars reach past the tallest stack", Where::Window, {400, 300},
+     [](TQRExpBarChart& c) {
+         stacked3D(c);
+         c.ChartParams().setBars3D(false);
+     },
+     {"148", "254", "194"}, {}, {}, 254},
+    {"negative values: the axis reaches past the lowest", Where::Report, {400, 300},
+     [](TQRExpBarChart& c) {
+         c.ChartParams().setAllowNegativeData(true);
+         c.ChartParams().setShowData(true);
+         c.ChartParams().setShowYAxisValues(true);
+         c.AddSeries(0, "Caixa", "-47,25,-10,60");
+     },
+     {"-47", "25", "-10", "60", "-50"}, {}, {}, 60},
     {"one stacked 3D bar printed", Where::Report, {300, 200},
      [](TQRExpBarChart& c) {
          stacked3D(c);

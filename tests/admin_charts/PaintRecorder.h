@@ -20,6 +20,7 @@ public:
         QString text;     // texts only
         QRectF rect;      // device pixels, the upright box of the text or the shape; a line's ends
         QRectF visible;   // the part inside the clip in force when it was drawn
+        double points = 0; // texts only: the font's size in points
     };
 
     PaintRecorder(QSize size, int dpi) : m_size(size), m_dpi(dpi), m_engine(this) {}
@@ -135,7 +136,7 @@ private:
                                                   std::min(box.bottom(), clip.bottom())))
                                  : visible & clip;
             }
-            m_owner->m_marks.push_back({isText, isLine, text, box, visible});
+            m_owner->m_marks.push_back({isText, isLine, text, box, visible, isText ? p->font().pointSizeF() : 0});
         }
         PaintRecorder* m_owner;
     };
