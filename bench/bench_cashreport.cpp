@@ -1,8 +1,10 @@
-// The 40-column cash closing report of a register with 5,000 titles (four payment methods,
-// 200 receivables settled there, 50 expenses, discounts), among the titles of 20 other
-// registers: the report as the window builds it, next to the floor of the grouped query of
-// the titles alone; then the same on a database made the old way (years of titles already
-// in it) and upgraded at start-up.
+// The cash closing report of a register with 5,000 titles (four payment methods, 200
+// receivables settled there, 50 expenses, discounts) and 18 items sold, among the titles of
+// 20 other registers and 100,000 stock exits of earlier registers: the 40-column report and
+// the 80-column one (whose detail lists the register's stock exits) as the window builds
+// them, next to the floor of the grouped query of the titles alone; then the same on a
+// database made the old way (years of titles and exits already in it) and upgraded at
+// start-up.
 #include "BenchSupport.h"
 
 #include "core/data/Sql.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int kRegister = 12;
 constexpr int kTitles = 5000;
+constexpr int kItemsSold = 18;
+constexpr int kEarlierExits = 100000;
 
 void seed()
 {
@@ -51,6 +55,21 @@ void seed()
             ExecSql("INSERT INTO DESPLOJA (ID, DATA, HISTORICO, VALOR, CAIXA) VALUES (GEN_ID(DESPLOJA,1), "
                     "'2026-03-01', ?, 12.5, ?)",
                     {QString("DESPESA %1").arg(i), kRegister});
+        // Stock exits of closed sales: the register's own and those of the registers before it.
+        QSqlQuery exit(AppDatabase());
+        exit.prepare("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, SAIDA, NFISCAL, VENDEDOR, VALOR, COMANDA, CAIXA, "
+                     "CLIENTE) VALUES (GEN_ID(ESTFIC,1), ?, '2026-03-01', 'Cli: 7   Valor: 25', ?, ?, 5, 25, '12', ?, 7)");
+        auto addExit = [&](int i, int caixa) {
+            const QVariantList v{QString::number(10 + i % 40), 1 + i % 3, 1 + i / 3, caixa};
+            for (int p = 0; p < v.size(); ++p)
+                exit.bindValue(p, v[p]);
+            if (!exit.exec())
+                throw DatabaseError("cannot seed ESTFIC");
+        };
+        for (int i = 0; i < kEarlierExits; ++i)
+            addExit(i, 1 + i % (kRegister - 1));
+        for (int i = 0; i < kItemsSold; ++i)
+            addExit(kEarlierExits + i, kRegister);
         for (int i = 0; i < kTitles / 4; ++i)
             ExecSql("INSERT INTO SERVICO (ID, DATA, TIPO, VALOR, CONTROLE, CAIXA) VALUES (GEN_ID(SERVICO,1), "
                     "'2026-03-01', 6, 2, ?, ?)",
@@ -70,6 +89,18 @@ void BM_Report(benchmark::State& state)
         for (const QString& line : cashreport::ClosingTextLines(c, heading))
             buffer.add(line);
         benchmark::DoNotOptimize(buffer.lines().size());
+    }
+}
+
+// The 80-column report: the totals and the register's sold items.
+void BM_Report80(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const cashreport::CashClosing c = cashreport::ReadCashClosing(kRegister);
+        const std::vector<cashreport::SoldItem> items = cashreport::ReadSoldItems(kRegister);
+        if (items.size() != size_t(kItemsSold))
+            state.SkipWithError("the register's items were not all read");
+        benchmark::DoNotOptimize(c.saleTotal.cents());
     }
 }
 
@@ -103,6 +134,8 @@ int main(int argc, char** argv)
     if (!env.prepare(seed))
         return 3;
     benchmark::RegisterBenchmark("report/5000 titles", BM_Report)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("report80/5000 titles, 18 items", BM_Report80)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("floor/grouped query", BM_Floor)->Unit(benchmark::kMillisecond);
-    return bench::RunAndPrintRatioAlsoUpgraded(env, seed, "report/5000 titles", "floor/grouped query");
+    // The 80-column report does all the 40-column one reads and the register's stock exits.
+    return bench::RunAndPrintRatioAlsoUpgraded(env, seed, "report80/5000 titles, 18 items", "floor/grouped query");
 }

@@ -10,6 +10,8 @@ CREATE INDEX IX_KITPROD_CODIGO ON KITPROD (CODIGO);
 CREATE INDEX IX_ESTFIC_CODIGO ON ESTFIC (CODIGO);
 -- A sale's stock exits (the commission report finds the cost of what a sale sold).
 CREATE INDEX IX_ESTFIC_NFISCAL ON ESTFIC (NFISCAL);
+-- A register's stock exits (the cash closing report's items, a reprinted receipt).
+CREATE INDEX IX_ESTFIC_CAIXA ON ESTFIC (CAIXA);
 
 -- Open comandas and their lines.
 CREATE INDEX IX_CABMESA_MESA ON CABMESA (MESA);

@@ -202,9 +202,12 @@ CashClosing ReadCashClosing(int cashNumber, QSqlDatabase db)
 
 std::vector<SoldItem> ReadSoldItems(int cashNumber, QSqlDatabase db)
 {
+    // Found through the register's index alone and sorted: "+ 0" keeps the database from
+    // also walking the sale-number index over every closed sale's exits, or the whole key
+    // index in ID order, both of which grow with the salon's history.
     QSqlQuery q = ExecSql("SELECT E.NFISCAL, E.COMANDA, E.CODIGO, E.HISTORICO, E.VENDEDOR, E.SAIDA, E.VALOR,"
                           " (SELECT FIRST 1 P.NOME FROM PRODUTOS P WHERE P.CODIGO = E.CODIGO ORDER BY P.ID)"
-                          " FROM ESTFIC E WHERE E.CAIXA = ? AND E.NFISCAL > 0 ORDER BY E.ID",
+                          " FROM ESTFIC E WHERE E.CAIXA = ? AND E.NFISCAL + 0 > 0 ORDER BY E.ID + 0",
                           {cashNumber}, db);
     std::vector<SoldItem> items;
     while (q.next()) {
