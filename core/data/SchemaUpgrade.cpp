@@ -1,9 +1,11 @@
 #include "core/data/SchemaUpgrade.h"
 
+#include "core/data/BoundedWaitTransaction.h"
 #include "core/data/DatabaseCreator.h"
 #include "core/data/PasswordHash.h"
 #include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
+#include "core/text/Money.h"
 
 #include <QDebug>
 #include <QHash>
@@ -45,15 +47,37 @@ const std::vector<SchemaColumn>& UpgradeColumns()
 }
 
 namespace {
-// Gives the rows already in the table the value the column names for them. Only rows still
-// empty: a row another workstation wrote meanwhile with a type of its own keeps it.
+// Set on a new column whose rows already there are still to get their value, in the
+// transaction that adds it, and cleared in the one that gives it to them: a start that could
+// not fill them (another workstation held one of the rows) leaves it for the next start.
+const QString kRowsToFill = QStringLiteral("Linhas anteriores ainda por preencher");
+
+// The column's description, empty (NULL) when it has none or the column is missing.
+QVariant columnDescription(const QString& table, const QString& column)
+{
+    return ScalarSql("SELECT RDB$DESCRIPTION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                     "AND RDB$FIELD_NAME = ?",
+                     {table, column});
+}
+
+// COMMENT ON takes no parameter: the text goes in as a literal, its quotes doubled.
+QString commentLiteral(QString text)
+{
+    return "'" + text.replace('\'', "''") + "'";
+}
+
+// Gives the rows already in the table the value the column names for them, and clears the
+// mark. Only rows still empty: a row another workstation wrote meanwhile with a type of its
+// own keeps it.
 void fillExistingRows(const SchemaColumn& c)
 {
     try {
-        RunInTransaction([&] {
-            ExecSql("UPDATE " + c.table + " SET " + c.column + " = ? WHERE " + c.column + " IS NULL",
-                    {c.existingRows});
-        });
+        if (columnDescription(c.table, c.column).toString() != kRowsToFill)
+            return;
+        BoundedWaitTransaction tx(kUpgradeLockWaitSeconds);
+        tx.exec("UPDATE " + c.table + " SET " + c.column + " = ? WHERE " + c.column + " IS NULL", {c.existingRows});
+        tx.exec("COMMENT ON COLUMN " + c.table + "." + c.column + " IS NULL");
+        tx.commit();
     } catch (const DatabaseError& e) {
         qWarning() << c.table + "." + c.column << "could not be filled in:" << e.text();
     }
@@ -64,7 +88,6 @@ QStringList UpgradeSchema()
 {
     QStringList added;
     for (const SchemaColumn& c : UpgradeColumns()) {
-        bool justAdded = false;
         try {
             QSqlQuery& q = LOGON->RunNamedQuery(
                 "Atualiza",
@@ -74,22 +97,25 @@ QStringList UpgradeSchema()
             const bool missing = !q.isValid();
             q.finish();
             if (missing) {
+                Transaction tx;
                 LOGON->RunNamedQuery("Atualiza2", "ALTER TABLE " + c.table + " ADD " + c.column + " " + c.type, "EXEC");
+                if (c.existingRows.isValid())
+                    ExecSql("COMMENT ON COLUMN " + c.table + "." + c.column + " IS " + commentLiteral(kRowsToFill));
+                tx.commit();
                 added << c.table + "." + c.column;
-                justAdded = true;
             }
         } catch (...) {
             // An optional column: the operations that use it report the database's error.
         }
         // The database takes a new column's rows only once the ALTER has committed, so they
-        // are filled in right after it; only the start that added the column does so (one
-        // cut short between the two leaves those rows empty, as older versions had them).
-        if (justAdded && c.existingRows.isValid())
+        // are filled in after it, by this start or, when a row was held, by a later one.
+        if (c.existingRows.isValid())
             fillExistingRows(c);
     }
     LOGON->Query("Atualiza").finish();
     UpgradeSinglePrecisionColumns();
     UpgradeSinglePrecisionValues();
+    UpgradeStockDecimals();
     UpgradeSchemaIndexes();
     UpgradeUserPasswordColumn();
     HashClearUserPasswords();
@@ -121,10 +147,13 @@ QStringList UpgradeSchemaIndexes()
         try {
             if (ScalarSql("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?", {ix.name}).isValid())
                 continue;
-            ExecSql("CREATE INDEX " + ix.name + " ON " + ix.table + " (" + ix.columns + ")");
+            // The database waits for every workstation writing to the table: at most a while.
+            BoundedWaitTransaction tx(kUpgradeLockWaitSeconds);
+            tx.exec("CREATE INDEX " + ix.name + " ON " + ix.table + " (" + ix.columns + ")");
+            tx.commit();
             created << ix.name;
         } catch (const DatabaseError& e) {
-            // Only speed depends on it: the reads work without it.
+            // Only speed depends on it: the reads work without it, and the next start tries again.
             qWarning() << "index" << ix.name << "could not be created:" << e.text();
         }
     }
@@ -202,14 +231,6 @@ std::vector<std::pair<QString, QStringList>> suppliedDoubleColumnsAmong(const QS
 }
 }
 
-namespace {
-// COMMENT ON takes no parameter: the text goes in as a literal, its quotes doubled.
-QString commentLiteral(QString text)
-{
-    return "'" + text.replace('\'', "''") + "'";
-}
-}
-
 QStringList UpgradeSinglePrecisionColumns()
 {
     QStringList changed;
@@ -281,42 +302,47 @@ int UpgradeSinglePrecisionValues()
             QStringList assignments;
             for (const QString& c : columns)
                 assignments << c + " = ?";
-            const QString update = "UPDATE " + t + " SET " + assignments.join(", ") + " WHERE ID = ?";
+            // Only a row that still holds what was read is written: one another workstation
+            // changed meanwhile was written in double precision already.
+            QStringList unchanged;
+            for (const QString& c : columns)
+                unchanged << c + " IS NOT DISTINCT FROM ?";
+            const QString update =
+                "UPDATE " + t + " SET " + assignments.join(", ") + " WHERE ID = ? AND " + unchanged.join(" AND ");
             try {
-                int rows = 0;
-                RunInTransaction([&] {
-                    rows = 0;
-                    // One pass over the table; only the rows with a value to write are kept.
-                    std::vector<QVariantList> changes;
-                    {
-                        QSqlQuery q = ExecSql("SELECT ID, " + columns.join(", ") + " FROM " + t);
-                        while (q.next()) {
-                            QVariantList values;
-                            bool differs = false;
-                            for (int i = 1; i <= columns.size(); ++i) {
-                                const QVariant stored = q.value(i);
-                                if (stored.isNull()) {
-                                    values << stored;
-                                    continue;
-                                }
-                                const double decimal = singlePrecisionDecimal(stored.toDouble());
-                                differs = differs || decimal != stored.toDouble();
-                                values << decimal;
+                // One pass over the table; only the rows with a value to write are kept.
+                std::vector<QVariantList> changes;
+                {
+                    QSqlQuery q = ExecSql("SELECT ID, " + columns.join(", ") + " FROM " + t);
+                    while (q.next()) {
+                        QVariantList values, read;
+                        bool differs = false;
+                        for (int i = 1; i <= columns.size(); ++i) {
+                            const QVariant stored = q.value(i);
+                            read << stored;
+                            if (stored.isNull()) {
+                                values << stored;
+                                continue;
                             }
-                            if (differs)
-                                changes.push_back(values << q.value(0));
+                            const double decimal = singlePrecisionDecimal(stored.toDouble());
+                            differs = differs || decimal != stored.toDouble();
+                            values << decimal;
                         }
-                        ThrowIfFetchFailed(q);
+                        if (differs)
+                            changes.push_back(values << q.value(0) << read);
                     }
-                    for (const QVariantList& values : changes)
-                        ExecCached(update, values);
-                    for (const QString& c : columns) {
-                        const auto own = ownDescription.constFind(t + "." + c);
-                        ExecSql("COMMENT ON COLUMN " + t + "." + c + " IS " +
-                                (own == ownDescription.cend() ? QStringLiteral("NULL") : commentLiteral(*own)));
-                    }
-                    rows = int(changes.size());
-                });
+                    ThrowIfFetchFailed(q);
+                }
+                BoundedWaitTransaction tx(kUpgradeLockWaitSeconds);
+                int rows = 0;
+                for (const QVariantList& values : changes)
+                    rows += tx.exec(update, values);
+                for (const QString& c : columns) {
+                    const auto own = ownDescription.constFind(t + "." + c);
+                    tx.exec("COMMENT ON COLUMN " + t + "." + c + " IS " +
+                            (own == ownDescription.cend() ? QStringLiteral("NULL") : commentLiteral(*own)));
+                }
+                tx.commit();
                 written += rows;
             } catch (const DatabaseError& e) {
                 // The columns stay marked and the next start writes them.
@@ -361,29 +387,79 @@ int HashClearUserPasswords()
         // two finishes the work at the next start.
         if (userPasswordColumnLength() < kUserPasswordColumnLength)
             return 0;
-        RunInTransaction([&] {
-            hashed = 0;
-            std::vector<ClearRow> rows;
-            {
-                QSqlQuery q = ExecSql("SELECT ID, SENHA FROM MORLEST WHERE SENHA IS NOT NULL");
-                while (q.next()) {
-                    const QString stored = q.value(1).toString();
-                    if (!IsPasswordHash(stored) && !NormalizeLoginText(stored).isEmpty())
-                        rows.push_back({q.value(0).toInt(), stored});
-                }
-                ThrowIfFetchFailed(q);
+        std::vector<ClearRow> rows;
+        {
+            QSqlQuery q = ExecSql("SELECT ID, SENHA FROM MORLEST WHERE SENHA IS NOT NULL");
+            while (q.next()) {
+                const QString stored = q.value(1).toString();
+                if (!IsPasswordHash(stored) && !NormalizeLoginText(stored).isEmpty())
+                    rows.push_back({q.value(0).toInt(), stored});
             }
-            for (const ClearRow& r : rows) {
-                // Only the password read above is replaced: one changed meanwhile stays.
-                QSqlQuery u = ExecSql("UPDATE MORLEST SET SENHA = ? WHERE ID = ? AND SENHA = ?",
-                                      {HashPassword(r.password), r.id, r.password});
-                hashed += u.numRowsAffected() > 0 ? 1 : 0;
-            }
-        });
+            ThrowIfFetchFailed(q);
+        }
+        if (rows.empty())
+            return 0;
+        BoundedWaitTransaction tx(kUpgradeLockWaitSeconds);
+        int changed = 0;
+        for (const ClearRow& r : rows) {
+            // Only the password read above is replaced: one changed meanwhile stays.
+            changed += tx.exec("UPDATE MORLEST SET SENHA = ? WHERE ID = ? AND SENHA = ?",
+                               {HashPassword(r.password), r.id, r.password}) > 0
+                           ? 1
+                           : 0;
+        }
+        tx.commit();
+        hashed = changed;
     } catch (const std::exception& e) {
         // Clear passwords still sign in and are hashed at that sign-in or the next start.
         qWarning() << "clear user passwords could not be hashed:" << e.what();
         return 0;
     }
     return hashed;
+}
+
+namespace {
+// Kept on PRODUTOS.ESTGERAL (a line of its description, beside any the salon wrote) once the
+// stock on file has been rounded: it is rounded once, at the first start that can.
+const QString kStockRounded = QStringLiteral("Estoque gravado com três casas decimais");
+}
+
+int UpgradeStockDecimals()
+{
+    try {
+        // Only once the column keeps doubles with their decimals written back: rounding a
+        // single-precision value would not hold.
+        const QVariant type = ScalarSql("SELECT f.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f "
+                                        "ON f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE WHERE r.RDB$RELATION_NAME = "
+                                        "'PRODUTOS' AND r.RDB$FIELD_NAME = 'ESTGERAL'");
+        const QVariant own = columnDescription("PRODUTOS", "ESTGERAL");
+        const QStringList lines = own.isNull() ? QStringList() : own.toString().split('\n');
+        if (type.toInt() != 27 || lines.contains(kStockRounded) ||
+            (!lines.isEmpty() && lines.front() == kSingleValuesPending))
+            return 0;
+        std::vector<QVariantList> changes; // new value, ID, value read
+        {
+            QSqlQuery q = ExecSql("SELECT ID, ESTGERAL FROM PRODUTOS WHERE ESTGERAL IS NOT NULL");
+            while (q.next()) {
+                const double stored = q.value(1).toDouble();
+                const double rounded = RoundToDecimals(stored, 3);
+                if (rounded != stored)
+                    changes.push_back({rounded, q.value(0), stored});
+            }
+            ThrowIfFetchFailed(q);
+        }
+        BoundedWaitTransaction tx(kUpgradeLockWaitSeconds);
+        int written = 0;
+        // A stock another workstation moved meanwhile is left as it was written.
+        for (const QVariantList& c : changes)
+            written += tx.exec("UPDATE PRODUTOS SET ESTGERAL = ? WHERE ID = ? AND ESTGERAL = ?", c);
+        tx.exec("COMMENT ON COLUMN PRODUTOS.ESTGERAL IS " +
+                commentLiteral(own.isNull() ? kStockRounded : own.toString() + "\n" + kStockRounded));
+        tx.commit();
+        return written;
+    } catch (const DatabaseError& e) {
+        // Left for the next start.
+        qWarning() << "stock on file could not be rounded:" << e.text();
+        return 0;
+    }
 }

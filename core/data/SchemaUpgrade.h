@@ -14,11 +14,16 @@ struct SchemaColumn {
 // The columns later versions added, in the order they are checked.
 const std::vector<SchemaColumn>& UpgradeColumns();
 
+// How long an upgrade step that writes rows waits for a row another connection holds (an
+// older workstation in the middle of an edit) before it gives up; the step is then left for
+// the next start, which goes on meanwhile.
+inline constexpr int kUpgradeLockWaitSeconds = 2;
+
 // Adds each missing column with ALTER TABLE and, when the column names a value for the rows
-// already there, gives it to them right after; one step's failure does not stop the next.
-// Then turns single-precision columns into double precision, creates the missing indexes
-// and hashes the users' passwords (below). Returns the "TABLE.COLUMN" of every column it
-// added.
+// already there, gives it to them after (at a later start when a row was held then); one
+// step's failure does not stop the next. Then turns single-precision columns into double
+// precision, rounds the stock on file once, creates the missing indexes and hashes the
+// users' passwords (below). Returns the "TABLE.COLUMN" of every column it added.
 QStringList UpgradeSchema();
 
 struct SchemaIndex {
@@ -53,6 +58,13 @@ QStringList UpgradeSinglePrecisionColumns();
 // cut short before it is finished by the next. Run by UpgradeSchema right after
 // UpgradeSinglePrecisionColumns; returns how many rows it wrote.
 int UpgradeSinglePrecisionValues();
+
+// Rounds every product's stock (PRODUTOS.ESTGERAL) to the three decimals every write now
+// keeps, once: the first start that finds the column in double precision does it and marks
+// the column in the same transaction, and later starts leave the stock alone. A stock
+// another workstation moves meanwhile is left as written. Run by UpgradeSchema after
+// UpgradeSinglePrecisionValues; returns how many rows it wrote.
+int UpgradeStockDecimals();
 
 // Width of MORLEST.SENHA, enough for a password hash.
 inline constexpr int kUserPasswordColumnLength = 128;

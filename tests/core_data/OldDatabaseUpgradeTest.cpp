@@ -9,10 +9,12 @@
 #include "core/data/StockLedger.h"
 #include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
+#include "support/HeldRow.h"
 #include "support/OldDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QSet>
 #include <QSqlRecord>
@@ -292,6 +294,8 @@ TEST(OldDatabaseUpgrade, WorksLikeTheSuppliedDatabaseAndASecondStartChangesNothi
     EXPECT_TRUE(VerifyPassword(oldColumns.take("MORLEST 1 SENHA").toString(), "5807"));
     QMap<QString, QVariant> expected = before;
     expected.remove("MORLEST 1 SENHA");
+    // Stock is kept to the three decimals the program shows.
+    expected["PRODUTOS 4 ESTGERAL"] = 900.024;
     EXPECT_EQ(differences(asSingle(oldColumns, single), asSingle(expected, single)), kNone);
     EXPECT_EQ(after.size() - before.size(), 5 + 2 + 1 + 3 + 1 + 1 + 1); // the new columns of the rows there
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTOQUE_BAIXO").toInt(), 1); // the 12,3 of argan conditioner
@@ -305,7 +309,7 @@ TEST(OldDatabaseUpgrade, WorksLikeTheSuppliedDatabaseAndASecondStartChangesNothi
     } decimals[] = {
         {"ESTGERAL FROM PRODUTOS WHERE ID = 2", 12.3},     {"CONTROLE FROM PRODUTOS WHERE ID = 2", 0.1},
         {"SAIDA FROM PRODUTOS WHERE ID = 2", 2.7},         {"ESTGERAL FROM PRODUTOS WHERE ID = 5", 1000.1},
-        {"ESTGERAL FROM PRODUTOS WHERE ID = 4", 900.0244}, {"ENTRADA FROM PRODUTOS WHERE ID = 4", 0.001},
+        {"ESTGERAL FROM PRODUTOS WHERE ID = 4", 900.024},  {"ENTRADA FROM PRODUTOS WHERE ID = 4", 0.001},
         {"VALOR FROM FORMAPAGA WHERE ID = 3", 1234.57},    {"VALOR1 FROM FORMAPAGA WHERE ID = 2", 0.3},
         {"VALOR FROM FORMAPAGA WHERE ID = 2", 150000.02},  {"ALUGUEL FROM VENDEDOR WHERE ID = 1", 1234.56},
         {"ALUGUEL FROM VENDEDOR WHERE ID = 2", 99999.99},  {"SALARIO FROM VENDEDOR WHERE ID = 1", 2500.5},
@@ -327,10 +331,10 @@ TEST(OldDatabaseUpgrade, WorksLikeTheSuppliedDatabaseAndASecondStartChangesNothi
     EXPECT_EQ(differences(columnTypes(), supplied.types), kNone);
     EXPECT_EQ(recordFormats(), formats);
 
-    // Stock now keeps its decimals: 1,000 exits of 0,1 from 1.000 leave 900.
-    EXPECT_NEAR(stockAfterExits("10", 1000, 0.1), 900.0, 0.0005);
-    // An old stock of 1.000,1 as well, closer than a float's residue (2e-5) would let it.
-    EXPECT_NEAR(stockAfterExits("30", 1000, 0.1), 900.1, 1e-6);
+    // Stock now keeps its decimals: 1,000 exits of 0,1 from 1.000 leave 900, exactly as
+    // stored; an old stock of 1.000,1 as well, without a float's residue.
+    EXPECT_EQ(stockAfterExits("10", 1000, 0.1), 900.0);
+    EXPECT_EQ(stockAfterExits("30", 1000, 0.1), 900.1);
     // Rows written from now on follow the catalogue: a type is not given to them.
     ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME) VALUES (6, '40', 'USO INTERNO')");
     UpgradeSchema();
@@ -367,6 +371,96 @@ TEST(OldDatabaseUpgrade, AStartCutShortAfterTheTypeChangeIsFinishedByTheNext)
     EXPECT_TRUE(description("SALARIO").isNull());
 }
 
+// A database the previous version upgraded keeps stock in double precision, with the drift
+// of its binary sums: the first start of this version rounds it to three decimals once, and
+// touches nothing else.
+TEST(OldDatabaseUpgrade, TheStockOnFileIsRoundedOnceAtTheFirstStart)
+{
+    UseDatabase use(testdb::CreateExtraDatabase("drifted-stock.fdb"));
+    UpgradeSchema();
+    // As the previous version left it: no rounding done, a description of the salon's own.
+    ExecSql("COMMENT ON COLUMN PRODUTOS.ESTGERAL IS 'Estoque da loja'");
+    const struct {
+        QVariant stored;
+        double rounded;
+    } stocks[] = {
+        {999.0999999999998, 999.1}, {2 + 4.4e-16, 2.0},   {-5.551115123125783e-17, 0.0},
+        {0.0005, 0.001},            {-2.0005, -2.001},    {12.5, 12.5},
+        {1.5e20, 1.5e20},           {QVariant(), 0.0},
+    };
+    int id = 0;
+    for (const auto& s : stocks)
+        ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, TIPOPROD, VALOR, MINIMO, ESTGERAL) "
+                "VALUES (?, ?, 'ITEM', 'Vendas', 0.1, 2.0000000000000004, ?)",
+                {++id, QString::number(id), s.stored});
+    ExecSql("INSERT INTO ESTFIC (ID, CODIGO, ENTRADA, SAIDA) VALUES (1, '1', 0.30000000000000004, 0.1)");
+    const QMap<QString, QVariant> before = storedValues();
+    const QVariant cleanRowVersion = ScalarSql("SELECT RDB$RECORD_VERSION FROM PRODUTOS WHERE ID = 6");
+
+    EXPECT_EQ(UpgradeStockDecimals(), 5);
+    QMap<QString, QVariant> expected = before;
+    id = 0;
+    for (const auto& s : stocks) {
+        ++id;
+        if (!s.stored.isNull())
+            expected[QString("PRODUTOS %1 ESTGERAL").arg(id)] = s.rounded;
+    }
+    EXPECT_EQ(differences(storedValues(), expected), kNone);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE ID = ?", {i}).toDouble(), stocks[i - 1].rounded) << i;
+    EXPECT_EQ(ScalarSql("SELECT RDB$RECORD_VERSION FROM PRODUTOS WHERE ID = 6"), cleanRowVersion);
+    EXPECT_TRUE(ScalarSql("SELECT RDB$DESCRIPTION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PRODUTOS' "
+                          "AND RDB$FIELD_NAME = 'ESTGERAL'")
+                    .toString()
+                    .startsWith("Estoque da loja\n"));
+
+    // Once: a drift an older workstation writes afterwards is not rounded by a later start.
+    ExecSql("UPDATE PRODUTOS SET ESTGERAL = 0.30000000000000004 WHERE ID = 6");
+    const QMap<QString, QVariant> later = storedValues();
+    EXPECT_EQ(UpgradeSchema(), QStringList());
+    EXPECT_EQ(differences(storedValues(), later), kNone);
+}
+
+// Another workstation in the middle of an edit holds a product row and a user row while the
+// first start upgrades: each step that would wait for them gives up after a short wait and
+// the start goes on; the next start does what was left.
+TEST(OldDatabaseUpgrade, AStepMeetingAHeldRowIsLeftForTheNextStart)
+{
+    const QString path = testdb::CreateOldWayExtraDatabase("old-salon-held-row.fdb");
+    UseDatabase use(path);
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL) VALUES (1, '10', 'SHAMPOO', 12.3)");
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL) VALUES (2, '11', 'CONDICIONADOR', 1000.1)");
+    const QSet<QString> single = singleColumns();
+    QStringList added;
+    {
+        // Held for a minute at most: an upgrade that waits for them takes that long.
+        testdb::HeldRow product(path, "UPDATE PRODUTOS SET NOME = 'SHAMPOO NEUTRO' WHERE ID = 1");
+        testdb::HeldRow user(path, "UPDATE MORLEST SET MASTER = MASTER WHERE ID = 1");
+        ASSERT_TRUE(product.held() && user.held());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        added = UpgradeSchema();
+        EXPECT_LT(elapsed.elapsed(), 30000);
+        // The columns came; the held tables' rows were left as they were.
+        EXPECT_EQ(added.size(), qsizetype(UpgradeColumns().size()));
+        EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE TIPOPROD IS NULL").toInt(), 2);
+        EXPECT_FALSE(IsPasswordHash(ScalarSql("SELECT SENHA FROM MORLEST WHERE ID = 1").toString()));
+    }
+    // The next start.
+    EXPECT_EQ(UpgradeSchema(), QStringList());
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE TIPOPROD IS DISTINCT FROM 'Vendas'").toInt(), 0);
+    EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE ID = 1").toDouble(), 12.3);
+    EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE ID = 2").toDouble(), 1000.1);
+    EXPECT_EQ(ScalarSql("SELECT NOME FROM PRODUTOS WHERE ID = 1").toString(), "SHAMPOO");
+    EXPECT_TRUE(singleColumns().isEmpty());
+    EXPECT_GT(single.size(), 0);
+    const QString password = ScalarSql("SELECT SENHA FROM MORLEST WHERE ID = 1").toString();
+    EXPECT_TRUE(IsPasswordHash(password) && VerifyPassword(password, "5807"));
+    for (const SchemaIndex& ix : SuppliedIndexes())
+        EXPECT_TRUE(ScalarSql("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?", {ix.name}).isValid())
+            << ix.name.toStdString();
+}
+
 TEST(OldDatabaseUpgrade, TheSuppliedDatabaseKeepsStockToItsDecimals)
 {
     // No amount or quantity of the supplied database is single precision (type code 10).
@@ -377,7 +471,7 @@ TEST(OldDatabaseUpgrade, TheSuppliedDatabaseKeepsStockToItsDecimals)
               0);
     ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, TIPOPROD, ESTGERAL) VALUES (GEN_ID(PRODUTOS, 1), 'EXITS', "
             "'SAIDAS FRACIONADAS', 'Vendas', 1000)");
-    EXPECT_NEAR(stockAfterExits("EXITS", 1000, 0.1), 900.0, 0.0005);
+    EXPECT_EQ(stockAfterExits("EXITS", 1000, 0.1), 900.0);
     // Amounts above 99.999,99 keep their cents.
     ExecSql("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL, SALARIO) VALUES (GEN_ID(VENDEDOR, 1), 99, 'X', "
             "123456.78, 250000.01)");

@@ -1,0 +1,57 @@
+#include "support/HeldRow.h"
+
+#include "support/TestDatabase.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <chrono>
+
+namespace testdb {
+
+HeldRow::HeldRow(const QString& databasePath, const QString& update, int maxMs)
+{
+    m_thread = std::thread([this, databasePath, update, maxMs] {
+        const QString name = "held-row-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        {
+            OpenNamedConnection(name, databasePath);
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            bool held = false;
+            if (db.isOpen() && db.transaction()) {
+                QSqlQuery q(db);
+                held = q.exec(update) && q.numRowsAffected() > 0;
+            }
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_held = held;
+            m_ready = true;
+            m_changed.notify_all();
+            m_changed.wait_for(lock, std::chrono::milliseconds(maxMs), [this] { return m_released; });
+            lock.unlock();
+            if (db.isOpen())
+                db.rollback();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_ready; });
+}
+
+void HeldRow::release()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+HeldRow::~HeldRow()
+{
+    release();
+}
+
+} // namespace testdb
