@@ -61,7 +61,8 @@ ReceiptOutcome PrintCloseReceipt(const CloseResult& sale, QWidget* parent)
     } catch (const PrintHeld& e) {
         return {e.text(), true};
     } catch (const PrintError& e) {
-        return {e.text()};
+        // The window says the receipt was not printed; the queue's reason follows it.
+        return {e.reason()};
     } catch (const DatabaseError& e) {
         return {e.text()};
     } catch (const std::exception& e) {

@@ -42,6 +42,7 @@ LabelSheet::LabelSheet(PageSize size, Margins margins, LabelSheetGeometry geomet
 {
     margins.top = m_geometry.topMarginMm;
     setPage(size, Orientation::Portrait, margins);
+    setActualSize(true);
     setRows(std::move(rows));
     detail(px(m_geometry.rowPitchPx));
 }

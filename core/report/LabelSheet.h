@@ -38,7 +38,7 @@ LabelPlan RepeatLabelRows(int itemCount, int rowsPerItem, int perRow);
 QString LabelField(const QString& base, int column);
 
 // A report of label rows: one detail band per row, as high as the row pitch, with the
-// page's top margin taken from the geometry.
+// page's top margin taken from the geometry. It prints at actual size on its sheet.
 class LabelSheet : public Layout {
 public:
     LabelSheet(PageSize size, Margins margins, LabelSheetGeometry geometry, std::shared_ptr<const RowSource> rows);

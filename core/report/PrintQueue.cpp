@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <cups/cups.h>
 
+#include <cmath>
+
 namespace {
 PrintSystemOverride*& currentOverride()
 {
@@ -28,17 +30,50 @@ PrintQueueState cupsState(const QString& printer)
     return s;
 }
 
-int cupsSubmit(const QString& printer, const QString& file, const QString& title)
+int cupsSubmit(const QString& printer, const QString& file, const QString& title, const QStringList& options)
 {
-    return cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), file.toLocal8Bit().constData(),
-                          title.toUtf8().constData(), 0, nullptr);
+    int count = 0;
+    cups_option_t* list = nullptr;
+    for (const QString& o : options) {
+        const qsizetype eq = o.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            count = cupsAddOption(o.left(eq).toUtf8().constData(), o.mid(eq + 1).toUtf8().constData(), count, &list);
+    }
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), file.toLocal8Bit().constData(),
+                                   title.toUtf8().constData(), count, list);
+    cupsFreeOptions(count, list);
+    return job;
+}
+
+// The queue's default media as the print system gives it (the "media" option set on the
+// queue, else its media-default), else the driver's default page.
+QPageSize cupsPaper(const QString& printer)
+{
+    QPageSize paper;
+    const QByteArray name = printer.toUtf8();
+    if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr)) {
+        if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+            cups_size_t size;
+            if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) && size.width > 0 && size.length > 0)
+                paper = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QString(),
+                                  QPageSize::FuzzyMatch);
+            cupsFreeDestInfo(info);
+        }
+        cupsFreeDests(1, dest);
+    }
+    if (!paper.isValid()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
+        if (!info.isNull())
+            paper = info.defaultPageSize();
+    }
+    return paper;
 }
 }  // namespace
 
 PrintSystemCalls SystemPrintCalls()
 {
     return {[] { return QPrinterInfo::availablePrinterNames(); },
-            [] { return QPrinterInfo::defaultPrinterName(); }, cupsState, cupsSubmit};
+            [] { return QPrinterInfo::defaultPrinterName(); }, cupsState, cupsSubmit, cupsPaper};
 }
 
 const PrintSystemCalls& CurrentPrintCalls()
@@ -74,34 +109,66 @@ QString ResolvePrinterName(const QString& name)
     throw PrintError(QStringLiteral("A impressora \"%1\" não está instalada neste computador.").arg(wanted));
 }
 
+QPageSize QueuePaper(const QString& printerName)
+{
+    const PrintSystemCalls& calls = CurrentPrintCalls();
+    return calls.paper ? calls.paper(printerName) : QPageSize();
+}
+
+bool SamePaper(const QPageSize& a, const QPageSize& b)
+{
+    if (!a.isValid() || !b.isValid())
+        return false;
+    const QSizeF x = a.size(QPageSize::Millimeter), y = b.size(QPageSize::Millimeter);
+    auto near = [](double u, double v) { return std::abs(u - v) < 1.0; };
+    return (near(x.width(), y.width()) && near(x.height(), y.height())) ||
+           (near(x.width(), y.height()) && near(x.height(), y.width()));
+}
+
+QStringList ActualSizeOptions(const QPageSize& page)
+{
+    QString media = page.key();
+    if (page.id() == QPageSize::Custom || media.isEmpty()) {
+        const QSizeF mm = page.size(QPageSize::Millimeter);
+        media = QStringLiteral("Custom.%1x%2mm").arg(qRound(mm.width())).arg(qRound(mm.height()));
+    }
+    return {QStringLiteral("media=") + media, QStringLiteral("print-scaling=none")};
+}
+
 void SubmitPrintJob(const QString& printerName, const QString& jobName, const QString& what,
-                    const std::function<void(QPrinter&)>& draw)
+                    const std::function<void(QPrinter&, const QPageSize&)>& draw)
 {
     const PrintSystemCalls& calls = CurrentPrintCalls();
     const QString name = ResolvePrinterName(printerName);
     const PrintQueueState state = calls.state ? calls.state(name) : PrintQueueState{};
     if (!state.accepting)
         throw PrintError(QStringLiteral("A impressora \"%1\" está recusando trabalhos: %2 não foi impresso.")
-                             .arg(name, what));
+                             .arg(name, what),
+                         QStringLiteral("A impressora \"%1\" está recusando trabalhos.").arg(name));
 
     QTemporaryDir dir;
     if (!dir.isValid())
         throw PrintError(QStringLiteral("Não foi possível preparar a impressão de %1 em \"%2\".").arg(what, name));
     const QString file = dir.filePath(QStringLiteral("job.pdf"));
+    const QPageSize paper = calls.paper ? calls.paper(name) : QPageSize();
+    QPageSize drawn;
     {
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(file);
         pdf.setDocName(jobName);
-        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-        if (!info.isNull() && info.defaultPageSize().isValid())
-            pdf.setPageSize(info.defaultPageSize());
-        draw(pdf);
+        if (paper.isValid())
+            pdf.setPageSize(paper);
+        draw(pdf, paper);
+        drawn = pdf.pageLayout().pageSize();
     }
-    const int job = calls.submit ? calls.submit(name, file, jobName) : 0;
+    // A page that is not the queue's paper (a label sheet) must not be stretched over it.
+    const QStringList options = paper.isValid() && !SamePaper(drawn, paper) ? ActualSizeOptions(drawn) : QStringList();
+    const int job = calls.submit ? calls.submit(name, file, jobName, options) : 0;
     if (job <= 0)
         throw PrintError(QStringLiteral("A impressora \"%1\" não aceitou o trabalho: %2 não foi impresso.")
-                             .arg(name, what));
+                             .arg(name, what),
+                         QStringLiteral("A impressora \"%1\" não aceitou o trabalho.").arg(name));
     if (state.paused)
         throw PrintHeld(QStringLiteral("%1 está aguardando na fila da impressora \"%2\", que está pausada: sai "
                                        "quando a impressora for liberada.")

@@ -7,9 +7,12 @@
 // The calls into the print system are one seam; tests stand in for CUPS with
 //   PrintSystemOverride fake({.printers = [] { return QStringList{"Caixa"}; },
 //                             .state = [](const QString&) { return PrintQueueState{true, false}; },
-//                             .submit = [](const QString&, const QString&, const QString&) { return 0; }});
+//                             .submit = [](const QString&, const QString&, const QString&,
+//                                          const QStringList&) { return 0; },
+//                             .paper = [](const QString&) { return QPageSize(QPageSize::A4); }});
 #include "core/report/RichCupom.h"
 
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,8 +28,12 @@ struct PrintSystemCalls {
     std::function<QStringList()> printers;               // names of the installed printers
     std::function<QString()> defaultPrinter;             // "" when none
     std::function<PrintQueueState(const QString&)> state;
-    // Queues the file (a PDF) as one job; returns the job's number, 0 when the job was not taken.
-    std::function<int(const QString& printer, const QString& file, const QString& title)> submit;
+    // Queues the file (a PDF) as one job with the job options ("name=value"); returns the
+    // job's number, 0 when the job was not taken.
+    std::function<int(const QString& printer, const QString& file, const QString& title, const QStringList& options)>
+        submit;
+    // The paper the queue prints on by default; an invalid size when the print system does not say.
+    std::function<QPageSize(const QString& printer)> paper;
 };
 
 // The print system's real calls (CUPS).
@@ -56,9 +63,20 @@ struct PrintHeld : PrintError {
 // print system spells it. Throws PrintError when there is none.
 QString ResolvePrinterName(const QString& name);
 
-// Draws the pages on a PDF printer (set up for the named printer's paper) and queues them on
-// the printer as one job named jobName. `what` names the document in messages ("o cupom",
-// "o relatório"). Throws PrintError when the printer is missing, refuses jobs or does not
-// take this one, and PrintHeld when the job waits in a paused queue.
+// The paper of an installed printer's queue (the print system's calls); invalid when unknown.
+QPageSize QueuePaper(const QString& printerName);
+
+// Draws the pages on a PDF printer and queues them on the printer as one job named jobName.
+// The PDF printer starts on the queue's paper (queuePaper, also handed to draw; invalid when
+// the print system does not say); a page drawn on another paper is sent to print at its
+// actual size (the print system asked for that paper and no scaling) instead of stretched
+// over the queue's. `what` names the document in messages ("o cupom", "o relatório").
+// Throws PrintError when the printer is missing, refuses jobs or does not take this one, and
+// PrintHeld when the job waits in a paused queue.
 void SubmitPrintJob(const QString& printerName, const QString& jobName, const QString& what,
-                    const std::function<void(QPrinter&)>& draw);
+                    const std::function<void(QPrinter& printer, const QPageSize& queuePaper)>& draw);
+
+// The print system's options that print a page of that size as it is: on that paper, not scaled.
+QStringList ActualSizeOptions(const QPageSize& page);
+// The same paper, whichever way it is turned (sizes compared to the millimetre).
+bool SamePaper(const QPageSize& a, const QPageSize& b);

@@ -285,6 +285,11 @@ public:
     // Printable width and height inside the margins, in millimetres.
     double bodyWidth() const;
     double bodyHeight() const;
+    // Printed at actual size on its own paper whatever paper the printer holds (label sheets,
+    // which must line up with the labels); otherwise a page printed on a printer of another
+    // paper is fitted on that paper.
+    void setActualSize(bool on) { m_actualSize = on; }
+    bool actualSize() const { return m_actualSize; }
 
     // The elements' font unless a band or element sets another ("Arial" 9 points).
     void setFont(const QFont& f) { m_font = f; }
@@ -339,6 +344,7 @@ private:
     PageSize m_size = PageSize::Letter;
     Orientation m_orientation = Orientation::Portrait;
     Margins m_margins;
+    bool m_actualSize = false;
     QFont m_font;
     QString m_title;
     QDateTime m_printTime;

@@ -28,10 +28,19 @@ class QWidget;
 
 namespace report {
 
-// A print or export that failed; the text says what went wrong, in Portuguese.
+// A print or export that failed; the text says what went wrong, in Portuguese. A queue that
+// refused the job also gives its reason alone ("A impressora "Caixa" está recusando
+// trabalhos."), which FailureMessage puts under the window's lead.
 struct ReportError : std::runtime_error {
-    explicit ReportError(const QString& what) : std::runtime_error(what.toStdString()) {}
+    explicit ReportError(const QString& what, const QString& reason = {})
+        : std::runtime_error(what.toStdString()), m_reason(reason)
+    {
+    }
     QString text() const { return QString::fromStdString(what()); }
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_reason;
 };
 
 // A job that waits in a paused queue: it prints when the queue is let go. Told, but not as a
@@ -41,8 +50,15 @@ struct ReportHeld : ReportError {
 };
 
 // What a window says when its report did not come out: its lead line ("Não foi possível
-// imprimir o relatório.") and the reason; for a held job only the reason, which says it waits.
+// imprimir o relatório.") and the reason (a refusing queue's own reason, so that "not
+// printed" is said once); for a held job only the reason, which says it waits.
 QString FailureMessage(const QString& lead, const QString& reason, const std::exception& e);
+
+// How the preview tells what happened to its print or export (a refused or held job, a
+// printer whose paper is not the label sheet's). The program's message window installs itself
+// here (core/ui sits above this layer); until it does, the toolkit's box is used.
+using ReportMessageFn = std::function<void(const QString& text, QWidget* parent)>;
+void SetReportMessageWindow(ReportMessageFn fn);
 
 // The report dialogs' shared choice, in their order: "Impressora" prints at once,
 // "Video/Impressora" previews first (the initial choice).
@@ -50,8 +66,11 @@ enum class OutputChoice { Printer = 0, Preview = 1 };
 QString OutputChoiceText(OutputChoice c);            // "Impressora" / "Video/Impressora"
 QStringList OutputChoiceItems();                     // both, in that order
 
-// Preview (modal, maximised, zoomed to the page width; prints and exports from its tool bar)
-// or print at once on the default printer, as chosen. Throws ReportError.
+// Preview (modal, maximised, zoomed to the page width; prints on the printer chosen in its
+// tool bar, "ComboBoxPrinters", and exports) or print at once on the default printer, as
+// chosen. Pages are laid out on the layout's paper for the preview and the files; printed on a
+// printer whose paper is another, they are fitted whole on it (label sheets excepted, which
+// print at actual size). Throws ReportError.
 void Show(Layout& layout, OutputChoice choice, QWidget* parent = nullptr);
 void Preview(Layout& layout, QWidget* parent = nullptr);
 void PrintDirect(Layout& layout);                    // default printer, no dialog

@@ -4,9 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -150,6 +150,114 @@ int Print(Layout& layout, QPrinter& printer)
     return Paint(layout, printer);
 }
 
+namespace {
+// A page printed on a printer whose paper is another than the layout's: drawn on that paper,
+// whole, made smaller if it must, its marks kept clear of the sheet's edges. A label sheet,
+// a layout on the printer's own paper and a printer whose paper is unknown print as laid out.
+int printOnPaper(Layout& layout, QPrinter& printer, const QPageSize& paper)
+{
+    const QPageLayout own = pageLayoutOf(layout);
+    if (layout.actualSize() || !paper.isValid() || SamePaper(paper, own.pageSize()))
+        return Print(layout, printer);
+    const Document doc = Render(layout);
+    printer.setFullPage(true);
+    if (!layout.reportTitle().isEmpty())
+        printer.setDocName(layout.reportTitle());
+    const QPageLayout sheet(paper, own.orientation(), QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer.setPageLayout(sheet);
+    // The sheet as the PDF gives it (whole points), and half a millimetre to spare beyond the
+    // edge's 4 for the rounding of the fonts' widths.
+    const QSizeF sheetMm = QSizeF(sheet.fullRectPoints().size()) * (25.4 / 72);
+    const PageOnSheet fit = FitPageOnSheet(doc.pageMm, InkBounds(doc), sheetMm, kSheetEdgeMm + 0.5);
+    QPainter p;
+    if (!p.begin(&printer))
+        throw ReportError(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
+    const double k = printer.logicalDpiX() / 25.4;
+    auto place = [&] {
+        p.resetTransform();
+        p.translate(fit.offset.x() * k, fit.offset.y() * k);
+        p.scale(fit.scale, fit.scale);
+    };
+    place();
+    int pages = 0;
+    try {
+        pages = PaintDocument(doc, p, k, [&] {
+            if (!printer.newPage())
+                return false;
+            place();
+            return true;
+        });
+    } catch (...) {
+        p.end();
+        throw;
+    }
+    p.end();
+    return pages;
+}
+
+ReportMessageFn& messageWindow()
+{
+    static ReportMessageFn fn;
+    return fn;
+}
+
+// What the preview tells goes through the program's message window once it is linked in.
+void tell(const QString& text, QWidget* parent)
+{
+    if (messageWindow())
+        messageWindow()(text, parent);
+    else
+        QMessageBox::information(parent, QStringLiteral("ATENÇÃO"), text);
+}
+
+QString paperName(const QPageSize& paper)
+{
+    if (paper.id() == QPageSize::A4)
+        return QStringLiteral("A4");
+    if (paper.id() == QPageSize::Letter)
+        return QStringLiteral("Carta");
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    return QStringLiteral("de %1 x %2 mm").arg(qRound(mm.width())).arg(qRound(mm.height()));
+}
+
+// A label sheet prints at actual size on the sheet chosen: when the printer holds another
+// paper the salon is told before the job goes.
+void tellPaperOfLabels(Layout& layout, const QString& printer, QWidget* parent)
+{
+    if (!layout.actualSize())
+        return;
+    const QString name = ResolvePrinterName(printer);
+    const QPageSize paper = QueuePaper(name);
+    const QPageSize sheet = pageLayoutOf(layout).pageSize();
+    if (!paper.isValid() || SamePaper(paper, sheet))
+        return;
+    const QString sheetName = layout.pageSize() == PageSize::A4 ? QStringLiteral("Folha A4") : QStringLiteral("Folha Carta");
+    tell(QStringLiteral("As etiquetas são para %1, mas a impressora \"%2\" usa papel %3.\r\nElas saem no tamanho "
+                        "real da %1: coloque essa folha na impressora.")
+             .arg(sheetName, name, paperName(paper)),
+         parent);
+}
+
+// The report as one checked job on the printer ("" = the default), on the printer's paper.
+void submitReport(Layout& layout, const QString& printer, QWidget* parent)
+{
+    try {
+        tellPaperOfLabels(layout, printer, parent);
+        SubmitPrintJob(printer, jobNameOf(layout), QStringLiteral("o relatório"),
+                       [&](QPrinter& p, const QPageSize& paper) { printOnPaper(layout, p, paper); });
+    } catch (const PrintHeld& e) {
+        throw ReportHeld(e.text());
+    } catch (const PrintError& e) {
+        throw ReportError(e.text(), e.reason());
+    }
+}
+}  // namespace
+
+void SetReportMessageWindow(ReportMessageFn fn)
+{
+    messageWindow() = std::move(fn);
+}
+
 void ExportPdf(Layout& layout, const QString& path)
 {
     {
@@ -178,6 +286,9 @@ QString FailureMessage(const QString& lead, const QString& reason, const std::ex
 {
     if (dynamic_cast<const ReportHeld*>(&e))
         return reason;
+    // A refusing queue's reason alone: the lead already says the report was not printed.
+    if (const auto* r = dynamic_cast<const ReportError*>(&e); r && !r->reason().isEmpty())
+        return lead + QStringLiteral("\r\n") + r->reason();
     return lead + QStringLiteral("\r\n") + reason;
 }
 
@@ -224,50 +335,47 @@ void exportFromPreview(Layout& layout, QWidget* parent)
     try {
         Export(layout, format, path);
     } catch (const std::exception& e) {
-        QMessageBox::critical(parent, QStringLiteral("ATENÇÃO"), QString::fromStdString(e.what()));
+        tell(QString::fromStdString(e.what()), parent);
     }
 }
 }  // namespace
 
 namespace {
-// The preview's printer: the only one (or "", the default, when none is installed: the
-// job then says so), else the one picked from the installed printers, the default first.
-// Nothing when the user cancels the pick.
-std::optional<QString> choosePreviewPrinter(QWidget* parent)
+// The preview prints through the same checked job as "Impressora", on the printer chosen in
+// its tool bar, so a queue that refuses, holds or loses the job is told; the preview stays
+// open to try again or export.
+void printFromPreview(Layout& layout, const QString& printer, QWidget* parent)
+{
+    try {
+        submitReport(layout, printer, parent);
+    } catch (const ReportHeld& e) {
+        tell(e.text(), parent);
+    } catch (const ReportError& e) {
+        tell(FailureMessage(QStringLiteral("Não foi possível imprimir o relatório."), e.text(), e), parent);
+    } catch (const std::exception& e) {
+        tell(QStringLiteral("Não foi possível imprimir o relatório.\r\n") + QString::fromStdString(e.what()), parent);
+    }
+}
+
+// The preview's printers, in its tool bar: the installed ones, the default chosen (none
+// installed: the list is empty and the job says there is no printer).
+QComboBox* addPrinterList(QToolBar* bar)
 {
     const PrintSystemCalls& calls = CurrentPrintCalls();
     const QStringList names = calls.printers ? calls.printers() : QStringList();
-    if (names.size() <= 1)
-        return names.isEmpty() ? QString() : names.constFirst();
+    auto* list = new QComboBox(bar);
+    list->setObjectName(QStringLiteral("ComboBoxPrinters"));
+    list->setToolTip(QStringLiteral("Impressora"));
+    list->addItems(names);
     const QString def = calls.defaultPrinter ? calls.defaultPrinter() : QString();
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Imprimir"), QStringLiteral("Impressora:"),
-                                                 names, std::max<int>(0, int(names.indexOf(def))), false, &ok);
-    if (!ok)
-        return std::nullopt;
-    return chosen;
-}
-
-// The preview prints through the same checked job as "Impressora", so a queue that refuses,
-// holds or loses the job is told; the preview stays open to try again or export.
-void printFromPreview(Layout& layout, QWidget* parent)
-{
-    const std::optional<QString> printer = choosePreviewPrinter(parent);
-    if (!printer)
-        return;
-    try {
-        SubmitPrintJob(*printer, jobNameOf(layout), QStringLiteral("o relatório"), [&](QPrinter& p) { Print(layout, p); });
-    } catch (const PrintHeld& e) {
-        QMessageBox::information(parent, QStringLiteral("ATENÇÃO"), e.text());
-    } catch (const std::exception& e) {
-        QMessageBox::warning(parent, QStringLiteral("ATENÇÃO"),
-                             QStringLiteral("Não foi possível imprimir o relatório.\n") + QString::fromStdString(e.what()));
-    }
+    list->setCurrentIndex(std::max<int>(0, int(names.indexOf(def))));
+    bar->addWidget(list);
+    return list;
 }
 
 // The toolkit's own print button would hand the pages to the printer engine, which drops a
 // refused job without a word; it prints through printFromPreview instead.
-void takeOverPrintButton(QPrintPreviewDialog& dlg, Layout& layout)
+void takeOverPrintButton(QPrintPreviewDialog& dlg, Layout& layout, QComboBox* printers)
 {
     const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
     for (QAction* a : dlg.findChildren<QAction*>()) {
@@ -275,7 +383,8 @@ void takeOverPrintButton(QPrintPreviewDialog& dlg, Layout& layout)
             continue;
         QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
         a->setObjectName(QStringLiteral("actionImprimir"));
-        QObject::connect(a, &QAction::triggered, &dlg, [&layout, &dlg] { printFromPreview(layout, &dlg); });
+        QObject::connect(a, &QAction::triggered, &dlg,
+                         [&layout, &dlg, printers] { printFromPreview(layout, printers ? printers->currentText() : QString(), &dlg); });
     }
 }
 
@@ -332,8 +441,9 @@ void Preview(Layout& layout, QWidget* parent)
             failure = QString::fromStdString(e.what());
         }
     });
-    takeOverPrintButton(dlg, layout);
-    if (auto* bar = dlg.findChild<QToolBar*>()) {
+    QToolBar* bar = dlg.findChild<QToolBar*>();
+    takeOverPrintButton(dlg, layout, bar ? addPrinterList(bar) : nullptr);
+    if (bar) {
         bar->addSeparator();
         QAction* exp = bar->addAction(QStringLiteral("Exportar"));
         exp->setObjectName(QStringLiteral("actionExportar"));
@@ -362,14 +472,7 @@ void PrintDirect(Layout& layout)
 {
     if (captured(layout, OutputChoice::Printer))
         return;
-    try {
-        SubmitPrintJob(QString(), jobNameOf(layout), QStringLiteral("o relatório"),
-                       [&](QPrinter& printer) { Print(layout, printer); });
-    } catch (const PrintHeld& e) {
-        throw ReportHeld(e.text());
-    } catch (const PrintError& e) {
-        throw ReportError(e.text());
-    }
+    submitReport(layout, QString(), nullptr);
 }
 
 namespace {

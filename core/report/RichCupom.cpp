@@ -8,6 +8,8 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 QString RichCupom::text() const
 {
     return m_lines.join(QLatin1Char('\n'));
@@ -61,13 +63,29 @@ QString WithoutPrinterCodes(QString line)
 
 void PrintTextLines(const QStringList& lines, const QFont& font, QPrinter& printer)
 {
+    // No character nearer than 4 mm to the sheet's edge, where a printer may not reach (half a
+    // millimetre more, as the page's margins are kept in whole points).
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const double edge = 4.5;
+    if (!printer.fullPage() && (margins.left() < edge || margins.top() < edge || margins.right() < edge ||
+                                margins.bottom() < edge))
+        printer.setPageMargins(QMarginsF(std::max(margins.left(), edge), std::max(margins.top(), edge),
+                                         std::max(margins.right(), edge), std::max(margins.bottom(), edge)),
+                               QPageLayout::Millimeter);
     QPainter p;
     if (!p.begin(&printer))
         throw PrintError(QStringLiteral("Não foi possível iniciar a impressão em \"%1\".").arg(printer.printerName()));
     p.setFont(QFont(font, &printer));
     const QFontMetricsF fm(p.font(), &printer);
     const double lineHeight = fm.lineSpacing();
-    const double pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    const QRect paintRect = printer.pageLayout().paintRectPixels(printer.resolution());
+    // Lines wider than the paper are written smaller, whole, rather than cut at its edge.
+    double widest = 0;
+    for (const QString& raw : lines)
+        widest = std::max(widest, fm.horizontalAdvance(WithoutPrinterCodes(raw)));
+    const double scale = widest > paintRect.width() && widest > 0 ? paintRect.width() / widest : 1.0;
+    p.scale(scale, scale);
+    const double pageHeight = paintRect.height() / scale;
     double y = 0;
     for (const QString& raw : lines) {
         if (y > 0 && y + lineHeight > pageHeight) {
@@ -88,5 +106,5 @@ void PrintTextLines(const QStringList& lines, const QFont& font, const QString& 
                     const QString& what)
 {
     SubmitPrintJob(printerName, jobName, what,
-                   [&](QPrinter& printer) { PrintTextLines(lines, font, printer); });
+                   [&](QPrinter& printer, const QPageSize&) { PrintTextLines(lines, font, printer); });
 }

@@ -43,10 +43,20 @@ private:
     QString m_documentName = QStringLiteral("o cupom");
 };
 
-// A printer that cannot be used; the text says which and why, in Portuguese.
+// A printer that cannot be used; the text says which and why, in Portuguese. A queue that
+// refuses the job also gives its reason alone, for a message that already says what was not
+// printed ("...mas o cupom não foi impresso:" followed by the reason).
 struct PrintError : std::runtime_error {
-    explicit PrintError(const QString& what) : std::runtime_error(what.toStdString()) {}
+    explicit PrintError(const QString& what, const QString& reason = {})
+        : std::runtime_error(what.toStdString()), m_reason(reason)
+    {
+    }
     QString text() const { return QString::fromStdString(what()); }
+    // "A impressora "Caixa" está recusando trabalhos."; the whole text when there is no other.
+    QString reason() const { return m_reason.isEmpty() ? text() : m_reason; }
+
+private:
+    QString m_reason;
 };
 
 // The names of the system's printers, in the system's order (through the print system's

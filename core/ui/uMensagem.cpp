@@ -3,6 +3,7 @@
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiColors.h"
 #include "core/ui/UiFonts.h"
+#include "core/report/ReportOutput.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -252,4 +253,16 @@ void TFormMensagem::paintEvent(QPaintEvent* event)
     p.setPen(QColor(0x40, 0x40, 0x40));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---- the report layer's messages ----------------------------------------------------------------
+
+namespace {
+// The report preview (core/report, below this layer) tells its print messages in this window
+// too; it is handed over as soon as the window is part of the program.
+const bool kReportMessages = [] {
+    report::SetReportMessageWindow(
+        [](const QString& text, QWidget* parent) { ShowMessageForm(QStringLiteral("ATENÇÃO"), text, "1", "", parent); });
+    return true;
+}();
 }

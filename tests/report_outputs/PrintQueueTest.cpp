@@ -2,39 +2,53 @@
 #include "core/report/PrintQueue.h"
 #include "core/report/Report.h"
 #include "core/report/ReportOutput.h"
+#include "core/report/LabelSheet.h"
+#include "core/report/RowSource.h"
 #include "core/ui/OutputTextReport.h"
+#include "core/ui/uMensagem.h"
 
 #include "support/ModalDriver.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A stand-in print system with one queue, "Caixa" (also the default), recording the jobs.
+// A stand-in print system with one queue, "Caixa" (also the default), and "Balcao",
+// recording the jobs: their titles, options and the last PDF (kept after the job's own
+// temporary file is gone). Its paper is unknown unless set, as a print system that does not say.
 struct FakeQueue {
     PrintQueueState state;
     bool takesJobs = true;
+    QPageSize paper;
     QStringList jobTitles;
+    QStringList lastOptions;
     QString lastText;  // the text of the last queued PDF
+    QTemporaryDir kept;
+    QString lastPdf() const { return kept.filePath("last.pdf"); }
 
     PrintSystemCalls calls()
     {
         return {[] { return QStringList{"Caixa", "Balcao"}; }, [] { return QString("Caixa"); },
                 [this](const QString&) { return state; },
-                [this](const QString&, const QString& file, const QString& title) {
+                [this](const QString&, const QString& file, const QString& title, const QStringList& options) {
                     if (!takesJobs)
                         return 0;
                     jobTitles << title;
+                    lastOptions = options;
+                    QFile::remove(lastPdf());
+                    QFile::copy(file, lastPdf());
                     lastText = pdfText(file);
                     return int(jobTitles.size());
-                }};
+                },
+                [this](const QString&) { return paper; }};
     }
     static QString pdfText(const QString& file)
     {
@@ -46,6 +60,60 @@ struct FakeQueue {
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 };
+
+// The words of a PDF where they are printed (points from the sheet's top left corner), and
+// the size of its sheets, as pdftotext reads them.
+struct PdfWords {
+    QSizeF sheet;
+    std::vector<std::pair<QString, QRectF>> words;
+};
+PdfWords ReadWords(const QString& file)
+{
+    PdfWords out;
+    QProcess p;
+    p.start("pdftotext", {"-bbox", file, "-"});
+    p.waitForFinished();
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
+    if (const auto m = page.match(xml); m.hasMatch())
+        out.sheet = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        out.words.emplace_back(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    return out;
+}
+
+constexpr double kPtPerMm = 72 / 25.4;
+
+// Every word whole on the sheet, none nearer its edges than 4 mm.
+void ExpectClearOfTheEdges(const PdfWords& pdf)
+{
+    ASSERT_FALSE(pdf.words.empty());
+    const double edge = 4 * kPtPerMm;
+    const QRectF room(QPointF(edge, edge), QPointF(pdf.sheet.width() - edge, pdf.sheet.height() - edge));
+    for (const auto& [text, box] : pdf.words)
+        EXPECT_TRUE(room.contains(box)) << text.toStdString() << " at " << box.left() << ", " << box.top() << " - "
+                                        << box.right() << ", " << box.bottom() << " on " << pdf.sheet.width()
+                                        << " x " << pdf.sheet.height();
+}
+
+QRectF WordBox(const PdfWords& pdf, const QString& text)
+{
+    for (const auto& [t, box] : pdf.words)
+        if (t == text)
+            return box;
+    ADD_FAILURE() << "not printed: " << text.toStdString();
+    return {};
+}
+
+// How many times a message says the print did not come out.
+int TimesToldNotPrinted(const QString& message)
+{
+    return int(message.count("não foi impresso") + message.count("Não foi possível imprimir"));
+}
 
 TEST(PrintQueue, ARefusedOrHeldReceiptIsTold)
 {
@@ -106,7 +174,7 @@ TEST(PrintQueue, PrinterNamesAreResolvedThroughThePrintSystem)
     } catch (const PrintError& e) {
         EXPECT_EQ(e.text(), "A impressora \"Outra\" não está instalada neste computador.");
     }
-    PrintSystemOverride none({[] { return QStringList{}; }, [] { return QString(); }, {}, {}});
+    PrintSystemOverride none({[] { return QStringList{}; }, [] { return QString(); }, {}, {}, {}});
     EXPECT_THROW(ResolvePrinterName(""), PrintError);
 }
 
@@ -143,6 +211,46 @@ TEST(PrintQueue, AReportPrintedAtOnceTellsARefusingQueue)
               "Não foi possível imprimir o relatório.\r\nA impressora \"Caixa\" está recusando trabalhos.");
 }
 
+// A refused print says once that it was not printed: under a window's lead the queue's
+// reason stands alone, and on its own the queue's sentence says it.
+TEST(PrintQueue, ARefusalSaysOnceThatNothingWasPrinted)
+{
+    struct Case {
+        const char* name;
+        PrintQueueState state;
+        bool takesJobs;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {"refusing", {false, false}, true, "A impressora \"Caixa\" está recusando trabalhos."},
+        {"job not taken", {true, false}, false, "A impressora \"Caixa\" não aceitou o trabalho."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeQueue q;
+        q.state = c.state;
+        q.takesJobs = c.takesJobs;
+        PrintSystemOverride fake(q.calls());
+        report::Layout layout;
+        try {
+            report::PrintDirect(layout);
+            ADD_FAILURE() << "no error";
+        } catch (const report::ReportError& e) {
+            const QString told = report::FailureMessage("Não foi possível imprimir o relatório.", e.text(), e);
+            EXPECT_EQ(told, "Não foi possível imprimir o relatório.\r\n" + c.reason);
+            EXPECT_EQ(TimesToldNotPrinted(told), 1) << told.toStdString();
+            EXPECT_EQ(TimesToldNotPrinted(e.text()), 1) << e.text().toStdString();
+        }
+        try {
+            PrintTextLines({"MOVIMENTO DO CAIXA"}, RichCupom::MonospaceFont(7), "Caixa", "Morlest", "o cupom");
+            ADD_FAILURE() << "no error";
+        } catch (const PrintError& e) {
+            EXPECT_EQ(e.reason(), c.reason);
+            EXPECT_EQ(TimesToldNotPrinted(e.text()), 1) << e.text().toStdString();
+        }
+    }
+}
+
 TEST(PrintQueue, TheReportPreviewPrintsThroughTheCheckedJob)
 {
     struct Case {
@@ -154,9 +262,7 @@ TEST(PrintQueue, TheReportPreviewPrintsThroughTheCheckedJob)
     const std::vector<Case> cases = {
         {"accepting", {true, false}, "", 1},
         {"refusing", {false, false},
-         "Não foi possível imprimir o relatório.\nA impressora \"Balcao\" está recusando trabalhos: o relatório não foi "
-         "impresso.",
-         0},
+         "Não foi possível imprimir o relatório.\r\nA impressora \"Balcao\" está recusando trabalhos.", 0},
         {"paused", {true, true},
          "O relatório está aguardando na fila da impressora \"Balcao\", que está pausada: sai quando a impressora for "
          "liberada.",
@@ -167,35 +273,189 @@ TEST(PrintQueue, TheReportPreviewPrintsThroughTheCheckedJob)
         FakeQueue q;
         q.state = c.state;
         PrintSystemOverride fake(q.calls());
+        ScopedMessageAnswerer answers({"S"});
         report::Layout layout;
         layout.setReportTitle("Contas a Pagar");
         layout.pageHeader(10).text(0, 0, 120, "RELATÓRIO DE CONTAS A PAGAR");
-        QString told;
         QString printerOffered;
         testmodal::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* dlg) {
             auto* print = dlg->findChild<QAction*>("actionImprimir");
+            auto* printers = dlg->findChild<QComboBox*>("ComboBoxPrinters");
             ASSERT_NE(print, nullptr);
-            // Two printers: the preview asks which, the default first.
-            testmodal::WhenModal<QInputDialog>([&](QInputDialog* pick) {
-                printerOffered = pick->textValue();
-                pick->setTextValue("Balcao");
-                pick->accept();
-            });
-            if (!c.told.isEmpty())
-                testmodal::WhenModal<QMessageBox>([&](QMessageBox* box) {
-                    told = box->text();
-                    box->accept();
-                });
+            ASSERT_NE(printers, nullptr);
+            // The installed printers, the default chosen.
+            EXPECT_EQ(printers->count(), 2);
+            printerOffered = printers->currentText();
+            printers->setCurrentText("Balcao");
             print->trigger();
             dlg->reject();
         });
         report::Preview(layout);
         EXPECT_EQ(printerOffered, "Caixa");
-        EXPECT_EQ(told, c.told);
+        // Told in the program's message window, never in the toolkit's box.
+        EXPECT_EQ(answers.texts(), c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        for (const MessageCall& call : answers.calls())
+            EXPECT_EQ(call.kind, MessageCall::Kind::Form);
+        EXPECT_LE(TimesToldNotPrinted(c.told), 1);
         EXPECT_EQ(q.jobTitles.size(), c.jobs);
         if (c.jobs) {
             EXPECT_TRUE(q.lastText.contains("RELATÓRIO DE CONTAS A PAGAR")) << q.lastText.toStdString();
         }
+    }
+}
+
+// A report laid out on Letter, printed on a printer whose paper is A4: the sheet that reaches
+// the print system is A4 with the whole page on it, no character nearer than 4 mm to an edge,
+// and nothing asked of the print system to scale it. The preview and the files keep Letter.
+TEST(PrintQueue, ALetterReportOnAnA4PrinterArrivesWhole)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "run scripts/install (poppler-utils)";
+    // Texts at the corners of the body, a column running to its right edge, and a layout whose
+    // body reaches the very edge of the Letter page.
+    auto corners = [](report::Layout& l, report::Margins m) {
+        l.setPage(report::PageSize::Letter, report::Orientation::Portrait, m);
+        auto& h = l.pageHeader(10);
+        h.text(0, 0, "EMPRESA");
+        h.text(0, 0, l.bodyWidth(), "NOTA").right();
+        auto& f = l.pageFooter(6);
+        f.text(0, 0, "RODAPE");
+        f.text(0, 0, l.bodyWidth(), "ULTIMA").right();
+    };
+    struct Case {
+        const char* name;
+        report::Margins margins;
+        bool preview;
+    };
+    const std::vector<Case> cases = {
+        {"printed at once", {10, 10, 10, 10}, false},
+        {"printed from the preview", {10, 10, 10, 10}, true},
+        {"a body to the page's edge", {0, 0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeQueue q;
+        q.paper = QPageSize(QPageSize::A4);
+        PrintSystemOverride fake(q.calls());
+        ScopedMessageAnswerer answers;
+        report::Layout layout;
+        corners(layout, c.margins);
+        if (c.preview) {
+            testmodal::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* dlg) {
+                dlg->findChild<QAction*>("actionImprimir")->trigger();
+                dlg->reject();
+            });
+            report::Preview(layout);
+        } else {
+            report::PrintDirect(layout);
+        }
+        EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join(" | ").toStdString();
+        ASSERT_EQ(q.jobTitles.size(), 1);
+        EXPECT_TRUE(q.lastOptions.isEmpty()) << q.lastOptions.join(" ").toStdString();
+        const PdfWords pdf = ReadWords(q.lastPdf());
+        EXPECT_NEAR(pdf.sheet.width(), 210 * kPtPerMm, 1);
+        EXPECT_NEAR(pdf.sheet.height(), 297 * kPtPerMm, 1);
+        ExpectClearOfTheEdges(pdf);
+        // Whole: the texts keep their places on the page, only made smaller.
+        const QRectF left = WordBox(pdf, "EMPRESA"), right = WordBox(pdf, "NOTA");
+        EXPECT_LT(left.right(), right.left());
+        EXPECT_NEAR(left.top(), right.top(), 0.5);
+    }
+
+    // The files keep Letter.
+    QTemporaryDir dir;
+    report::Layout layout;
+    corners(layout, {10, 10, 10, 10});
+    report::ExportPdf(layout, dir.filePath("r.pdf"));
+    const PdfWords file = ReadWords(dir.filePath("r.pdf"));
+    EXPECT_NEAR(file.sheet.width(), 612, 1);
+    EXPECT_NEAR(file.sheet.height(), 792, 1);
+}
+
+// Text reports (the cash closing at 80 columns) go on the printer's own paper too, clear of
+// its edges; a line wider than the paper is written smaller, whole.
+TEST(PrintQueue, ATextReportOnAnA4PrinterArrivesWhole)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "run scripts/install (poppler-utils)";
+    struct Case {
+        const char* name;
+        int fontSize;
+        int columns;
+    };
+    for (const Case& c : std::vector<Case>{{"80 columns", 7, 80}, {"wider than the paper", 12, 110}}) {
+        SCOPED_TRACE(c.name);
+        FakeQueue q;
+        q.paper = QPageSize(QPageSize::A4);
+        PrintSystemOverride fake(q.calls());
+        const QString wide = "INICIO" + QString(c.columns - 9, '-') + "FIM";
+        PrintTextLines({"FECHAMENTO DO CAIXA", wide, "TOTAL"}, RichCupom::MonospaceFont(c.fontSize), "Caixa",
+                       "Morlest", "o fechamento do caixa");
+        ASSERT_EQ(q.jobTitles.size(), 1);
+        const PdfWords pdf = ReadWords(q.lastPdf());
+        EXPECT_NEAR(pdf.sheet.width(), 210 * kPtPerMm, 1);
+        ExpectClearOfTheEdges(pdf);
+        EXPECT_TRUE(q.lastText.contains(wide)) << q.lastText.toStdString();
+    }
+}
+
+// A label sheet prints at actual size on the sheet chosen, whatever the printer's paper; when
+// that paper is another, the salon is told before the job goes.
+TEST(PrintQueue, ALabelSheetPrintsAtActualSizeAndAnotherPaperIsToldFirst)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "run scripts/install (poppler-utils)";
+    struct Case {
+        const char* name;
+        report::PageSize sheet;
+        QPageSize::PageSizeId paper;
+        QString told;  // empty: printed without a word
+        QStringList options;
+        QSizeF sheetPt;
+    };
+    const std::vector<Case> cases = {
+        {"Folha Carta on an A4 printer", report::PageSize::Letter, QPageSize::A4,
+         "As etiquetas são para Folha Carta, mas a impressora \"Caixa\" usa papel A4.\r\nElas saem no tamanho real "
+         "da Folha Carta: coloque essa folha na impressora.",
+         {"media=Letter", "print-scaling=none"}, {612, 792}},
+        {"Folha A4 on a Letter printer", report::PageSize::A4, QPageSize::Letter,
+         "As etiquetas são para Folha A4, mas a impressora \"Caixa\" usa papel Carta.\r\nElas saem no tamanho real "
+         "da Folha A4: coloque essa folha na impressora.",
+         {"media=A4", "print-scaling=none"}, {210 * kPtPerMm, 297 * kPtPerMm}},
+        {"Folha A4 on an A4 printer", report::PageSize::A4, QPageSize::A4, "", {}, {210 * kPtPerMm, 297 * kPtPerMm}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeQueue q;
+        q.paper = QPageSize(c.paper);
+        PrintSystemOverride fake(q.calls());
+        int jobsWhenTold = -1;
+        ScopedMessageAnswerer answers([&](const MessageCall& call) {
+            jobsWhenTold = int(q.jobTitles.size());
+            return call.text;
+        });
+        auto rows = std::make_shared<report::TableRows>(QStringList{"nom1"});
+        rows->addRow({QString("ETIQUETA")});
+        report::LabelSheet labels(c.sheet, {10, 7, 10, 7}, {96, {0}, 12}, rows);
+        labels.eachColumn([](report::Band& d, int column, double x) {
+            d.field(x, 0, 0, report::LabelField("nom", column));
+        });
+        testmodal::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* dlg) {
+            dlg->findChild<QAction*>("actionImprimir")->trigger();
+            dlg->reject();
+        });
+        report::Preview(labels);
+        EXPECT_EQ(answers.texts(), c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(jobsWhenTold, 0) << "told after the job went";
+        }
+        ASSERT_EQ(q.jobTitles.size(), 1);
+        EXPECT_EQ(q.lastOptions, c.options);
+        // At actual size: the sheet chosen, the label where the layout puts it (10 mm from the
+        // left, 12 mm from the top).
+        const PdfWords pdf = ReadWords(q.lastPdf());
+        EXPECT_NEAR(pdf.sheet.width(), c.sheetPt.width(), 1);
+        EXPECT_NEAR(pdf.sheet.height(), c.sheetPt.height(), 1);
+        const QRectF label = WordBox(pdf, "ETIQUETA");
+        EXPECT_NEAR(label.left(), 10 * kPtPerMm, 1.5);
+        EXPECT_NEAR(label.top(), 12 * kPtPerMm, 3);
     }
 }
 

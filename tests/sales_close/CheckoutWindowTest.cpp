@@ -210,7 +210,8 @@ TEST_F(CheckoutWindowTest, AQueueThatRefusesOrHoldsTheReceiptIsToldAndTheSaleSta
     struct Case { const char* name; PrintQueueState state; QString told; int jobs; };
     const QString head = "A venda foi gravada (Controle 124), mas o cupom não foi impresso:\r\n";
     const std::vector<Case> cases = {
-        {"refusing", {false, false}, head + "A impressora \"Caixa\" está recusando trabalhos: o cupom não foi impresso.", 0},
+        // "Not printed" said once, by the head.
+        {"refusing", {false, false}, head + "A impressora \"Caixa\" está recusando trabalhos.", 0},
         // Held, not lost: the message says the receipt waits and nothing else.
         {"paused", {true, true}, "A venda foi gravada (Controle 124).\r\nO cupom está aguardando na fila da impressora \"Caixa\", que está pausada: sai quando a impressora for liberada.", 1},
     };
@@ -221,7 +222,7 @@ TEST_F(CheckoutWindowTest, AQueueThatRefusesOrHoldsTheReceiptIsToldAndTheSaleSta
         int jobs = 0;
         PrintSystemOverride fake({[] { return QStringList{"Caixa"}; }, [] { return QString("Caixa"); },
                                   [&](const QString&) { return c.state; },
-                                  [&](const QString&, const QString&, const QString&) { return ++jobs; }});
+                                  [&](const QString&, const QString&, const QString&, const QStringList&) { return ++jobs; }, {}});
         ScopedMessageAnswerer answers;
         auto w = open();
         type(w->Edit3, "60");

@@ -133,7 +133,7 @@ TEST_F(FechaWindowTest, TheViewerNamesTheCashClosingWhenTheQueueRefusesOrHoldsIt
         int jobs = 0;
         PrintSystemOverride fake({[] { return QStringList{"Caixa"}; }, [] { return QString("Caixa"); },
                                   [&](const QString&) { return c.state; },
-                                  [&](const QString&, const QString&, const QString&) { return ++jobs; }});
+                                  [&](const QString&, const QString&, const QString&, const QStringList&) { return ++jobs; }, {}});
         writeSettings("Caixa", "9");
         ScopedMessageAnswerer answers;
         TFormFecha w;
