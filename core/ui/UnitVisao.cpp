@@ -42,6 +42,8 @@ TFormVisao::TFormVisao(QWidget* parent) : TThemedForm(parent)
     setCaption("Visualizador Relatório ");
     setWindowTitle("Visualizador Morlest");
     setFormSize(1059, 687);
+    // A preview of a receipt or cash report: Escape closes it, as the report previews do.
+    setCancelKey(true);
 
     // Title band, from the left: printers, print, save; the close button stays at the right.
     auto* band = qobject_cast<QHBoxLayout*>(titleBand()->layout());

@@ -8,7 +8,7 @@ class QToolButton;
 // The text viewer "Visualizador Morlest": a read-only text in the monospace font of text
 // output at the size of "fonte.INI", the system's printers to print it on, and saving it as
 // a rich-text ".doc" file. Created, filled with setText, shown modally and freed by its
-// caller. Widgets: "ComboBoxPrinters" (the printers, first selected), "SpeedButtonPrint",
+// caller; its close button or Escape closes it. Widgets: "ComboBoxPrinters" (the printers, first selected), "SpeedButtonPrint",
 // "SpeedButtonSave" on the title band; "RichEdit1" the text.
 class TFormVisao : public TThemedForm {
     Q_OBJECT

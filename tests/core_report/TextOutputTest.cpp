@@ -17,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -160,15 +161,28 @@ TEST(TextViewer, VisualizarShowsTheBufferInTheViewer)
 {
     RichCupom b;
     b << "LINHA 1" << "LINHA 2";
-    QString shown;
-    QTimer::singleShot(0, [&] {
-        auto* v = qobject_cast<TFormVisao*>(QApplication::activeModalWidget());
-        ASSERT_NE(v, nullptr);
-        shown = v->textArea()->toPlainText();
-        v->closeButton()->click();
-    });
-    OutputTextReport(b, "Visualizar ");
-    EXPECT_EQ(shown, "LINHA 1\nLINHA 2");
+    // Closed with its close button, or with Escape from its text.
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "close button");
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* v = qobject_cast<TFormVisao*>(QApplication::activeModalWidget());
+            ASSERT_NE(v, nullptr);
+            shown = v->textArea()->toPlainText();
+            if (escape) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(v->textArea(), &key);
+            } else {
+                v->closeButton()->click();
+            }
+            if (v->isVisible()) {
+                ADD_FAILURE() << "still open";
+                v->closeButton()->click();
+            }
+        });
+        OutputTextReport(b, "Visualizar ");
+        EXPECT_EQ(shown, "LINHA 1\nLINHA 2");
+    }
 }
 
 }  // namespace
