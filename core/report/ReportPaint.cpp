@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QPrintPreviewWidget>
 #include <memory>
-#include <optional>
 #include <QTimer>
 #include <QScrollBar>
 #include <QGraphicsView>

@@ -312,8 +312,8 @@ TEST(PrintQueue, ALetterReportOnAnA4PrinterArrivesWhole)
     ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "run scripts/install (poppler-utils)";
     // Texts at the corners of the body, a column running to its right edge, and a layout whose
     // body reaches the very edge of the Letter page.
-    auto corners = [](report::Layout& l, report::Margins m) {
-        l.setPage(report::PageSize::Letter, report::Orientation::Portrait, m);
+    auto corners = [](report::Layout& l, report::Margins m, report::PageSize size = report::PageSize::Letter) {
+        l.setPage(size, report::Orientation::Portrait, m);
         auto& h = l.pageHeader(10);
         h.text(0, 0, "EMPRESA");
         h.text(0, 0, l.bodyWidth(), "NOTA").right();
@@ -325,20 +325,25 @@ TEST(PrintQueue, ALetterReportOnAnA4PrinterArrivesWhole)
         const char* name;
         report::Margins margins;
         bool preview;
+        report::PageSize layoutPaper = report::PageSize::Letter;
+        QPageSize::PageSizeId printerPaper = QPageSize::A4;
+        QSizeF sheetMm = {210, 297};
     };
     const std::vector<Case> cases = {
         {"printed at once", {10, 10, 10, 10}, false},
         {"printed from the preview", {10, 10, 10, 10}, true},
         {"a body to the page's edge", {0, 0, 0, 0}, false},
+        {"an A4 report on a Letter printer", {10, 10, 10, 10}, false, report::PageSize::A4, QPageSize::Letter,
+         {215.9, 279.4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeQueue q;
-        q.paper = QPageSize(QPageSize::A4);
+        q.paper = QPageSize(c.printerPaper);
         PrintSystemOverride fake(q.calls());
         ScopedMessageAnswerer answers;
         report::Layout layout;
-        corners(layout, c.margins);
+        corners(layout, c.margins, c.layoutPaper);
         if (c.preview) {
             testmodal::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* dlg) {
                 dlg->findChild<QAction*>("actionImprimir")->trigger();
@@ -352,8 +357,8 @@ TEST(PrintQueue, ALetterReportOnAnA4PrinterArrivesWhole)
         ASSERT_EQ(q.jobTitles.size(), 1);
         EXPECT_TRUE(q.lastOptions.isEmpty()) << q.lastOptions.join(" ").toStdString();
         const PdfWords pdf = ReadWords(q.lastPdf());
-        EXPECT_NEAR(pdf.sheet.width(), 210 * kPtPerMm, 1);
-        EXPECT_NEAR(pdf.sheet.height(), 297 * kPtPerMm, 1);
+        EXPECT_NEAR(pdf.sheet.width(), c.sheetMm.width() * kPtPerMm, 1);
+        EXPECT_NEAR(pdf.sheet.height(), c.sheetMm.height() * kPtPerMm, 1);
         ExpectClearOfTheEdges(pdf);
         // Whole: the texts keep their places on the page, only made smaller.
         const QRectF left = WordBox(pdf, "EMPRESA"), right = WordBox(pdf, "NOTA");
