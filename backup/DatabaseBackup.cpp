@@ -6,6 +6,7 @@
 #include "core/data/UnitLogon.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -231,6 +232,23 @@ Result RestoreAllowed(const Target& target)
     return {true, {}};
 }
 
+Result CheckBackupFile(const QString& file)
+{
+    QFile f(file);
+    if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly))
+        return {false, "O arquivo " + QDir::toNativeSeparators(file) + " não foi encontrado."};
+    // gbak begins every backup with its header record (0) whose first attribute is the
+    // format's version (2), four bytes long, little-endian: 10 for Firebird 3, lower for the
+    // older servers' backups, which restore too.
+    const QByteArray head = f.read(7);
+    const auto byte = [&](int i) { return static_cast<unsigned char>(head.at(i)); };
+    const bool isBackup = head.size() == 7 && byte(0) == 0 && byte(1) == 2 && byte(2) == 4 && byte(4) == 0 &&
+                          byte(5) == 0 && byte(6) == 0 && byte(3) >= 1 && byte(3) <= 99;
+    if (!isBackup)
+        return {false, "Nada foi restaurado.\nO arquivo escolhido não é um backup do banco de dados."};
+    return {true, {}};
+}
+
 Result Backup(const Target& target, const QString& file, const Progress& progress)
 {
     if (progress)
@@ -246,8 +264,9 @@ Result Backup(const Target& target, const QString& file, const Progress& progres
 
 Result Restore(const Target& target, const QString& file, const QString& safetyFile, const Progress& progress)
 {
-    if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable())
-        return {false, "O arquivo " + QDir::toNativeSeparators(file) + " não foi encontrado."};
+    const Result usable = CheckBackupFile(file);
+    if (!usable.ok)
+        return usable;
     const Result allowed = RestoreAllowed(target);
     if (!allowed.ok)
         return allowed;

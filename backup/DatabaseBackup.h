@@ -51,11 +51,16 @@ QStringList OtherConnections(const Target& target, QString* error);
 // Whether a restore may run now: refused (with the reason) while anybody else is connected.
 Result RestoreAllowed(const Target& target);
 
+// Whether the file can be a backup to restore: it exists, is readable and begins as every
+// backup gbak writes does. Checked before the owner is asked, so a file of anything else is
+// refused without a question and without touching the database.
+Result CheckBackupFile(const QString& file);
+
 // Backs the database up to file (replacing a file of that name).
 Result Backup(const Target& target, const QString& file, const Progress& progress = {});
 
 // Replaces the database with the backup in file. Refused while any other connection is
-// open. The database is first backed up to safetyFile; when the chosen file does not
+// open, or when the file is no backup (CheckBackupFile). The database is first backed up to safetyFile; when the chosen file does not
 // restore, that copy is put back and the owner told.
 Result Restore(const Target& target, const QString& file, const QString& safetyFile,
                const Progress& progress = {});

@@ -112,8 +112,11 @@ void TFormBackup::restore()
     m_lastFolder = QFileInfo(file).absolutePath();
     const QString what = "Restaurar de " + QDir::toNativeSeparators(file);
 
-    // Said before the question, so nobody confirms a restore that cannot run now.
-    const dbbackup::Result allowed = dbbackup::RestoreAllowed(m_target);
+    // Said before the question, so nobody confirms a restore that cannot run now, or of a file
+    // that is no backup.
+    dbbackup::Result allowed = dbbackup::CheckBackupFile(file);
+    if (allowed.ok)
+        allowed = dbbackup::RestoreAllowed(m_target);
     if (!allowed.ok) {
         LabelArquivo->setText(what);
         tell(allowed);
@@ -122,8 +125,9 @@ void TFormBackup::restore()
     const QString question = "Restaurar o backup\n" + QDir::toNativeSeparators(file) +
                              "\nno lugar do banco de dados atual?\n"
                              "O que foi lançado depois desse backup será perdido.";
-    // "Não" leaves the window telling the last run, not a restore that never started.
-    if (ShowMessageForm("ATENÇÃO", question, "2", "1", this) != "S")
+    // "Não" leaves the window telling the last run, not a restore that never started; it is
+    // also Enter's answer, as "Sim" replaces the salon's data.
+    if (ShowMessageForm("ATENÇÃO", question, "2", "1", this, EnterAnswers::No) != "S")
         return;
     LabelArquivo->setText(what);
     setBusy(true);

@@ -92,12 +92,12 @@ QStringList ScopedMessageAnswerer::texts() const
 // ---- ShowMessageForm and the platform boxes -------------------------------------------------
 
 QString ShowMessageForm(const QString& title, const QString& text, const QString& mode, const QString& style,
-                        QWidget* parent)
+                        QWidget* parent, EnterAnswers enter)
 {
     QString answer;
-    if (Answered({MessageCall::Kind::Form, title, text, mode, style}, &answer))
+    if (Answered({MessageCall::Kind::Form, title, text, mode, style, enter}, &answer))
         return answer;
-    TFormMensagem form(title, text, mode, style, DefaultParent(parent));
+    TFormMensagem form(title, text, mode, style, DefaultParent(parent), enter);
     form.exec();
     return form.answer();
 }
@@ -130,8 +130,8 @@ bool AskPlatformQuestion(const QString& title, const QString& text, bool default
 // ---- the window -------------------------------------------------------------------------------
 
 TFormMensagem::TFormMensagem(const QString& title, const QString& text, const QString& mode,
-                             const QString& style, QWidget* parent)
-    : TThemedForm(parent), m_text(text), m_mode(mode), m_style(style), m_answer(text)
+                             const QString& style, QWidget* parent, EnterAnswers enter)
+    : TThemedForm(parent), m_text(text), m_mode(mode), m_style(style), m_enter(enter), m_answer(text)
 {
     setObjectName("FormMensagem");
     setCloseButtonVisible(false);
@@ -174,11 +174,11 @@ TFormMensagem::TFormMensagem(const QString& title, const QString& text, const QS
         m_right->setText("Sim");
     }
     // Answered from the keyboard too: the buttons take the focus, the right one first, so
-    // Enter answers it as always; Tab or the arrow keys move to the other one, and Enter or
-    // Space then answers the one with the focus.
+    // Enter answers it as always (the left one first where Enter answers "Não"); Tab or the
+    // arrow keys move to the other one, and Enter or Space then answers the one with the focus.
     for (auto* b : {m_left, m_right})
         b->setFocusPolicy(Qt::StrongFocus);
-    m_right->setFocus();
+    (enterAnswersNo() ? m_left : m_right)->setFocus();
     connect(m_right, &QAbstractButton::clicked, this, [this] {
         m_answer = "S";
         accept();
@@ -240,7 +240,8 @@ void TFormMensagem::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        (m_left->isVisible() && m_left->hasFocus() ? m_left : m_right)->click();
+        const bool no = m_left->hasFocus() || (enterAnswersNo() && !m_right->hasFocus());
+        (m_left->isVisible() && no ? m_left : m_right)->click();
         return;
     }
     TThemedForm::keyPressEvent(event);

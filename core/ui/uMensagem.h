@@ -18,8 +18,11 @@ class QTextEdit;
 // Answer: "S" for Ok/Sim or Enter anywhere in the window, "N" for Não, and the text itself
 // when the window is closed any other way. Callers test for "S". Lines of the text are
 // separated by "\r\n" (or "\n"); long lines wrap.
+// A question whose "Sim" cannot be undone may let Enter answer "Não" (EnterAnswers::No):
+// "Não" then takes the focus first.
+enum class EnterAnswers { Yes, No };
 QString ShowMessageForm(const QString& title, const QString& text, const QString& mode,
-                        const QString& style, QWidget* parent = nullptr);
+                        const QString& style, QWidget* parent = nullptr, EnterAnswers enter = EnterAnswers::Yes);
 
 // The few windows that use the platform's own message boxes (QMessageBox):
 // an information box with "OK"; a warning box with "OK"; a Yes/No question (true for
@@ -43,6 +46,7 @@ struct MessageCall {
     enum class Kind { Form, PlatformInfo, PlatformWarning, PlatformQuestion };
     Kind kind = Kind::Form;
     QString title, text, mode, style;
+    EnterAnswers enter = EnterAnswers::Yes;
 };
 using MessageAnswerer = std::function<QString(const MessageCall&)>;
 
@@ -81,7 +85,7 @@ class TFormMensagem : public TThemedForm {
     Q_OBJECT
 public:
     TFormMensagem(const QString& title, const QString& text, const QString& mode,
-                  const QString& style, QWidget* parent = nullptr);
+                  const QString& style, QWidget* parent = nullptr, EnterAnswers enter = EnterAnswers::Yes);
 
     // The text itself until a button (or Enter) answers "S" or "N".
     QString answer() const { return m_answer; }
@@ -99,8 +103,11 @@ protected:
 
 private:
     void layoutForText();
+    // Only a question has a "Não" for Enter to answer.
+    bool enterAnswersNo() const { return m_enter == EnterAnswers::No && m_mode != "1"; }
 
     QString m_text, m_mode, m_style;
+    EnterAnswers m_enter = EnterAnswers::Yes;
     QString m_answer;
     int m_lines = 1;
     QTextEdit* m_memo = nullptr;

@@ -7,8 +7,10 @@
 #include "core/data/Sql.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
+#include "support/ModalDriver.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -202,23 +205,34 @@ TEST_F(Backup, AFileThatDoesNotRestoreLeavesTheDatabaseAsItWas)
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray whole = in.readAll();
 
+    // A file of anything else is refused before the database is touched; a backup cut short
+    // is found out by gbak only, after the database was dropped, and the copy goes back.
     struct Case {
         const char* name;
         QByteArray content;
+        const char* told;
+        bool safetyCopyTaken;
     };
-    for (const Case& c : {Case{"not-a-backup.fbk", QByteArray("planilha de outubro\n").repeated(50)},
-                          Case{"cut-short.fbk", whole.left(whole.size() / 2)}}) {
+    for (const Case& c : {Case{"not-a-backup.fbk", QByteArray("planilha de outubro\n").repeated(50),
+                               "Nada foi restaurado.\nO arquivo escolhido não é um backup do banco de dados.", false},
+                          Case{"empty.fbk", QByteArray(), "não é um backup do banco de dados", false},
+                          Case{"cut-short.fbk", whole.left(whole.size() / 2), "O banco foi recolocado como estava",
+                               true}}) {
         const QString file = copies + "/" + c.name;
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(c.content);
         out.close();
-        const dbbackup::Result r = dbbackup::Restore(target, file, copies + "/safety-" + c.name);
+        const QString safety = copies + "/safety-" + c.name;
+        const dbbackup::Result r = dbbackup::Restore(target, file, safety);
         EXPECT_FALSE(r.ok) << c.name;
-        EXPECT_TRUE(r.message.contains("O banco foi recolocado como estava")) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QString::fromUtf8(c.told))) << r.message.toStdString();
         EXPECT_FALSE(r.message.contains("gbak:")) << r.message.toStdString();
+        EXPECT_EQ(QFileInfo::exists(safety), c.safetyCopyTaken) << c.name;
+        EXPECT_EQ(dbbackup::CheckBackupFile(file).ok, c.safetyCopyTaken) << c.name;
         EXPECT_EQ(Snapshot(path), before) << c.name;
     }
+    EXPECT_TRUE(dbbackup::CheckBackupFile(good).ok);
 }
 
 TEST_F(Backup, FailuresAreToldInPortugueseAndLeaveNoFile)
@@ -346,6 +360,61 @@ TEST_F(Backup, TheWindowBacksUpAndRestoresAfterConfirmation)
     EXPECT_EQ(proposed.last(), "restore " + copies);
     EXPECT_EQ(Snapshot(path), before);
     EXPECT_TRUE(form.SpeedButtonRestaurar->isEnabled());
+}
+
+// The restore question replaces the salon's data: a file that is no backup is refused before
+// it is asked, and Enter, pressed out of habit, answers "Não".
+TEST_F(Backup, TheRestoreQuestionComesAfterTheFileCheckAndEnterAnswersNo)
+{
+    const QString good = copies + "/enter.fbk";
+    ASSERT_TRUE(dbbackup::Backup(target, good).ok);
+    const QString text = copies + "/notas.txt";
+    {
+        QFile out(text);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("clientes de sábado\n");
+    }
+    WorkOn();
+    const QString later = Snapshot(path);
+
+    TFormBackup form(target);
+    form.show();
+    QString chosen = text;
+    form.setFileChooser([&](bool, const QString&) { return chosen; });
+    {
+        ScopedMessageAnswerer answers({"S", "S"});
+        QTest::mouseClick(form.SpeedButtonRestaurar, Qt::LeftButton);
+        ASSERT_EQ(answers.calls().size(), 1) << answers.texts().join(" / ").toStdString();
+        EXPECT_EQ(answers.calls()[0].mode, "1");
+        EXPECT_TRUE(answers.calls()[0].text.contains("não é um backup do banco de dados"))
+            << answers.calls()[0].text.toStdString();
+    }
+    EXPECT_EQ(Snapshot(path), later);
+
+    // The real question, answered by Enter on whatever has the focus; a window after it (the
+    // result of a restore that ran) is closed and counted.
+    chosen = good;
+    QStringList asked;
+    bool noHadFocus = false;
+    {
+        testmodal::ModalCloser closer(&form, 20, [&](QWidget* front) {
+            auto* w = qobject_cast<TFormMensagem*>(front);
+            if (!w)
+                return;
+            asked << w->textArea()->toPlainText();
+            if (asked.size() > 1)
+                return;
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            noHadFocus = w->leftButton()->hasFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::mouseClick(form.SpeedButtonRestaurar, Qt::LeftButton);
+    }
+    ASSERT_EQ(asked.size(), 1) << asked.join(" / ").toStdString();
+    EXPECT_TRUE(asked[0].contains("O que foi lançado depois desse backup será perdido")) << asked[0].toStdString();
+    EXPECT_TRUE(noHadFocus);
+    EXPECT_EQ(Snapshot(path), later) << "nothing was restored";
 }
 
 }
