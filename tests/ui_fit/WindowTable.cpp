@@ -140,7 +140,7 @@ const std::vector<WindowCase>& Windows()
         {"TFormLcPro", plain<TFormLcPro>()},
         {"TFormVerCaixa", plain<TFormVerCaixa>()},
         {"TFormVerVend", plain<TFormVerVend>()},
-        {"TFormVisao", plain<TFormVisao>()},
+        {"TFormVisao", plain<TFormVisao>(), true},
         // administration
         {"TFormProtecao", plain<TFormProtecao>()},
         {"TFormAjuAcesso", plain<TFormAjuAcesso>()},
