@@ -1,6 +1,7 @@
 // docs/windows.md, the map of the windows for the next developer, is made from the launcher
 // table and the window registry: each window is opened once to read its caption, and its
-// unit is found in the source tree. The test fails when the map in the tree is out of date;
+// unit is found in the source tree. The windows other windows open are made as the window
+// tests make them, for their captions too. The test fails when the map in the tree is out of date;
 //     cmake --build build --target windows-map
 // writes it again (this test, run with SALON_WRITE_WINDOWS_MAP=1).
 #include "MainWindowSupport.h"
@@ -12,6 +13,7 @@
 #include "core/ui/uMensagem.h"
 #include "support/ModalDriver.h"
 #include "support/TestDatabase.h"
+#include "ui_fit/WindowTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,13 +127,55 @@ QHash<QString, QString> OpenEveryWindow(QWidget* parent)
     return captions;
 }
 
+// The caption a window shows: its title band's, else its title bar's.
+QString CaptionOf(const QWidget* w)
+{
+    const auto* themed = qobject_cast<const TThemedForm*>(w);
+    const QString caption = themed && !themed->caption().trimmed().isEmpty() ? themed->caption() : w->windowTitle();
+    return caption.trimmed();
+}
+
+// The captions of the windows that other windows open, each made once as the window tests
+// make it (a window that asks or tells something while it is made is answered and goes on).
+QHash<QString, QString> MakeEveryOtherWindow()
+{
+    QHash<QString, QString> captions;
+    for (const fit::WindowCase& c : fit::Windows()) {
+        if (IsWindowRegistered(c.name))
+            continue;
+        ScopedMessageAnswerer messages;
+        const std::unique_ptr<QWidget> w = c.make();
+        captions.insert(c.name, CaptionOf(w.get()));
+    }
+    return captions;
+}
+
+// The caption column of a window opened from another one.
+QString OtherCaption(const QString& c, const QHash<QString, QString>& captions, const QHash<QString, UnitInfo>& units)
+{
+    // The message window's caption is each message's own title.
+    if (c == "TFormMensagem")
+        return "the message's title (\"ATENÇÃO\", …)";
+    if (captions.contains(c))
+        return "\"" + captions.value(c) + "\"";
+    QStringList sharedBy;
+    for (auto it = units.cbegin(); it != units.cend(); ++it)
+        if (it->base == c)
+            sharedBy << it.key();
+    sharedBy.sort();
+    if (!sharedBy.isEmpty())
+        return "each window built on it shows its own: `" + sharedBy.join("`, `") + "`";
+    return "?";
+}
+
 QString BuildMap(const QHash<QString, QString>& captions, const QHash<QString, UnitInfo>& units)
 {
     QStringList out;
     out << "# Windows of the salon program"
         << ""
-        << "Made from the launcher table (`app/LauncherTable.cpp`) and the window registry (`app/Register*.cpp`)"
-        << "by `cmake --build build --target windows-map`; `tests/app_main` fails when this file is out of date."
+        << "Made from the launcher table (`app/LauncherTable.cpp`), the window registry (`app/Register*.cpp`) and"
+        << "the windows the window tests make (`tests/ui_fit/WindowTable.cpp`) by"
+        << "`cmake --build build --target windows-map`; `tests/app_main` fails when this file is out of date."
         << "Do not edit it by hand. Units keep their historical names (`UnitCadDupX`, `UnitFicMov2`): look a"
         << "window up here by what it does, its caption or its ribbon button."
         << ""
@@ -185,8 +229,8 @@ QString BuildMap(const QHash<QString, QString>& captions, const QHash<QString, U
         << "`backup/DatabaseBackup.h`): the salon's database backed up to a file and restored from one."
         << "" << "## Windows opened from other windows" << ""
         << "Each unit's comment says what the window does and who opens it." << ""
-        << "| Class | File |"
-        << "|---|---|";
+        << "| Class | File | Caption |"
+        << "|---|---|---|";
     QStringList others;
     for (auto it = units.cbegin(); it != units.cend(); ++it)
         if (!listed.contains(it.key()) && IsWindowClass(units, it.key()) && it.key() != "TSalonDialog" &&
@@ -194,7 +238,7 @@ QString BuildMap(const QHash<QString, QString>& captions, const QHash<QString, U
             others << it.key();
     others.sort();
     for (const QString& c : others)
-        out << QString("| `%1` | `%2` |").arg(c, units[c].file);
+        out << QString("| `%1` | `%2` | %3 |").arg(c, units[c].file, Cell(OtherCaption(c, captions, units)));
     return out.join('\n') + '\n';
 }
 
@@ -207,7 +251,9 @@ TEST(WindowsMap, DocsWindowsMdIsUpToDate)
     rig.reauthAnswer = {true, "S", 63};
     TFormPrincipal& w = rig.make();
     ExecSql("UPDATE CONTCAIXA SET CAIXA = 1");
-    const QHash<QString, QString> captions = OpenEveryWindow(&w);
+    QHash<QString, QString> captions = OpenEveryWindow(&w);
+    captions.insert(MakeEveryOtherWindow());
+    captions.insert("TFormPrincipal", CaptionOf(&w));
     ExecSql("UPDATE CONTCAIXA SET CAIXA = 0");
     w.close();
 
