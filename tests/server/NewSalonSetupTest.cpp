@@ -120,7 +120,7 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
 
     const QString root = testdb::RootFolder() + "/new-salon";
     QDir(root).removeRecursively();
-    const QString settings = root + "/varar/conexao.INI";
+    const QString settings = root + "/Varar/conexao.INI";
 
     const ProgramRun first = localServer(root, home);
     ASSERT_EQ(first.code, 0) << first.output.toStdString();
@@ -199,7 +199,7 @@ TEST(NewSalonSetup, OtherSettingsNeverReplaceTheSalonsPassword)
     // The salon's first run: its random password.
     const QString owner = testdb::RootFolder() + "/salon-owner";
     QDir(owner).removeRecursively();
-    const QString ownerSettings = owner + "/varar/conexao.INI";
+    const QString ownerSettings = owner + "/Varar/conexao.INI";
     const ProgramRun first = localServer(owner, home);
     ASSERT_EQ(first.code, 0) << first.output.toStdString();
     const QString password = SettingsFile::readLines(ownerSettings).value(1);
