@@ -15,20 +15,30 @@ double Number(const QVariant& v)
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
 }
 
-// Read under the row's lock and written back in the same transaction, so a movement made
-// at the same moment on another workstation waits for this one (or fails it, and it is run
-// again) instead of being lost.
+// One statement moves the stock and rounds it, so a movement made at the same moment on
+// another workstation waits for this one (or fails it, and it is run again) instead of being
+// lost. The sum is taken on decimals (each figure to six places, the total rounded half away
+// from zero to three), as the program would on the values it shows; figures too large for
+// those decimals are summed as they are, and the stock read back is rounded here and checked
+// against the range either way.
 void MoveStock(int productId, double delta, QSqlDatabase db)
 {
     if (productId == 0 || delta == 0)
         return;
-    QSqlQuery& q = ExecCached("SELECT ESTGERAL FROM PRODUTOS WHERE ID = ? WITH LOCK", {productId}, db);
-    if (!q.next()) {
-        ThrowIfFetchFailed(q);
+    static const QString kMove = QStringLiteral(
+        "UPDATE PRODUTOS SET ESTGERAL = IIF(ABS(COALESCE(ESTGERAL, 0)) < 1E12 AND ABS(CAST(? AS DOUBLE PRECISION)) < 1E12, "
+        "CAST(ROUND(CAST(COALESCE(ESTGERAL, 0) AS NUMERIC(18, 6)) + CAST(CAST(? AS DOUBLE PRECISION) AS NUMERIC(18, 6)), "
+        "3) AS DOUBLE PRECISION), COALESCE(ESTGERAL, 0) + CAST(? AS DOUBLE PRECISION)) WHERE ID = ? RETURNING ESTGERAL");
+    QSqlQuery& q = ExecCached(kMove, {delta, delta, delta, productId}, db);
+    // A singleton UPDATE ... RETURNING gives a row of NULLs when no row matched.
+    const bool moved = q.next() && !q.value(0).isNull();
+    ThrowIfFetchFailed(q);
+    if (!moved)
         return; // deleted meanwhile: the row alone, as for a code not on file
-    }
-    const double stock = StockAfter(Number(q.value(0)), delta);
-    ExecCached("UPDATE PRODUTOS SET ESTGERAL = ? WHERE ID = ?", {stock, productId}, db);
+    const double stored = q.value(0).toDouble();
+    const double stock = StockAfter(stored, 0);
+    if (stock != stored)
+        ExecCached("UPDATE PRODUTOS SET ESTGERAL = ? WHERE ID = ?", {stock, productId}, db);
 }
 
 // Two texts for every row, empty values bound as NULL: the statement is prepared once per

@@ -1,8 +1,10 @@
 #include "core/data/StockLedger.h"
+#include "core/text/ConversionError.h"
 #include "support/RowStrings.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace stockledger;
@@ -86,6 +88,38 @@ TEST_F(StockLedgerTest, ChangingARowMovesTheStockByTheDifference)
         EXPECT_EQ(stock(), c.stockAfter) << c.what;
     }
     EXPECT_FALSE(ChangeMovement(999999, {}));
+}
+
+// The new stock is the decimal sum rounded half away from zero to three decimals, whatever
+// an older workstation left on file; a sum beyond the range is refused and nothing written.
+TEST_F(StockLedgerTest, TheStockIsTheDecimalSumRoundedToThreeDecimals)
+{
+    const struct {
+        double stored, entrada, saida;
+        double after; // NAN: refused
+    } cases[] = {
+        {1000.1, 0, 0.1, 1000.0},
+        {2 + 4.4e-16, 0, 0.1, 1.9},         // a drift an older workstation left
+        {-2.0004, 0, 0.0001, -2.001},        // the binary sum would read -2,0004999...
+        {0.1, 0.2, 0, 0.3},                  // not 0,30000000000000004
+        {0.3, 0, 0.3, 0.0},
+        {5e15, 0, 0.0004, NAN},              // too large for the decimals, and beyond the range
+        {-1e20, 1e20, 0, 0.0},               // summed as they are, then rounded
+        {99999999999.99, 0.01, 0, NAN},
+    };
+    for (const auto& c : cases) {
+        ExecSql("UPDATE PRODUTOS SET ESTGERAL = ? WHERE CODIGO = 'A1'", {c.stored});
+        ExecSql("DELETE FROM ESTFIC");
+        const std::string what = QString::number(c.stored, 'g', 17).toStdString();
+        if (std::isnan(c.after)) {
+            EXPECT_THROW(BookMovement(move(c.entrada, c.saida)), ConversionError) << what;
+            EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = 'A1'").toDouble(), c.stored) << what;
+            EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC").toInt(), 0) << what;
+        } else {
+            BookMovement(move(c.entrada, c.saida));
+            EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = 'A1'").toDouble(), c.after) << what;
+        }
+    }
 }
 
 TEST_F(StockLedgerTest, DeletingARowLeavesTheStock)
