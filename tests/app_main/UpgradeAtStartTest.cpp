@@ -8,15 +8,22 @@
 #include "support/HeldRow.h"
 #include "support/OldDatabase.h"
 #include "support/TestDatabase.h"
-#include "support/WindowTestSupport.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+namespace {
+// The program's connection on another database for the length of a test.
+struct UseDatabase {
+    explicit UseDatabase(const QString& path) { EXPECT_TRUE(LOGON->ConnectTo(path).connected); }
+    ~UseDatabase() { LOGON->ConnectTo(testdb::DatabasePath()); }
+};
+}
+
 TEST(UpgradeAtStart, AHeldProductRowDoesNotKeepTheStartFromTheLogin)
 {
     const QString path = testdb::CreateOldWayExtraDatabase("old-salon-at-start.fdb");
-    ASSERT_TRUE(LOGON->ConnectTo(path).connected);
+    UseDatabase use(path);
     ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL) VALUES (1, '10', 'SHAMPOO', 12.3)");
     ResetSession();
     MainWindowRig rig;
@@ -41,5 +48,4 @@ TEST(UpgradeAtStart, AHeldProductRowDoesNotKeepTheStartFromTheLogin)
     EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE ID = 1").toDouble(), 12.3);
     EXPECT_TRUE(messages.calls().isEmpty());
     rig.window.reset();
-    LOGON->ConnectTo(testdb::DatabasePath());
 }
