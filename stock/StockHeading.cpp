@@ -1,5 +1,6 @@
 #include "stock/StockHeading.h"
 
+#include "core/text/Money.h"
 #include "core/text/NumberFormat.h"
 
 report::Band& StockPageHeader(report::Layout& layout, const QString& title, const CompanyHeading& company,
@@ -16,4 +17,9 @@ report::Band& StockPageHeader(report::Layout& layout, const QString& title, cons
 QString StockFigure(const QString& mask, double value)
 {
     return FormatFloatPadded(mask, 12, value).trimmed();
+}
+
+QString StockAmount(const QString& mask, double value)
+{
+    return StoredAmount(value) ? StockFigure(mask, value) : OutOfRangeMark();
 }

@@ -9,3 +9,7 @@ report::Band& StockPageHeader(report::Layout& layout, const QString& title, cons
 
 // A stock figure as the listings print it: the mask, padded to 12 and trimmed.
 QString StockFigure(const QString& mask, double value);
+
+// An amount as the listings print it, or the out-of-range mark for one an older installation
+// stored beyond the range, as every report marks it.
+QString StockAmount(const QString& mask, double value);

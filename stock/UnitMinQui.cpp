@@ -32,6 +32,6 @@ TFormMinQui::TFormMinQui(std::shared_ptr<const report::RowSource> rows, const Co
     d.field(108, 0, 24, "FORNECEDOR");
     d.value(134, 0, 18, [](const report::Row& r) { return StockFigure("##,##0.0", r.num("ESTGERAL")); }).right();
     d.value(154, 0, 18, [](const report::Row& r) { return StockFigure("##,##0.0", r.num("MINIMO")); }).right();
-    d.value(174, 0, 18, [](const report::Row& r) { return StockFigure("##,##0.00", r.num("CUSTO")); }).right();
+    d.value(174, 0, 18, [](const report::Row& r) { return StockAmount("##,##0.00", r.num("CUSTO")); }).right();
     d.hline(w - 3, 4, 3);
 }

@@ -24,7 +24,7 @@ TFormSaiQui::TFormSaiQui(std::shared_ptr<const report::RowSource> rows, const Co
     d.field(28, 0, 17, "DATA");
     d.field(46, 0, 53, "NOME").maxLength(32);
     d.value(100, 0, 69, [](const report::Row& r) -> QVariant {
-        return "VLR: " + StockFigure("R$0.00", r.num("VALOR")) + " " + r.text("HISTORICO");
+        return "VLR: " + StockAmount("R$0.00", r.num("VALOR")) + " " + r.text("HISTORICO");
     }).maxLength(44);
     d.value(170, 0, w - 170, [](const report::Row& r) { return StockFigure("##,##0.0", r.num("SAIDA")); })
         .right();

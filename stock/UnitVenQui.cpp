@@ -1,5 +1,6 @@
 #include "stock/UnitVenQui.h"
 
+#include "core/text/Money.h"
 #include "core/text/NumberFormat.h"
 
 TFormVenQui::TFormVenQui(std::shared_ptr<const report::RowSource> rows, const CompanyHeading& company)
@@ -37,7 +38,10 @@ TFormVenQui::TFormVenQui(std::shared_ptr<const report::RowSource> rows, const Co
     d.field(xUn, 0, 14, "UNIDADE");
     d.value(xVal, 0, w - xVal, [](const report::Row& r) -> QVariant {
           const QVariant v = r.value("VALOR");
-          return v.isNull() ? QString() : FormatNumberForEdit(v.toDouble());
+          if (v.isNull())
+              return QString();
+          // A price an older installation stored beyond the range is marked, as every report does.
+          return StoredAmount(v.toDouble()) ? FormatNumberForEdit(v.toDouble()) : OutOfRangeMark();
       }).right();
     summary(2);
 }

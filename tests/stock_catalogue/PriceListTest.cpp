@@ -1,5 +1,6 @@
 #include "core/data/Sql.h"
 #include "core/report/ReportOutput.h"
+#include "core/text/Money.h"
 #include "core/ui/ProductGroupBox.h"
 #include "stock/UnitVenda.h"
 #include "support/TestDatabase.h"
@@ -81,4 +82,15 @@ TEST_F(PriceListTest, OneGroupEvenWithAFiveDigitCode)
     EXPECT_GE(lineOf(lines, "CENTRO DE CUSTO : 10012"), 0);
     EXPECT_FALSE(all.contains("ESCOVA"));
     EXPECT_GE(lineOf(lines, "40 ESMALTE UN 7,128"), 0) << all.toStdString();
+}
+
+// A price an older installation stored beyond the range is marked; the other lines print as
+// they are.
+TEST_F(PriceListTest, APriceStoredBeyondTheRangeIsMarked)
+{
+    addProduct("32", "ESTRAGADO", 12, 1e12);
+    const QString all = printList(0).join("\n");
+    EXPECT_GE(lineOf(printList(0), "32 ESTRAGADO UN " + OutOfRangeMark()), 0) << all.toStdString();
+    EXPECT_FALSE(all.contains("1000000000000")) << all.toStdString();
+    EXPECT_GE(lineOf(printList(0), "31 TINTURA UN 80"), 0) << all.toStdString();
 }

@@ -58,6 +58,20 @@ TEST_F(StockReportsTest, MinimumStockComparesTheStockAsShown)
     EXPECT_EQ(Codes(*MinimumStockRows()), QStringList({"A", "B", "C", "D"}));
 }
 
+// An amount an older installation stored beyond the range is marked on its line in the
+// stock listings that print one (the cost of the minimum list, the value of an exit).
+TEST_F(StockReportsTest, AmountsStoredBeyondTheRangeAreMarked)
+{
+    stockfx::AddProduct("A", "BAIXO", 1, 2, 1e12, 0, 1);
+    stockfx::AddRow("A", QDate(2026, 3, 2), 0, 3, "VENDA", 1e12);
+    TFormMinQui minimum(MinimumStockRows(), {});
+    TFormSaiQui exits(ExitRows(period("01/03/26", "31/03/26"), ""), {});
+    for (const QString& text : {report::RenderText(minimum), report::RenderText(exits)}) {
+        EXPECT_TRUE(text.contains(OutOfRangeMark())) << text.toStdString();
+        EXPECT_FALSE(text.contains("1.000.000.000.000") || text.contains("1000000000000")) << text.toStdString();
+    }
+}
+
 TEST_F(StockReportsTest, EntriesAndExitsOfAPeriod)
 {
     stockfx::AddProduct("12", "ESMALTE", 0);
