@@ -5,7 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+constexpr int kWidth = 373;
+constexpr int kHeight = 194;
+
 QLabel* line(const QString& text, int pixelSize, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
@@ -21,9 +26,8 @@ TFormErro::TFormErro(const QString& addressLine, const QString& reason, const QS
 {
     setObjectName("FormErro");
     setWindowTitle(".: Problema da Conexão :.");
-    setFixedSize(373, 194);
     auto* v = new QVBoxLayout(this);
-    // Eight lines and the buttons share 194 pixels: no room to spare between them.
+    // Eight lines and the buttons share 373 x 194 pixels: no room to spare between them.
     v->setContentsMargins(8, 4, 8, 4);
     v->setSpacing(0);
     v->addWidget(line("Erro ao Conectar com o servidor", 19, this));
@@ -60,6 +64,10 @@ TFormErro::TFormErro(const QString& addressLine, const QString& reason, const QS
     h->addStretch();
     h->addWidget(conectar);
     v->addLayout(h);
+    // The window keeps its size unless the lines need more height with this machine's fonts (a
+    // wider face wraps the last line, the password's line takes one more): then it grows down
+    // rather than cut a line or run it into the buttons.
+    setFixedSize(kWidth, std::max(kHeight, v->totalHeightForWidth(kWidth)));
     connect(abortar, &QPushButton::clicked, this, [this] {
         m_connect = false;
         reject();

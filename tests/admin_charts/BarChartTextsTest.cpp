@@ -270,11 +270,11 @@ const Setting kSettings[] = {
     {"a series of eleven values", Where::Window, {400, 260},
      [](TQRExpBarChart& c) {
          c.setNumberOfPoints(10);
-         c.AddSeries(0, "Vendas", "10,20,30,40,50,60,70,80,90,100,110");
+         c.AddSeries(0, "Vendas", "10,20,30,40,50,60,70,80,90,100,117");
          c.ChartParams().setShowData(true);
          c.ChartParams().setShowYAxisValues(true);
      },
-     {"10", "100"}, {"110"}, {}, 100},
+     {"10", "100"}, {"117"}, {}, 100},
     {"stacked bars reach past the tallest stack", Where::Window, {400, 300},
      [](TQRExpBarChart& c) {
          stacked3D(c);
