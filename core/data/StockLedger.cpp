@@ -1,10 +1,7 @@
 #include "core/data/StockLedger.h"
 
 #include "core/text/ConversionError.h"
-#include "core/text/DecimalDigits.h"
 #include "core/text/Money.h"
-
-#include <cmath>
 
 namespace stockledger {
 
@@ -36,7 +33,9 @@ void MoveStock(int productId, double delta, QSqlDatabase db)
     if (!moved)
         return; // deleted meanwhile: the row alone, as for a code not on file
     const double stored = q.value(0).toDouble();
-    const double stock = StockAfter(stored, 0);
+    const double stock = RoundToDecimals(stored, kStockDecimals);
+    if (!InMoneyRange(stock))
+        throw ConversionError(OutOfRangeMessage().toStdString());
     if (stock != stored)
         ExecCached("UPDATE PRODUTOS SET ESTGERAL = ? WHERE ID = ?", {stock, productId}, db);
 }
@@ -62,18 +61,6 @@ void InsertRow(const Movement& m, QSqlDatabase db)
 }
 
 } // namespace
-
-double StockAfter(double stock, double delta)
-{
-    using namespace text_detail;
-    double result = 0;
-    if (!std::isfinite(stock) || !std::isfinite(delta) ||
-        !DecimalToDouble(RoundDecimal(AddDecimal(DecimalFromDouble(stock), DecimalFromDouble(delta)), kStockDecimals),
-                         &result) ||
-        !InMoneyRange(result))
-        throw ConversionError(OutOfRangeMessage().toStdString());
-    return result;
-}
 
 double Movement::stockDelta() const
 {

@@ -16,11 +16,6 @@ namespace stockledger {
 // 1.000,1 leave exactly 999,1 and what a report compares is what it prints.
 inline constexpr int kStockDecimals = 3;
 
-// The stock a movement of delta leaves, rounded as stored. A total beyond the one range of
-// amounts and quantities (+-99.999.999.999,99) is refused: ConversionError with the range
-// message, so the booking that would write it writes nothing.
-double StockAfter(double stock, double delta);
-
 // One ESTFIC row. An invalid QVariant leaves its column empty (NULL).
 struct Movement {
     QString codigo; // product code (a composition's own line carries its code in codkit)
@@ -45,7 +40,8 @@ int FindProductId(const QString& code, QSqlDatabase db = AppDatabase());
 
 // Writes the row and moves the stock of the product its code names (none on file: the
 // row alone). Joins the caller's transaction, or runs in one of its own. A stock that would
-// leave the range throws ConversionError (see StockAfter) and nothing is written.
+// leave the one range of amounts and quantities (+-99.999.999.999,99) throws ConversionError
+// with the range message, and nothing is written.
 void BookMovement(const Movement& m, QSqlDatabase db = AppDatabase());
 
 // The same for a product the caller already located (0: no product, the row alone).

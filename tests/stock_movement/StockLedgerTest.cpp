@@ -105,6 +105,7 @@ TEST_F(StockLedgerTest, TheStockIsTheDecimalSumRoundedToThreeDecimals)
         {0.3, 0, 0.3, 0.0},
         {5e15, 0, 0.0004, NAN},              // too large for the decimals, and beyond the range
         {-1e20, 1e20, 0, 0.0},               // summed as they are, then rounded
+        {1e12 + 0.3, 0, 1e12, 0.3},          // the binary sum reads 0,30004882812: rounded after
         {99999999999.99, 0.01, 0, NAN},
     };
     for (const auto& c : cases) {
