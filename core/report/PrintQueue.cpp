@@ -150,7 +150,7 @@ void SubmitPrintJob(const QString& printerName, const QString& jobName, const QS
     if (!dir.isValid())
         throw PrintError(QStringLiteral("Não foi possível preparar a impressão de %1 em \"%2\".").arg(what, name));
     const QString file = dir.filePath(QStringLiteral("job.pdf"));
-    const QPageSize paper = calls.paper ? calls.paper(name) : QPageSize();
+    const QPageSize paper = QueuePaper(name);
     QPageSize drawn;
     {
         QPrinter pdf(QPrinter::HighResolution);
