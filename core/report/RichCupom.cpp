@@ -1,6 +1,7 @@
 #include "core/report/RichCupom.h"
 
 #include "core/report/PrintQueue.h"
+#include "core/report/ReportDocument.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -63,10 +64,10 @@ QString WithoutPrinterCodes(QString line)
 
 void PrintTextLines(const QStringList& lines, const QFont& font, QPrinter& printer)
 {
-    // No character nearer than 4 mm to the sheet's edge, where a printer may not reach (half a
-    // millimetre more, as the page's margins are kept in whole points).
+    // No character nearer to the sheet's edge than a report's, where a printer may not reach
+    // (half a millimetre more, as the page's margins are kept in whole points).
     const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
-    const double edge = 4.5;
+    const double edge = report::kSheetEdgeMm + 0.5;
     if (!printer.fullPage() && (margins.left() < edge || margins.top() < edge || margins.right() < edge ||
                                 margins.bottom() < edge))
         printer.setPageMargins(QMarginsF(std::max(margins.left(), edge), std::max(margins.top(), edge),
