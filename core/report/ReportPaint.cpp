@@ -122,17 +122,26 @@ int PaintDocument(const Document& doc, QPainter& p, double k, const std::functio
     return pages;
 }
 
-int Paint(Layout& layout, QPagedPaintDevice& device)
+namespace {
+// The document's pages on the device, each page placed by `place` (the painter's transform,
+// given the device's dots per millimetre) before it is painted.
+int paintPages(const Document& doc, QPagedPaintDevice& device, const std::function<void(QPainter&, double)>& place)
 {
-    const Document doc = Render(layout);
-    device.setPageLayout(pageLayoutOf(layout));
     QPainter p;
     if (!p.begin(&device))
         throw ReportError(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
     const double k = device.logicalDpiX() / 25.4;
+    if (place)
+        place(p, k);
     int pages = 0;
     try {
-        pages = PaintDocument(doc, p, k, [&] { return device.newPage(); });
+        pages = PaintDocument(doc, p, k, [&] {
+            if (!device.newPage())
+                return false;
+            if (place)
+                place(p, k);
+            return true;
+        });
     } catch (...) {
         p.end();
         throw;
@@ -141,11 +150,25 @@ int Paint(Layout& layout, QPagedPaintDevice& device)
     return pages;
 }
 
-int Print(Layout& layout, QPrinter& printer)
+// A printer prints the whole sheet (the layout keeps its own margins) under the report's title.
+void prepareForReport(QPrinter& printer, const Layout& layout)
 {
     printer.setFullPage(true);
     if (!layout.reportTitle().isEmpty())
         printer.setDocName(layout.reportTitle());
+}
+}  // namespace
+
+int Paint(Layout& layout, QPagedPaintDevice& device)
+{
+    const Document doc = Render(layout);
+    device.setPageLayout(pageLayoutOf(layout));
+    return paintPages(doc, device, {});
+}
+
+int Print(Layout& layout, QPrinter& printer)
+{
+    prepareForReport(printer, layout);
     return Paint(layout, printer);
 }
 
@@ -159,39 +182,18 @@ int printOnPaper(Layout& layout, QPrinter& printer, const QPageSize& paper)
     if (layout.actualSize() || !paper.isValid() || SamePaper(paper, own.pageSize()))
         return Print(layout, printer);
     const Document doc = Render(layout);
-    printer.setFullPage(true);
-    if (!layout.reportTitle().isEmpty())
-        printer.setDocName(layout.reportTitle());
+    prepareForReport(printer, layout);
     const QPageLayout sheet(paper, own.orientation(), QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer.setPageLayout(sheet);
     // The sheet as the PDF gives it (whole points), and half a millimetre to spare beyond the
     // edge's 4 for the rounding of the fonts' widths.
     const QSizeF sheetMm = QSizeF(sheet.fullRectPoints().size()) * (25.4 / 72);
     const PageOnSheet fit = FitPageOnSheet(doc.pageMm, InkBounds(doc), sheetMm, kSheetEdgeMm + 0.5);
-    QPainter p;
-    if (!p.begin(&printer))
-        throw ReportError(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
-    const double k = printer.logicalDpiX() / 25.4;
-    auto place = [&] {
+    return paintPages(doc, printer, [&fit](QPainter& p, double k) {
         p.resetTransform();
         p.translate(fit.offset.x() * k, fit.offset.y() * k);
         p.scale(fit.scale, fit.scale);
-    };
-    place();
-    int pages = 0;
-    try {
-        pages = PaintDocument(doc, p, k, [&] {
-            if (!printer.newPage())
-                return false;
-            place();
-            return true;
-        });
-    } catch (...) {
-        p.end();
-        throw;
-    }
-    p.end();
-    return pages;
+    });
 }
 
 ReportMessageFn& messageWindow()
