@@ -232,7 +232,7 @@ void tellPaperOfLabels(Layout& layout, const QString& printer, QWidget* parent)
     const QPageSize sheet = pageLayoutOf(layout).pageSize();
     if (!paper.isValid() || SamePaper(paper, sheet))
         return;
-    const QString sheetName = layout.pageSize() == PageSize::A4 ? QStringLiteral("Folha A4") : QStringLiteral("Folha Carta");
+    const QString sheetName = QStringLiteral("Folha ") + paperName(sheet);
     tell(QStringLiteral("As etiquetas são para %1, mas a impressora \"%2\" usa papel %3.\r\nElas saem no tamanho "
                         "real da %1: coloque essa folha na impressora.")
              .arg(sheetName, name, paperName(paper)),
@@ -363,7 +363,7 @@ void printFromPreview(Layout& layout, const QString& printer, QWidget* parent)
 QComboBox* addPrinterList(QToolBar* bar)
 {
     const PrintSystemCalls& calls = CurrentPrintCalls();
-    const QStringList names = calls.printers ? calls.printers() : QStringList();
+    const QStringList names = InstalledPrinterNames();
     auto* list = new QComboBox(bar);
     list->setObjectName(QStringLiteral("ComboBoxPrinters"));
     list->setToolTip(QStringLiteral("Impressora"));
