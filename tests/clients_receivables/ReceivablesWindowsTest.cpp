@@ -12,9 +12,7 @@
 #include "clients/UnitRelPorCli.h"
 #include "clients/UnitTipBaixa.h"
 #include "ReceivablesSeed.h"
-#include "core/data/ConnectionSettings.h"
 #include "core/data/Session.h"
-#include "core/data/UnitLogon.h"
 #include "core/data/UnitTabela.h"
 #include "core/report/ReportOutput.h"
 #include "core/ui/UnitAcessos.h"
@@ -33,7 +31,6 @@
 #include <QTableView>
 #include <QTest>
 #include <functional>
-#include <memory>
 
 using namespace rectest;
 using wintest::child;
@@ -473,27 +470,11 @@ TEST_F(ReceivablesWindows, SettlementTypesCloseWithARefusedRowAsksWhetherToLeave
 
 // The server goes away (a server of the test's own, killed) with a row edited: nothing can
 // be written, so closing says the edit was not saved, in Portuguese, and the window closes.
-class SettlementTypesServerGone : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        Tabela->closeAll();
-        server.reset();
-        // The other tests of this program go on with their own database.
-        ASSERT_TRUE(LOGON->ConnectTo(testdb::DatabasePath()).connected);
-    }
-    std::unique_ptr<PrivateServer> server;
-};
+class SettlementTypesServerGone : public PrivateServerTest {};
 
 TEST_F(SettlementTypesServerGone, ClosingSaysTheEditWasNotSavedAndCloses)
 {
-    Tabela->closeAll();
-    const QString database = testdb::CreateExtraDatabase("settlement-server-gone.fdb");
-    server = std::make_unique<PrivateServer>(testdb::RootFolder() + "/settlement-server",
-                                             ConnectionSettings::load().password);
-    ASSERT_TRUE(server->ok()) << server->error().toStdString();
-    ASSERT_TRUE(server->start()) << server->error().toStdString();
-    ASSERT_TRUE(LOGON->ConnectTo(server->databaseName(database)).connected);
+    ASSERT_NO_FATAL_FAILURE(serveProgram("settlement-server", "settlement-server-gone.fdb"));
     ExecSql("INSERT INTO TIPBAIXA (ID, CODIGO, NOME) VALUES (NEXT VALUE FOR TIPBAIXA, 1, 'DINHEIRO')");
 
     ScopedMessageAnswerer answers;

@@ -2,49 +2,30 @@
 // under the program's connection and started again. While it is down the user is told so in
 // Portuguese and nothing is half written; once it is back, the next action of the same
 // program run works, without restarting anything.
-#include "core/data/ConnectionSettings.h"
 #include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
-#include "core/data/UnitTabela.h"
 #include "core/ui/uMensagem.h"
 #include "stock/UnitMovEst.h"
 #include "support/PrivateServer.h"
-#include "support/TestDatabase.h"
 #include "support/WindowTestSupport.h"
 
 #include <QLineEdit>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace wintest;
 
 namespace {
 
-class ServerLoss : public ::testing::Test {
+class ServerLoss : public PrivateServerTest {
 protected:
     void SetUp() override
     {
-        Tabela->closeAll();
-        const QString database = testdb::CreateExtraDatabase("server-loss.fdb");
-        server = std::make_unique<PrivateServer>(testdb::RootFolder() + "/private-server",
-                                                 ConnectionSettings::load().password);
-        ASSERT_TRUE(server->ok()) << server->error().toStdString();
-        ASSERT_TRUE(server->start()) << server->error().toStdString();
-        const auto r = LOGON->ConnectTo(server->databaseName(database));
-        ASSERT_TRUE(r.connected) << r.error.toStdString();
+        ASSERT_NO_FATAL_FAILURE(serveProgram("private-server", "server-loss.fdb"));
         ExecSql("INSERT INTO FORNECEDOR (ID, CODIGO, NOME) VALUES (GEN_ID(FORNECEDOR,1), 3, 'DISTRIBUIDORA')");
         ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, ESTGERAL, VALOR, FORNECEDOR, UNIDADE) "
                 "VALUES (GEN_ID(PRODUTOS,1), 'A1', 'ESMALTE', 5, 9.5, 3, 'UN')");
     }
-    void TearDown() override
-    {
-        Tabela->closeAll();
-        server.reset();
-        // The other tests of this program go on with their own database.
-        ASSERT_TRUE(LOGON->ConnectTo(testdb::DatabasePath()).connected);
-    }
-
     // Starts the killed server again and waits the second the program leaves between two
     // tries to connect.
     void bringBack()
@@ -74,8 +55,6 @@ protected:
         type(w, "Edit4", "10");
         type(w, "Edit5", "9,50");
     }
-
-    std::unique_ptr<PrivateServer> server;
 };
 
 TEST_F(ServerLoss, TheUserIsToldInPortugueseAndTheNextActionWorksOnceTheServerIsBack)

@@ -1,5 +1,10 @@
 #include "support/PrivateServer.h"
 
+#include "core/data/ConnectionSettings.h"
+#include "core/data/UnitLogon.h"
+#include "core/data/UnitTabela.h"
+#include "support/TestDatabase.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -163,4 +168,23 @@ void PrivateServer::kill()
         return;
     m_process.kill();
     m_process.waitForFinished(10000);
+}
+
+void PrivateServerTest::serveProgram(const QString& folder, const QString& databaseFile)
+{
+    Tabela->closeAll();
+    const QString database = testdb::CreateExtraDatabase(databaseFile);
+    server = std::make_unique<PrivateServer>(testdb::RootFolder() + "/" + folder, ConnectionSettings::load().password);
+    ASSERT_TRUE(server->ok()) << server->error().toStdString();
+    ASSERT_TRUE(server->start()) << server->error().toStdString();
+    const auto r = LOGON->ConnectTo(server->databaseName(database));
+    ASSERT_TRUE(r.connected) << r.error.toStdString();
+}
+
+void PrivateServerTest::TearDown()
+{
+    Tabela->closeAll();
+    server.reset();
+    // The other tests of this program go on with their own database.
+    ASSERT_TRUE(LOGON->ConnectTo(testdb::DatabasePath()).connected);
 }

@@ -5,6 +5,9 @@
 // test's user, with FIREBIRD pointing at its folder.
 #include <QProcess>
 #include <QString>
+#include <gtest/gtest.h>
+
+#include <memory>
 
 class PrivateServer {
 public:
@@ -39,4 +42,17 @@ private:
     int m_port = 0;
     QString m_error;
     QProcess m_process;
+};
+
+// A test whose program runs on a fresh salon database served by a server of the test's own,
+// started with the salon's password, so that the test may kill that server under it. The
+// program goes back to the test binary's own database when the test ends.
+class PrivateServerTest : public ::testing::Test {
+protected:
+    // Creates databaseFile, starts the server in RootFolder()/folder and connects the program
+    // to the database through it (fatal failures: wrap in ASSERT_NO_FATAL_FAILURE).
+    void serveProgram(const QString& folder, const QString& databaseFile);
+    void TearDown() override;
+
+    std::unique_ptr<PrivateServer> server;
 };
