@@ -60,8 +60,8 @@ Result CheckBackupFile(const QString& file);
 Result Backup(const Target& target, const QString& file, const Progress& progress = {});
 
 // Replaces the database with the backup in file. Refused while any other connection is
-// open, or when the file is no backup (CheckBackupFile). The database is first backed up to safetyFile; when the chosen file does not
-// restore, that copy is put back and the owner told.
+// open, or when the file is no backup (CheckBackupFile). The database is first backed up to
+// safetyFile; when the chosen file does not restore, that copy is put back and the owner told.
 Result Restore(const Target& target, const QString& file, const QString& safetyFile,
                const Progress& progress = {});
 
