@@ -204,6 +204,17 @@ void allNegative(TQRExpBarChart& c)
     c.AddSeries(0, "Perdas", "-12,-30.5,-7,-20");
 }
 
+// One series of values on both sides of zero, each written over or under its bar.
+std::function<void(TQRExpBarChart&)> negativeAndPositive(const char* values)
+{
+    return [values](TQRExpBarChart& c) {
+        c.ChartParams().setAllowNegativeData(true);
+        c.ChartParams().setShowData(true);
+        c.ChartParams().setShowYAxisValues(true);
+        c.AddSeries(0, "Caixa", values);
+    };
+}
+
 void stacked3D(TQRExpBarChart& c)
 {
     c.ChartParams().setBarMode(stacked);
@@ -235,12 +246,7 @@ const Setting kSettings[] = {
     {"stacked 3D bars", Where::Window, {400, 300}, stacked3D, {"148", "254", "194"}, {}},
     {"stacked 3D bars printed", Where::Report, {400, 300}, stacked3D, {"148", "254", "194"}, {}},
     {"negative and positive values printed", Where::Report, {400, 300},
-     [](TQRExpBarChart& c) {
-         c.ChartParams().setAllowNegativeData(true);
-         c.ChartParams().setShowData(true);
-         c.ChartParams().setShowYAxisValues(true);
-         c.AddSeries(0, "Caixa", "-40,25,-10,60");
-     },
+     negativeAndPositive("-40,25,-10,60"),
      {"-40", "25", "-10", "60"}, {}},
     {"3D values, the next bar taller", Where::Window, {400, 260},
      [](TQRExpBarChart& c) {
@@ -282,12 +288,7 @@ const Setting kSettings[] = {
      },
      {"148", "254", "194"}, {}, {}, 254},
     {"negative values: the axis reaches past the lowest", Where::Report, {400, 300},
-     [](TQRExpBarChart& c) {
-         c.ChartParams().setAllowNegativeData(true);
-         c.ChartParams().setShowData(true);
-         c.ChartParams().setShowYAxisValues(true);
-         c.AddSeries(0, "Caixa", "-47,25,-10,60");
-     },
+     negativeAndPositive("-47,25,-10,60"),
      {"-47", "25", "-10", "60", "-50"}, {}, {}, 60},
     {"one stacked 3D bar printed", Where::Report, {300, 200},
      [](TQRExpBarChart& c) {
