@@ -68,7 +68,8 @@ QString commentLiteral(QString text)
 
 // Gives the rows already in the table the value the column names for them, and clears the
 // mark. Only rows still empty: a row another workstation wrote meanwhile with a type of its
-// own keeps it.
+// own keeps it. The table and column come from UpgradeColumns' constant list, the value is
+// bound.
 void fillExistingRows(const SchemaColumn& c)
 {
     try {
@@ -97,6 +98,7 @@ QStringList UpgradeSchema()
             const bool missing = !q.isValid();
             q.finish();
             if (missing) {
+                // Names and type from UpgradeColumns' constant list.
                 Transaction tx;
                 LOGON->RunNamedQuery("Atualiza2", "ALTER TABLE " + c.table + " ADD " + c.column + " " + c.type, "EXEC");
                 if (c.existingRows.isValid())
@@ -148,6 +150,7 @@ QStringList UpgradeSchemaIndexes()
             if (ScalarSql("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?", {ix.name}).isValid())
                 continue;
             // The database waits for every workstation writing to the table: at most a while.
+            // Names and columns from the program's own indexes.sql (SuppliedIndexes).
             BoundedWaitTransaction tx(kUpgradeLockWaitSeconds);
             tx.exec("CREATE INDEX " + ix.name + " ON " + ix.table + " (" + ix.columns + ")");
             tx.commit();
@@ -246,6 +249,7 @@ QStringList UpgradeSinglePrecisionColumns()
             ThrowIfFetchFailed(q);
         }
         // One statement a table: one new record format for the table, all its columns or none.
+        // Table and column names from the program's own schema.sql.
         for (const auto& [t, columns] : suppliedDoubleColumnsAmong(single)) {
             QStringList clauses;
             for (const QString& c : columns)
@@ -298,6 +302,8 @@ int UpgradeSinglePrecisionValues()
             }
             ThrowIfFetchFailed(q);
         }
+        // Table and column names from the program's own schema.sql, never those read from the
+        // database; every value is bound.
         for (const auto& [t, columns] : suppliedDoubleColumnsAmong(marked)) {
             QStringList assignments;
             for (const QString& c : columns)
@@ -427,8 +433,8 @@ const QString kStockRounded = QStringLiteral("Estoque gravado com três casas de
 int UpgradeStockDecimals()
 {
     try {
-        // Only once the column keeps doubles with their decimals written back: rounding a
-        // single-precision value would not hold.
+        // Only once the column keeps doubles (type code 27) with their decimals written back:
+        // rounding a single-precision value would not hold.
         const QVariant type = ScalarSql("SELECT f.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f "
                                         "ON f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE WHERE r.RDB$RELATION_NAME = "
                                         "'PRODUTOS' AND r.RDB$FIELD_NAME = 'ESTGERAL'");
