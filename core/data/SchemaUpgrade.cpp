@@ -4,6 +4,7 @@
 #include "core/data/DatabaseCreator.h"
 #include "core/data/PasswordHash.h"
 #include "core/data/Sql.h"
+#include "core/data/StockLedger.h"
 #include "core/data/UnitLogon.h"
 #include "core/text/Money.h"
 
@@ -260,9 +261,7 @@ QStringList UpgradeSinglePrecisionColumns()
                 for (const QString& c : columns) {
                     // A description the salon gave the column rides behind the mark and comes
                     // back when the mark goes.
-                    const QVariant own = ScalarSql("SELECT RDB$DESCRIPTION FROM RDB$RELATION_FIELDS "
-                                                   "WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?",
-                                                   {t, c});
+                    const QVariant own = columnDescription(t, c);
                     const QString mark =
                         own.isNull() ? kSingleValuesPending : kSingleValuesPending + "\n" + own.toString();
                     ExecSql("COMMENT ON COLUMN " + t + "." + c + " IS " + commentLiteral(mark));
@@ -448,7 +447,7 @@ int UpgradeStockDecimals()
             QSqlQuery q = ExecSql("SELECT ID, ESTGERAL FROM PRODUTOS WHERE ESTGERAL IS NOT NULL");
             while (q.next()) {
                 const double stored = q.value(1).toDouble();
-                const double rounded = RoundToDecimals(stored, 3);
+                const double rounded = RoundToDecimals(stored, stockledger::kStockDecimals);
                 if (rounded != stored)
                     changes.push_back({rounded, q.value(0), stored});
             }
