@@ -43,7 +43,9 @@ QRectF InkBounds(const Document& doc)
             QRectF r = it.rect.normalized();
             switch (it.kind) {
             case PlacedItem::Kind::Text:
-                if (!it.wrap && !it.text.isEmpty()) {
+                if (it.text.trimmed().isEmpty())
+                    continue;
+                if (!it.wrap) {
                     // A text wider than its element runs out of it on the side its alignment leaves.
                     const double w = TextSizeMm(it.font, it.text).width();
                     if (w > r.width()) {
@@ -56,8 +58,6 @@ QRectF InkBounds(const Document& doc)
                             r.setRight(r.right() + extra);
                     }
                 }
-                if (it.text.trimmed().isEmpty())
-                    continue;
                 break;
             case PlacedItem::Kind::Line:
             case PlacedItem::Kind::Box:
