@@ -1,5 +1,6 @@
 #include "stock/StockReports.h"
 
+#include "core/data/StockLedger.h"
 #include "core/text/Dates.h"
 #include "core/text/Money.h"
 
@@ -22,7 +23,8 @@ std::shared_ptr<report::QueryRows> MinimumStockRows(std::optional<int> group, QS
     // older workstation left at 2 + 4e-16 is at its minimum of 2 like one stored as 2. ROUND
     // works within 64-bit integers once scaled, so a figure beyond that is compared as it is.
     const auto shown = [](const QString& column) {
-        return QStringLiteral("CASE WHEN ABS(%1) < 1E15 THEN ROUND(%1, 3) ELSE %1 END").arg(column);
+        return QStringLiteral("CASE WHEN ABS(%1) < 1E15 THEN ROUND(%1, %2) ELSE %1 END")
+            .arg(column, QString::number(stockledger::kStockDecimals));
     };
     QString sql = "SELECT CODIGO, NOME, ESTGERAL, ENTRADA, CUSTO, MINIMO, ESTOQUE, CLASSE, FORNECEDOR, VALOR, "
                   "IMPFISCAL, UNIDADE FROM PRODUTOS WHERE " +
