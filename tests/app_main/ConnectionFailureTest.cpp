@@ -65,6 +65,17 @@ TEST(ConnectionFailureWindow, ARefusedPasswordSaysWhereItIsKeptAnUnansweredServe
     ASSERT_TRUE(server.ok()) << server.error().toStdString();
     ASSERT_TRUE(server.start()) << server.error().toStdString();
     const QString setup = MorlestPath("c:\\Morlest\\varar\\SetupRede.Ini");
+    // The other tests of this program go on with their own settings and database, however
+    // this one ends.
+    struct PutBack {
+        QString setup;
+        ~PutBack()
+        {
+            QFile::remove(setup);
+            testdb::WriteServerCredentials();
+            EXPECT_TRUE(LOGON->ConnectTo(testdb::DatabasePath()).connected);
+        }
+    } putBack{setup};
     const QStringList partLines = {"Erro ao Conectar com o servidor",
                                    "Verificar se o computador esta conectado a rede local ",
                                    "Se esse computador for o servidor click em Conectar",
@@ -101,10 +112,6 @@ TEST(ConnectionFailureWindow, ARefusedPasswordSaysWhereItIsKeptAnUnansweredServe
             EXPECT_TRUE(shown.advice.isEmpty()) << c.name << ": " << shown.advice.toStdString();
         }
     }
-
-    QFile::remove(setup);
-    testdb::WriteServerCredentials();
-    ASSERT_TRUE(LOGON->ConnectTo(testdb::DatabasePath()).connected);
 }
 
 } // namespace
