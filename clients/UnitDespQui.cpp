@@ -39,13 +39,13 @@ TFormDespQui::TFormDespQui(std::shared_ptr<const report::RowSource> rows, const 
     auto& gf = g.footer(9);
     gf.hline(xValue - 20, 1, 60);
     gf.text(xHist, 3, "TOTAL DO DIA").bold();
-    gf.value(xValue, 3, 40, [&dayTotal](const report::Row&) { return dayTotal.value() / 100.0; })
+    gf.value(xValue, 3, 40, report::CentsTotal(dayTotal))
         .mask("#,##0.00").right().bold();
 
     auto& grand = sum(report::StoredCentsOf("VALOR"));
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(xHist, 3, "TOTAL GERAL").bold();
-    s.value(xValue, 3, 40, [&grand](const report::Row&) { return grand.value() / 100.0; })
+    s.value(xValue, 3, 40, report::CentsTotal(grand))
         .mask("#,##0.00").right().bold();
 }

@@ -33,7 +33,7 @@ TFormRelRBaiQui::TFormRelRBaiQui(std::shared_ptr<const report::RowSource> rows)
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(xTel, 3, 38, "TOTAL GERAL").bold();
-    s.value(xSal - 10, 3, w - xSal + 10, [&total](const report::Row&) -> QVariant { return total.value() / 100.0; })
+    s.value(xSal - 10, 3, w - xSal + 10, report::CentsTotal(total))
         .mask("#,##0.00")
         .padded(12)
         .right()

@@ -33,6 +33,6 @@ TFormVenDiaQui::TFormVenDiaQui(std::shared_ptr<const report::RowSource> rows, co
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(xClient, 3, "Total").bold();
-    s.value(xValue, 3, 35, [&total](const report::Row&) { return total.value() / 100.0; })
+    s.value(xValue, 3, 35, report::CentsTotal(total))
         .mask("0.00").padded(10).right().bold();
 }

@@ -1,5 +1,6 @@
 #include "sales/UnitApuQui.h"
 
+#include "core/report/StoredAmounts.h"
 #include "sales/CashResults.h"
 
 #include <functional>
@@ -82,9 +83,9 @@ TFormApuQui::TFormApuQui(std::shared_ptr<const report::RowSource> rows, const Co
     auto& gf = g.footer(8);
     gf.hline(qX, 0.5, w - qX);
     gf.value(qX, 2, qW, [&gQuant](const report::Row&) { return gQuant.value(); }).mask("##,##0.0").right().name("GroupQuant");
-    gf.value(cX, 2, cW, [&gCost](const report::Row&) { return gCost.value() / 100.0; }).mask("##,##0.00").right().name("GroupCost");
-    gf.value(vX, 2, vW, [&gSale](const report::Row&) { return gSale.value() / 100.0; }).mask("##,##0.00").right().name("GroupSale");
-    gf.value(aX, 2, aW, [&gResult](const report::Row&) { return gResult.value() / 100.0; }).mask("##,##0.00").right().name("GroupResult");
+    gf.value(cX, 2, cW, report::CentsTotal(gCost)).mask("##,##0.00").right().name("GroupCost");
+    gf.value(vX, 2, vW, report::CentsTotal(gSale)).mask("##,##0.00").right().name("GroupSale");
+    gf.value(aX, 2, aW, report::CentsTotal(gResult)).mask("##,##0.00").right().name("GroupResult");
 
     auto& tQuant = sum(quantity);
     auto& tCost = sum(costCents);
@@ -93,7 +94,7 @@ TFormApuQui::TFormApuQui(std::shared_ptr<const report::RowSource> rows, const Co
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.value(qX, 3, qW, [&tQuant](const report::Row&) { return tQuant.value(); }).mask("##,##0.0").right().bold().name("TotalQuant");
-    s.value(cX, 3, cW, [&tCost](const report::Row&) { return tCost.value() / 100.0; }).mask("##,##0.00").right().bold().name("TotalCost");
-    s.value(vX, 3, vW, [&tSale](const report::Row&) { return tSale.value() / 100.0; }).mask("##,##0.00").right().bold().name("TotalSale");
-    s.value(aX, 3, aW, [&tResult](const report::Row&) { return tResult.value() / 100.0; }).mask("##,##0.00").right().bold().name("TotalResult");
+    s.value(cX, 3, cW, report::CentsTotal(tCost)).mask("##,##0.00").right().bold().name("TotalCost");
+    s.value(vX, 3, vW, report::CentsTotal(tSale)).mask("##,##0.00").right().bold().name("TotalSale");
+    s.value(aX, 3, aW, report::CentsTotal(tResult)).mask("##,##0.00").right().bold().name("TotalResult");
 }

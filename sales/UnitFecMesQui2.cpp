@@ -1,5 +1,7 @@
 #include "sales/UnitFecMesQui2.h"
 
+#include "core/report/StoredAmounts.h"
+
 namespace {
 
 const QString kSumField = QStringLiteral("F%1");
@@ -64,14 +66,14 @@ TFormFecMesQui2::TFormFecMesQui2(const std::vector<cashresults::BillingRow>& row
     for (int i = 1; i <= cashresults::kColumns; ++i) {
         const QString field = kSumField.arg(i);
         auto& t = sum([field](const report::Row& r) { return centsOf(r, field); });
-        s.value(sumX + (i - 1) * sumW, 3, sumW, [&t](const report::Row&) { return t.value() / 100.0; })
+        s.value(sumX + (i - 1) * sumW, 3, sumW, report::CentsTotal(t))
             .mask("0.00")
             .padded(10)
             .right()
             .name(QString("Total%1").arg(i));
     }
     auto& grand = sum([](const report::Row& r) { return centsOf(r, "TOTAL"); });
-    s.value(totalX, 3, totalW, [&grand](const report::Row&) { return grand.value() / 100.0; })
+    s.value(totalX, 3, totalW, report::CentsTotal(grand))
         .mask("0.00")
         .padded(10)
         .right()

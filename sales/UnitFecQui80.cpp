@@ -69,7 +69,7 @@ TFormfecQui80::TFormfecQui80(const cashreport::CashClosing& closing, std::vector
     auto& f = foot.footer(9);
     f.hline(0, 1, w);
     f.text(133, 3, 18, "Total").bold().right();
-    f.value(174, 3, w - 174, [&itemsTotal](const report::Row&) { return itemsTotal.value() / 100.0; })
+    f.value(174, 3, w - 174, report::CentsTotal(itemsTotal))
         .mask("#,##0.00").padded(11).right().bold();
 
     auto& methods = subList(m_methods);

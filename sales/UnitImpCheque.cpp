@@ -43,8 +43,8 @@ TFormImpCheque::TFormImpCheque(const Dataset& cheques, const CompanyHeading& com
     auto& interest = sum(report::StoredCentsOf("JUROS"));
     auto& s = summary(10);
     s.hline(0, 1, w);
-    s.value(xVal, 3, 22, [&value](const report::Row&) { return value.value() / 100.0; })
+    s.value(xVal, 3, 22, report::CentsTotal(value))
         .mask("0.00").right().bold().name("TotalValor");
-    s.value(xJur, 3, w - xJur, [&interest](const report::Row&) { return interest.value() / 100.0; })
+    s.value(xJur, 3, w - xJur, report::CentsTotal(interest))
         .mask("0.00").right().bold().name("TotalJuros");
 }

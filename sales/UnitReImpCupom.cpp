@@ -52,7 +52,7 @@ TFormReImpCupom::TFormReImpCupom(QSqlDatabase db)
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(124, 3, 40, "Total").bold().right();
-    s.value(168, 3, w - 168, [&total](const report::Row&) { return total.value() / 100.0; })
+    s.value(168, 3, w - 168, report::CentsTotal(total))
         .mask("0.00").right().bold();
 }
 

@@ -66,9 +66,9 @@ TFormRelPagQui::TFormRelPagQui(std::shared_ptr<const report::RowSource> rows)
     auto& gf = g.footer(8);
     gf.hline(xVal, 0.5, w - xVal);
     gf.text(xBai - 30, 2, 40, "TOTAL DO DIA").bold();
-    gf.value(xVal - 4, 2, 24, [&dayValue](const report::Row&) { return dayValue.value() / 100.0; })
+    gf.value(xVal - 4, 2, 24, report::CentsTotal(dayValue))
         .mask("#,##0.00").padded(12).right().name("DayValue");
-    gf.value(xJur, 2, 16, [&dayInterest](const report::Row&) { return dayInterest.value() / 100.0; })
+    gf.value(xJur, 2, 16, report::CentsTotal(dayInterest))
         .mask("#,##0.00").padded(12).right().name("DayInterest");
 
     auto& allValue = sum(report::StoredCentsOf("VALOR"));
@@ -76,8 +76,8 @@ TFormRelPagQui::TFormRelPagQui(std::shared_ptr<const report::RowSource> rows)
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(xBai - 30, 3, 40, "TOTAL GERAL").bold();
-    s.value(xVal - 4, 3, 24, [&allValue](const report::Row&) { return allValue.value() / 100.0; })
+    s.value(xVal - 4, 3, 24, report::CentsTotal(allValue))
         .mask("#,##0.00").padded(12).right().bold().name("GrandValue");
-    s.value(xJur, 3, 16, [&allInterest](const report::Row&) { return allInterest.value() / 100.0; })
+    s.value(xJur, 3, 16, report::CentsTotal(allInterest))
         .mask("#,##0.00").padded(12).right().bold().name("GrandInterest");
 }

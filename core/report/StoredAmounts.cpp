@@ -26,4 +26,9 @@ NumberFn StoredCentsOf(const QString& field)
     };
 }
 
+ValueFn CentsTotal(const Total& total)
+{
+    return [&total](const Row&) -> QVariant { return total.value() / 100.0; };
+}
+
 } // namespace report

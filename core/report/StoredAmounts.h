@@ -16,4 +16,7 @@ ValueFn StoredAmountOf(const QString& field);
 // The field in cents for a running total; 0 for a value beyond the range.
 NumberFn StoredCentsOf(const QString& field);
 
+// A running total of cents (from StoredCentsOf) as the amount it prints.
+ValueFn CentsTotal(const Total& total);
+
 } // namespace report

@@ -5,15 +5,6 @@
 
 namespace report {
 
-namespace {
-
-ValueFn totalOf(const Total& t)
-{
-    return [&t](const Row&) -> QVariant { return t.value() / 100.0; };
-}
-
-}  // namespace
-
 QString TitleDateText(const Row& row, const QString& field)
 {
     const QDate d = row.date(field);
@@ -73,16 +64,16 @@ TitlesLayout::TitlesLayout(const TitlesLayoutSpec& spec, std::shared_ptr<const R
     auto& gf = g.footer(8);
     gf.hline(xVal, 0.5, w - xVal);
     gf.text(xBai - 30, 2, 40, "TOTAL DO DIA").bold();
-    gf.value(xVal - 4, 2, 25, totalOf(dayValue)).mask("#,##0.00").padded(12).right().name("DayValue");
-    gf.value(xJur, 2, 17, totalOf(dayInterest)).mask("#,##0.00").padded(12).right().name("DayInterest");
+    gf.value(xVal - 4, 2, 25, CentsTotal(dayValue)).mask("#,##0.00").padded(12).right().name("DayValue");
+    gf.value(xJur, 2, 17, CentsTotal(dayInterest)).mask("#,##0.00").padded(12).right().name("DayInterest");
 
     auto& allValue = sum(StoredCentsOf("VALOR"));
     auto& allInterest = sum(StoredCentsOf("JUROS"));
     auto& s = summary(10);
     s.hline(0, 1, w);
     s.text(xBai - 30, 3, 40, "TOTAL GERAL").bold();
-    s.value(xVal - 4, 3, 25, totalOf(allValue)).mask("#,##0.00").padded(12).right().bold().name("GrandValue");
-    s.value(xJur, 3, 17, totalOf(allInterest)).mask("#,##0.00").padded(12).right().bold().name("GrandInterest");
+    s.value(xVal - 4, 3, 25, CentsTotal(allValue)).mask("#,##0.00").padded(12).right().bold().name("GrandValue");
+    s.value(xJur, 3, 17, CentsTotal(allInterest)).mask("#,##0.00").padded(12).right().bold().name("GrandInterest");
 }
 
 }  // namespace report
