@@ -1,6 +1,7 @@
 #include "stock/Compositions.h"
 
 #include "core/data/QueryRows.h"
+#include "core/data/StockLedger.h"
 #include "core/text/Money.h"
 #include "core/text/NumberEntry.h"
 #include "core/text/NumberFormat.h"
@@ -216,7 +217,9 @@ ItemResult AddItem(const QString& compositionCode, const QString& productCode, c
         quant = typedQuantity.value;
         r.quantity = quantity;
     }
-    quant = threeDecimals(quant);
+    // Kept to the decimals of the stock it moves, as a manual movement rounds its quantity: what
+    // rounds to 0 consumes nothing and is refused below.
+    quant = RoundToDecimals(quant, stockledger::kStockDecimals);
     const QString code = productCode.trimmed();
     // A quantity that reads as zero ("0", "0,00") would post an item that consumes nothing.
     if (code.isEmpty() || code == "0" || productName.isEmpty() || quant == 0) {

@@ -17,6 +17,15 @@ QVariant NumberOrNull(const QString& text)
     return TryParseAmount(text, &v) ? QVariant(v) : QVariant();
 }
 
+// A typed quantity as the stock keeps it: rounded to the stock's decimals, half away from zero
+// (the close of a comanda books its exits the same way), so the row and the stock it moves
+// hold the same figure. Empty when the text does not read.
+QVariant QuantityOrNull(const QString& text)
+{
+    const QVariant v = NumberOrNull(text);
+    return v.isValid() ? QVariant(RoundToDecimals(v.toDouble(), stockledger::kStockDecimals)) : QVariant();
+}
+
 bool beyondRange(const QString& text)
 {
     bool outOfRange = false;
@@ -72,9 +81,9 @@ QString CheckManualMovement(const ManualMovement& m, QSqlDatabase db)
     // A code not on file would book the movement on the product found last.
     if (m.productCode.trimmed().isEmpty() || !FindProduct(m.productCode.trimmed(), db).found)
         return kProductNotFound;
-    // An empty date or quantity leaves its column empty, as the movement is described; a
-    // typed one that does not read would be dropped without a word (a movement dated
-    // nowhere, or a stock that does not move by what was typed).
+    // An empty date or quantity leaves its column empty; a typed one that does not read
+    // would be dropped without a word (a movement dated nowhere, or a stock that does not
+    // move by what was typed).
     if (!QString(m.dateText).remove(' ').remove('/').isEmpty() && IsValidDate(m.dateText) != "S")
         return QStringLiteral("Data inválida");
     if (!m.quantityText.trimmed().isEmpty() && !NumberOrNull(m.quantityText).isValid())
@@ -91,7 +100,7 @@ void BookManualMovement(const ManualMovement& m, QSqlDatabase db)
         throw std::invalid_argument(problem.toStdString());
     // "0" is an exit; any other movement code books an entry.
     const bool entry = m.movementCode.trimmed() != "0";
-    const QVariant quantity = NumberOrNull(m.quantityText);
+    const QVariant quantity = QuantityOrNull(m.quantityText);
     const QVariant price = NumberOrNull(m.priceText);
     RunInTransaction(
         [&] {
@@ -141,8 +150,8 @@ void SaveMovementEdit(int id, const QString& dateText, const QString& history, c
     const QString h = history.toUpper();
     RunInTransaction(
         [&] {
-            stockledger::ChangeMovement(id, {date, h.isEmpty() ? QVariant() : QVariant(h), NumberOrNull(entradaText),
-                                             NumberOrNull(saidaText)},
+            stockledger::ChangeMovement(id, {date, h.isEmpty() ? QVariant() : QVariant(h), QuantityOrNull(entradaText),
+                                             QuantityOrNull(saidaText)},
                                         db);
         },
         db);
@@ -151,7 +160,10 @@ void SaveMovementEdit(int id, const QString& dateText, const QString& history, c
 QString BookedText(const ManualMovement& m, const QString& productName)
 {
     const QString kind = m.movementCode.trimmed() == "0" ? QStringLiteral("Saida") : QStringLiteral("Entrada");
-    return QStringLiteral("%1 de %2 gravada: %3").arg(kind, m.quantityText.trimmed(), productName);
+    // The figure booked, which may be the typed one rounded to the stock's decimals.
+    const QVariant quantity = QuantityOrNull(m.quantityText);
+    const QString figure = quantity.isValid() ? FormatNumberForEdit(quantity.toDouble()) : m.quantityText.trimmed();
+    return QStringLiteral("%1 de %2 gravada: %3").arg(kind, figure, productName);
 }
 
 } // namespace stockmove

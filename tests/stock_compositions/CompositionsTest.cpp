@@ -284,6 +284,19 @@ TEST_F(CompositionsTest, ItemRefusals)
     EXPECT_EQ(items(), RowList({"K1|10|1.500"}));
 }
 
+// An item's quantity is kept to the decimals the stock keeps, rounded half away from zero, so
+// the exits a sale books from it are the figures stored here.
+TEST_F(CompositionsTest, AnItemQuantityIsKeptToTheStockDecimals)
+{
+    const cp::ItemResult tiny = cp::AddItem("K1", "10", "SHAMPOO", "0,0004");
+    EXPECT_FALSE(tiny.saved);
+    EXPECT_EQ(tiny.message, cp::kMsgFillError);
+    ASSERT_TRUE(cp::AddItem("K1", "10", "SHAMPOO", "0,0005").saved);
+    ASSERT_TRUE(cp::AddItem("K1", "20", "TINTURA", "1.2345").saved);
+    EXPECT_EQ(ScalarSql("SELECT QUANT FROM KITPROD WHERE CODPROD = '10'").toDouble(), 0.001);
+    EXPECT_EQ(ScalarSql("SELECT QUANT FROM KITPROD WHERE CODPROD = '20'").toDouble(), 1.235);
+}
+
 TEST_F(CompositionsTest, TheNextSaleExpandsIntoTheChangedItems)
 {
     ASSERT_TRUE(create("K1", "ESCOVA", "50", "10").saved);

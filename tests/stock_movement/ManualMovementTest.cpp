@@ -65,9 +65,9 @@ TEST_F(ManualMovementTest, ConfirmNeedsAProductAndRefusesWhatDoesNotRead)
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC").toInt(), 0);
 }
 
-// As the movement is described: an empty date writes a row without DATA, an empty quantity a
-// row that moves nothing, and a movement code other than "0" books an entry.
-TEST_F(ManualMovementTest, EmptyFieldsAndOtherCodesAreBookedAsDescribed)
+// An empty date writes a row without DATA, an empty quantity a row that moves nothing, and a
+// movement code other than "0" books an entry.
+TEST_F(ManualMovementTest, EmptyFieldsLeaveTheirColumnsEmptyAndOtherCodesBookAnEntry)
 {
     const ManualMovement cases[] = {
         {"A1", "  /  /  ", "sem data", "0", "2", ""},
@@ -141,6 +141,53 @@ TEST_F(ManualMovementTest, StockIsStoredToItsThreeDecimals)
     BookManualMovement(movement("0", "0"));
     SaveMovementEdit(ProductMovements("A1").at(0).id, "10/03/26", "", "", "0,1");
     EXPECT_EQ(stockfx::Stock("A1"), 0.2);
+}
+
+// A quantity typed with more decimals than the stock keeps is booked rounded to them (half away
+// from zero, as the close of a comanda books its exits): the stock card's row and the stock it
+// moves hold the same figure, for a new movement and for a corrected one.
+TEST_F(ManualMovementTest, AQuantityIsBookedToTheDecimalsTheStockKeeps)
+{
+    // The sum of the rows, read as the stock card reads them, next to the stock.
+    const auto rowsAndStock = [] {
+        const double rows = ScalarSql("SELECT SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) FROM ESTFIC").toDouble();
+        return std::pair{rows, stockfx::Stock("A1")};
+    };
+    const struct {
+        const char* what;
+        double start;
+        std::vector<std::pair<QString, QString>> moves; // movement code, quantity
+        double stock;
+        const char* booked; // what the window says of the last one
+    } cases[] = {
+        {"three exits of 0,0004", 5, std::vector<std::pair<QString, QString>>(3, {"0", "0,0004"}), 5, "Saida de 0 gravada: ESMALTE"},
+        {"an exit of 0,0005 from 2", 2, {{"0", "0,0005"}}, 1.999, "Saida de 0,001 gravada: ESMALTE"},
+        {"an entry of 0.0015", 0, {{"1", "0.0015"}}, 0.002, "Entrada de 0,002 gravada: ESMALTE"},
+        {"an exit of -0,0005", 1, {{"0", "-0,0005"}}, 1.001, "Saida de -0,001 gravada: ESMALTE"},
+    };
+    for (const auto& c : cases) {
+        stockfx::Reset();
+        stockfx::AddProduct("A1", "ESMALTE", c.start);
+        for (const auto& [code, quantity] : c.moves)
+            BookManualMovement(movement(code, quantity));
+        EXPECT_EQ(stockfx::Stock("A1"), c.stock) << c.what;
+        const auto [rows, stock] = rowsAndStock();
+        EXPECT_NEAR(c.start + rows, stock, 1e-9) << c.what;
+        EXPECT_EQ(BookedText(movement(c.moves.back().first, c.moves.back().second), "ESMALTE").toStdString(), c.booked);
+    }
+
+    // The entry editor: an exit of 1 corrected to 0,0005, then to 0,0004.
+    stockfx::Reset();
+    stockfx::AddProduct("A1", "ESMALTE", 2);
+    BookManualMovement(movement("0", "1"));
+    const int id = ProductMovements("A1").at(0).id;
+    SaveMovementEdit(id, "10/03/26", "", "", "0,0005");
+    EXPECT_EQ(ScalarSql("SELECT SAIDA FROM ESTFIC").toDouble(), 0.001);
+    EXPECT_EQ(stockfx::Stock("A1"), 1.999);
+    SaveMovementEdit(id, "10/03/26", "", "0,0004", "0,0004");
+    EXPECT_EQ(RowStrings("SELECT ENTRADA, SAIDA FROM ESTFIC"), testdb::RowList{"0.000|0.000"});
+    EXPECT_EQ(ScalarSql("SELECT SAIDA FROM ESTFIC").toDouble(), 0.0);
+    EXPECT_EQ(stockfx::Stock("A1"), 2);
 }
 
 // A stock beyond +-99.999.999.999,99 is refused with the range message by every writer, and

@@ -67,8 +67,8 @@ TEST_F(StockWindowsTest, ManualMovementBooksAnEntryAndClearsTheFields)
     // The stock the movement left, in the window's own figures.
     EXPECT_EQ(child<QLabel>(&f, "LabelEstoque")->text(), "15,000");
 
-    // An exit without a date is booked without one, as described; a date that does not
-    // read is refused with a message and books nothing.
+    // An exit without a date is booked with an empty DATA; a date that does not read is
+    // refused with a message and books nothing.
     type(&f, "Edit1", "A1");
     type(&f, "Edit3", "0");
     type(&f, "Edit4", "2");
@@ -125,6 +125,36 @@ TEST_F(StockWindowsTest, EntryEditorCountsOnlyAfterAlterarAndTheGridDiscardsAnEd
     EXPECT_EQ(answers.calls()[0].text, "Deseja Excluir Este Registro ?");
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM ESTFIC").toInt(), 0);
     EXPECT_EQ(stockfx::Stock("A1"), 3);
+}
+
+// A quantity typed with four decimals: the window books, shows and lists the figure the stock
+// keeps, and the stock moves by that same figure.
+TEST_F(StockWindowsTest, AQuantityWithMoreDecimalsIsBookedAsTheStockKeepsIt)
+{
+    ScopedMessageAnswerer answers;
+    {
+        TFormMovEst f;
+        showActive(&f);
+        type(&f, "Edit1", "A1");
+        type(&f, "Edit3", "0");
+        type(&f, "Edit4", "0,0005"); // Enter books an exit
+        EXPECT_EQ(child<QLabel>(&f, "LabelGravado")->text(), "Saida de 0,001 gravada: ESMALTE");
+        EXPECT_EQ(child<QLabel>(&f, "LabelEstoque")->text(), "4,999");
+    }
+    EXPECT_EQ(ScalarSql("SELECT SAIDA FROM ESTFIC").toDouble(), 0.001);
+    EXPECT_EQ(stockfx::Stock("A1"), 4.999);
+    {
+        TFormAltLan2 f("A1");
+        showActive(&f);
+        EXPECT_EQ(child<QLineEdit>(&f, "DBEdit5")->text(), "0,001");
+        click(&f, "SpeedButtonColor13");
+        type(&f, "DBEdit5", "0,0004"); // Enter in "Saida" confirms
+        EXPECT_EQ(child<QLineEdit>(&f, "DBEdit5")->text(), "0");
+    }
+    EXPECT_EQ(ScalarSql("SELECT SAIDA FROM ESTFIC").toDouble(), 0.0);
+    EXPECT_EQ(stockfx::Stock("A1"), 5);
+    for (const auto& c : answers.calls())
+        ADD_FAILURE() << c.text.toStdString();
 }
 
 TEST_F(StockWindowsTest, StockCardAndListingsPrintFromTheirWindows)
