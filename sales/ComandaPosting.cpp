@@ -19,6 +19,7 @@ struct Product {
     bool found = false;
     int id = 0;
     double peso = 0;
+    QString name;
 };
 
 // A composition on file: its commission and its items in order.
@@ -107,13 +108,14 @@ public:
                      m_kits[CodeKey(q.value(0).toString())].items.push_back({item, q.value(2).toDouble()});
                      addProduct(item);
                  });
-        ForCodes("SELECT CODIGO, ID, PESO FROM PRODUTOS WHERE CODIGO", " ORDER BY ID", products, m_db,
+        ForCodes("SELECT CODIGO, ID, PESO, NOME FROM PRODUTOS WHERE CODIGO", " ORDER BY ID", products, m_db,
                  [this](QSqlQuery& q) {
                      Product& p = m_products[CodeKey(q.value(0).toString())];
                      if (!p.found) {
                          p.found = true;
                          p.id = q.value(1).toInt();
                          p.peso = q.value(2).toDouble();
+                         p.name = q.value(3).toString();
                      }
                  });
     }
@@ -159,7 +161,19 @@ private:
         m.historico = "Cli: " + QString::number(m_ctx.clientCode) + value(line.valor);
         m.nfiscal = m_ctx.control;
         m.valor = ThreeDecimals(line.valor);
-        stockledger::BookMovementFor(productId, m, m_db);
+        bookExit(line, productId, m);
+    }
+
+    // A stock that would leave the range refuses the close naming the product (and the line
+    // it came from when that is a composition or a split code), so the cashier knows which
+    // line to change.
+    void bookExit(const ComandaLine& line, int productId, const stockledger::Movement& m)
+    {
+        try {
+            stockledger::BookMovementFor(productId, m, m_db);
+        } catch (const ConversionError&) {
+            throw ConversionError(StockOutOfRangeMessage(line, m.codigo, product(m.codigo).name).toStdString());
+        }
     }
 
     stockledger::Movement saleExit(double quantity) const
@@ -211,7 +225,7 @@ private:
             stockledger::Movement m = saleExit(quantity);
             m.codigo = item.product;
             m.historico = "Kit: " + kit + value(line.valor);
-            stockledger::BookMovementFor(product(item.product).id, m, m_db);
+            bookExit(line, product(item.product).id, m);
         }
         // The composition's own line: its items above moved the stock.
         stockledger::Movement own = saleExit(line.quant);
@@ -289,6 +303,14 @@ QString LineOutOfRangeMessage(const ComandaLine& line)
 {
     return "O item " + line.codigo.trimmed() + " - " + line.nomep.trimmed() +
            " da comanda está fora do limite (máximo 99.999.999.999,99).";
+}
+
+QString StockOutOfRangeMessage(const ComandaLine& line, const QString& productCode, const QString& productName)
+{
+    QString product = productCode.trimmed() + " - " + productName.trimmed();
+    if (line.codigo.trimmed() != productCode.trimmed())
+        product += " (item " + line.codigo.trimmed() + " - " + line.nomep.trimmed() + ")";
+    return "O estoque do produto " + product + " ficaria fora do limite (máximo 99.999.999.999,99).";
 }
 
 void InsertLedgerRow(const LedgerRow& r, QSqlDatabase db)

@@ -50,6 +50,9 @@ struct PostingContext {
 // What a close says of a line whose amount, quantity or commission cannot be computed within
 // the one range (a row an older database stored): the line's code and name.
 QString LineOutOfRangeMessage(const ComandaLine& line);
+// What a close says when a product's stock would leave that range: the product's code and name,
+// and the line when the product is an item of it (a composition or a split code).
+QString StockOutOfRangeMessage(const ComandaLine& line, const QString& productCode, const QString& productName);
 
 // One commission ledger row (SERVICO); empty values are stored as NULL. Every row of a close
 // is written through the same statement.

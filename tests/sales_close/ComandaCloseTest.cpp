@@ -288,13 +288,30 @@ TEST_F(CloseTest, StockIsStoredToItsDecimalsAndKeptWithinTheRange)
     EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = 'P4'").toDouble(), 0.0);
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE ESTGERAL < 0").toInt(), 0);
 
+    // The refusal names the product whose stock would leave the range, and the line it is an
+    // item of, so the cashier knows which line to change.
     ExecSql("UPDATE PRODUTOS SET ESTGERAL = -99999999999.99 WHERE CODIGO = 'P3'");
-    AddComanda(12, 5, 7, 0, {{"P1", "CORTE", 1, 0, 5}, {"P3", "ESCOVA", 1, 0, 5}});
-    const RowList before = Snapshot();
-    const CloseResult r = CloseComanda(request({{{1, ""}, {2, ""}, {3, ""}}}));
-    EXPECT_EQ(r.status, CloseResult::Status::Refused);
-    EXPECT_EQ(r.message, OutOfRangeMessage());
-    EXPECT_EQ(Snapshot(), before);
+    AddKit("K4", 0, {{"P1", 1}, {"P3", 2}});
+    const struct {
+        std::vector<Line> lines;
+        const char* message;
+    } refused[] = {
+        {{{"P1", "CORTE", 1, 0, 5}, {"P3", "ESCOVA", 1, 0, 5}},
+         "O estoque do produto P3 - PRODUTO P3 ficaria fora do limite (máximo 99.999.999.999,99)."},
+        {{{"P1", "CORTE", 1, 0, 5}, {"*K4", "KIT K4", 1, 0, 5}},
+         "O estoque do produto P3 - PRODUTO P3 (item *K4 - KIT K4) ficaria fora do limite (máximo "
+         "99.999.999.999,99)."},
+    };
+    for (const auto& c : refused) {
+        ExecSql("DELETE FROM CABMESA");
+        ExecSql("DELETE FROM MESA");
+        AddComanda(12, 5, 7, 0, c.lines);
+        const RowList before = Snapshot();
+        const CloseResult r = CloseComanda(request({{{1, ""}, {2, ""}, {3, ""}}}));
+        EXPECT_EQ(r.status, CloseResult::Status::Refused);
+        EXPECT_EQ(r.message.toStdString(), c.message);
+        EXPECT_EQ(Snapshot(), before);
+    }
 }
 
 TEST_F(CloseTest, AFaultAtAnyStepLeavesNothingAndTheRetryWritesOneSale)
