@@ -76,7 +76,7 @@ TEST(ConnectionFailureWindow, ARefusedPasswordSaysWhereItIsKeptAnUnansweredServe
             EXPECT_TRUE(LOGON->ConnectTo(testdb::DatabasePath()).connected);
         }
     } putBack{setup};
-    const QStringList partLines = {"Erro ao Conectar com o servidor",
+    const QStringList windowLines = {"Erro ao Conectar com o servidor",
                                    "Verificar se o computador esta conectado a rede local ",
                                    "Se esse computador for o servidor click em Conectar",
                                    "Se for um terminal aborte e verifique as conexão /hub e tente novamente"};
@@ -101,7 +101,7 @@ TEST(ConnectionFailureWindow, ARefusedPasswordSaysWhereItIsKeptAnUnansweredServe
         EXPECT_EQ(shown.size.width(), 373) << c.name;
         EXPECT_GE(shown.size.height(), 194) << c.name;
         EXPECT_TRUE(shown.fits) << c.name << ": " << shown.lines.join(" | ").toStdString();
-        for (const QString& line : partLines)
+        for (const QString& line : windowLines)
             EXPECT_TRUE(shown.lines.contains(line)) << c.name << ": " << line.toStdString();
         EXPECT_TRUE(shown.lines.contains(c.reason)) << c.name << ": " << shown.lines.join(" | ").toStdString();
         EXPECT_TRUE(shown.lines.contains("IP do servidor : " + c.address)) << c.name;

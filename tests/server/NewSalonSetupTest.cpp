@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QThread>
@@ -19,6 +20,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,10 +41,28 @@ bool mayRunAsRoot()
     return ::geteuid() == 0 || std::system("sudo -n true >/dev/null 2>&1") == 0;
 }
 
+// The script runs the server as Debian's "firebird" user, which must pass through the test's
+// folder to reach the server's own.
+void letTheServerUserIn()
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(testdb::RootFolder()).constData(), 0711), 0);
+}
+
+uid_t firebirdUid()
+{
+    const passwd* fb = ::getpwnam("firebird");
+    return fb ? fb->pw_uid : static_cast<uid_t>(-1);
+}
+
 // Ends the server the script started (as root, through sudo when the test is not root).
 struct StartedServer {
     QString pidFile;
     ~StartedServer() { stop(); }
+    QString pid() const
+    {
+        QFile f(pidFile);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().trimmed()) : QString();
+    }
     // Kills it at once, as a power cut would.
     void stop() const
     {
@@ -110,6 +130,7 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
         GTEST_SKIP() << "scripts/local-server needs root, or sudo without a password";
     const QString newdb = testdb::SourceDir() + "/build/salon-newdb";
     ASSERT_TRUE(QFile::exists(newdb)) << "build salon-newdb first";
+    ASSERT_NO_FATAL_FAILURE(letTheServerUserIn());
 
     // A server with no salon database yet; it is not running: the script starts it.
     const QString home = testdb::RootFolder() + "/new-salon-server";
@@ -181,6 +202,7 @@ TEST(NewSalonSetup, OtherSettingsNeverReplaceTheSalonsPassword)
     if (!mayRunAsRoot())
         GTEST_SKIP() << "scripts/local-server needs root, or sudo without a password";
     ASSERT_TRUE(QFile::exists(testdb::SourceDir() + "/build/salon-newdb")) << "build salon-newdb first";
+    ASSERT_NO_FATAL_FAILURE(letTheServerUserIn());
 
     const QString home = testdb::RootFolder() + "/kept-password-server";
     PrivateServer server(home, "senha-do-pacote");
@@ -207,18 +229,28 @@ TEST(NewSalonSetup, OtherSettingsNeverReplaceTheSalonsPassword)
     EXPECT_TRUE(opens(database, password));
     EXPECT_FALSE(opens(database, ConnectionSettings::defaultPassword()));
 
+    // Another account's settings with an empty line 2, and an account with no settings folder.
     const QString other = testdb::RootFolder() + "/other-account";
     const QString otherSettings = other + "/Varar/conexao.INI";
     QDir().mkpath(other + "/Varar");
     ASSERT_TRUE(SettingsFile::writeLines(otherSettings, {"", ""}));
+    const QString none = testdb::RootFolder() + "/no-settings-account";
+    QDir(none).removeRecursively();
+    const QString noneSettings = none + "/Varar/conexao.INI";
+    const QString emptyLine = "A linha 2 de " + otherSettings + " está vazia";
+    const QString noFile = noneSettings + " não existe";
     const struct {
         const char* when;
         bool stopFirst;
+        bool noFolder;
         QStringList args;
+        QString saysWhy; // what the run says of the password it tried
     } cases[] = {
-        {"server running", false, {}},
-        {"server stopped", true, {}},
-        {"explicit change to the default", false, {"--change-password"}},
+        {"server running", false, false, {}, "(a linha 2 de " + otherSettings + " está vazia)"},
+        {"no settings folder", false, true, {}, "(" + noFile + ")"},
+        {"server stopped", true, false, {}, "(a linha 2 de " + otherSettings + " está vazia)"},
+        {"explicit change to the default", false, false, {"--change-password"}, emptyLine},
+        {"explicit change with no settings folder", false, true, {"--change-password"}, noFile},
     };
     for (const auto& c : cases) {
         if (c.stopFirst) {
@@ -227,13 +259,24 @@ TEST(NewSalonSetup, OtherSettingsNeverReplaceTheSalonsPassword)
                 QThread::msleep(50);
             ASSERT_FALSE(server.listening());
         }
-        const ProgramRun run = localServer(other, home, c.args);
+        const ProgramRun run = localServer(c.noFolder ? none : other, home, c.args);
         const std::string said = std::string(c.when) + ": " + run.output.toStdString();
         EXPECT_NE(run.code, 0) << said;
-        EXPECT_TRUE(run.output.contains(otherSettings)) << said;
+        EXPECT_TRUE(run.output.contains(c.noFolder ? noneSettings : otherSettings)) << said;
         EXPECT_TRUE(run.output.contains("Nada foi alterado")) << said;
         EXPECT_TRUE(run.output.contains("linha 2")) << said;
+        EXPECT_TRUE(run.output.contains(c.saysWhy)) << said;
+        // Each fact said once, in its own words.
+        EXPECT_FALSE(run.output.contains("(vazia")) << said;
+        if (c.noFolder) {
+            EXPECT_FALSE(run.output.contains("vazia")) << said;
+        }
+        // The way back names the second server again, and no account's folder that may not exist.
+        EXPECT_TRUE(run.output.contains("rode SALON_FIREBIRD_HOME=" + home + " ")) << said;
+        EXPECT_FALSE(run.output.contains("/home/DONO")) << said;
+        EXPECT_FALSE(run.output.contains("systemctl")) << said;
         EXPECT_EQ(SettingsFile::readLines(otherSettings), QStringList({"", ""})) << c.when;
+        EXPECT_FALSE(QFileInfo::exists(none)) << c.when;
         ASSERT_TRUE(server.listening()) << said;
         EXPECT_TRUE(opens(database, password)) << said;
         EXPECT_FALSE(opens(database, ConnectionSettings::defaultPassword())) << said;
@@ -251,6 +294,67 @@ TEST(NewSalonSetup, OtherSettingsNeverReplaceTheSalonsPassword)
     EXPECT_FALSE(opens(database, password));
     EXPECT_EQ(stateOf(ownerSettings).mode, 0600u);
     EXPECT_EQ(stateOf(ownerSettings).owner, ::geteuid());
+}
+
+// The second server the script started is its own: it runs as Debian's "firebird" user, and
+// the owner's change of password reaches it while it runs (the script stops it by its process
+// id and starts it again), without a word of the machine's own Firebird service.
+TEST(NewSalonSetup, TheScriptsOwnServerRunsAsFirebirdAndTakesANewPasswordWhileRunning)
+{
+    if (!mayRunAsRoot())
+        GTEST_SKIP() << "scripts/local-server needs root, or sudo without a password";
+    ASSERT_TRUE(QFile::exists(testdb::SourceDir() + "/build/salon-newdb")) << "build salon-newdb first";
+    ASSERT_NO_FATAL_FAILURE(letTheServerUserIn());
+
+    // No copy of a package password beside it: the running server cannot be changed through
+    // itself.
+    const QString home = testdb::RootFolder() + "/own-server";
+    PrivateServer server(home, "senha-do-pacote");
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    StartedServer started{home + "/server.pid"};
+    const QString database = server.databaseName("MORLESTSALAOF26");
+
+    const QString owner = testdb::RootFolder() + "/own-server-owner";
+    QDir(owner).removeRecursively();
+    const QString settings = owner + "/Varar/conexao.INI";
+    const ProgramRun first = localServer(owner, home);
+    ASSERT_EQ(first.code, 0) << first.output.toStdString();
+    const QString password = SettingsFile::readLines(settings).value(1);
+    ASSERT_TRUE(opens(database, password));
+
+    const QString firstPid = started.pid();
+    ASSERT_FALSE(firstPid.isEmpty());
+    EXPECT_EQ(stateOf("/proc/" + firstPid).owner, firebirdUid()) << "the server runs as firebird";
+    EXPECT_EQ(stateOf(home + "/data/MORLESTSALAOF26.FDB").owner, firebirdUid());
+
+    // A new password, with a blank in it, written on line 2 by a text editor (readable by all).
+    const QString changed = "senha nova do salao";
+    ASSERT_TRUE(SettingsFile::writeLines(settings, {"", changed}));
+    ASSERT_EQ(::chmod(QFile::encodeName(settings).constData(), 0644), 0);
+    ASSERT_TRUE(server.listening());
+    const ProgramRun change = localServer(owner, home, {"--change-password"});
+    ASSERT_EQ(change.code, 0) << change.output.toStdString();
+    EXPECT_TRUE(opens(database, changed));
+    EXPECT_FALSE(opens(database, password));
+    EXPECT_EQ(stateOf(settings).mode, 0600u);
+    EXPECT_EQ(SettingsFile::readLines(settings).value(1), changed);
+    const QStringList said = change.output.trimmed().split('\n');
+    ASSERT_EQ(said.size(), 1) << change.output.toStdString();
+    EXPECT_TRUE(said[0].contains("trocada")) << said[0].toStdString();
+    EXPECT_FALSE(change.output.contains(changed)) << "the password was shown";
+    EXPECT_FALSE(change.output.contains("firebird3.0")) << "the machine's service was named";
+
+    // Started again by the script, as firebird, its new process id kept for the next run.
+    const QString secondPid = started.pid();
+    EXPECT_NE(secondPid, firstPid);
+    EXPECT_EQ(stateOf("/proc/" + secondPid).owner, firebirdUid());
+
+    // Asked again with the password it already has: it says so, and changes nothing.
+    const ProgramRun again = localServer(owner, home, {"--change-password"});
+    EXPECT_EQ(again.code, 0) << again.output.toStdString();
+    EXPECT_TRUE(again.output.contains("já tinha a senha")) << again.output.toStdString();
+    EXPECT_EQ(started.pid(), secondPid);
+    EXPECT_TRUE(opens(database, changed));
 }
 
 } // namespace
