@@ -6,6 +6,7 @@
 #include "core/text/Dates.h"
 #include "core/ui/ProgressBar.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/MaskedField.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
@@ -37,12 +38,12 @@ TClientPeriodForm::TClientPeriodForm(const Setup& setup, QWidget* parent)
     period->addWidget(new QLabel("Periodo", content));
     MaskEdit1 = new QLineEdit(content);
     MaskEdit1->setObjectName("MaskEdit1");
-    MaskEdit1->setInputMask("99/99/99;_");
+    SetDateMask(MaskEdit1);
     period->addWidget(MaskEdit1);
     period->addWidget(new QLabel("a", content));
     MaskEdit2 = new QLineEdit(content);
     MaskEdit2->setObjectName("MaskEdit2");
-    MaskEdit2->setInputMask("99/99/99;_");
+    SetDateMask(MaskEdit2);
     period->addWidget(MaskEdit2);
     period->addStretch(1);
     layout->addLayout(period);

@@ -8,6 +8,7 @@
 #include "core/data/AccessRules.h"
 #include "core/text/Dates.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/MaskedField.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
 #include "core/ui/UnitAcessos.h"
@@ -90,7 +91,7 @@ TFormCadDup::TFormCadDup(QWidget* parent, ClientSearch search)
 
     fields->addWidget(new QLabel("Data", content), 1, 0);
     MaskEdit1 = newEdit("MaskEdit1", content, 100);
-    MaskEdit1->setInputMask("99/99/99;_");
+    SetDateMask(MaskEdit1);
     fields->addWidget(MaskEdit1, 1, 1);
     fields->addWidget(new QLabel("Cupom/Serv", content), 1, 2);
     Edit1 = newEdit("Edit1", content, 100);

@@ -8,6 +8,7 @@
 #include "core/report/CompanyHeading.h"
 #include "core/report/ReportOutput.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/MaskedField.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UnitBuscaVerd.h"
 #include "core/ui/uMensagem.h"
@@ -37,7 +38,7 @@ TFormDebCreFunc::TFormDebCreFunc(QWidget* parent) : TThemedForm(parent)
     AddProfessionalAccountRows({Edit1, SpeedButton1, EditNome, EditSaldo}, g, content);
 
     MaskEdit1 = NewAccountField("MaskEdit1", content, 110);
-    MaskEdit1->setInputMask("99/99/99;_");
+    SetDateMask(MaskEdit1);
     g->addWidget(new QLabel("Data", content), 3, 0);
     g->addWidget(MaskEdit1, 3, 1, Qt::AlignLeft);
     Edit2 = NewAccountField("Edit2", content, 400);

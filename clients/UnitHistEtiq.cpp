@@ -7,6 +7,7 @@
 #include "clients/UnitHisEtiQui.h"
 #include "core/report/ReportOutput.h"
 #include "core/text/Dates.h"
+#include "core/ui/MaskedField.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
 
@@ -32,12 +33,12 @@ TFormHistEtiq::TFormHistEtiq(QWidget* parent) : TThemedForm(parent)
     period->setObjectName("Label2");
     MaskEdit1 = new QLineEdit(content);
     MaskEdit1->setObjectName("MaskEdit1");
-    MaskEdit1->setInputMask("99/99/99;_");
+    SetDateMask(MaskEdit1);
     auto* to = new QLabel("a", content);
     to->setObjectName("Label3");
     MaskEdit2 = new QLineEdit(content);
     MaskEdit2->setObjectName("MaskEdit2");
-    MaskEdit2->setInputMask("99/99/99;_");
+    SetDateMask(MaskEdit2);
     auto* sizeCaption = new QLabel("Tamanho da Etiqueta (megapixal)", content);
     sizeCaption->setObjectName("Label4");
     Edit1 = new QLineEdit(content);

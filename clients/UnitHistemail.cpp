@@ -5,6 +5,7 @@
 #include "clients/MailingLists.h"
 #include "core/text/Dates.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/MaskedField.h"
 #include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 
@@ -43,12 +44,12 @@ TFormHistemail::TFormHistemail(QWidget* parent) : TSalonDialog(parent, Qt::Dialo
     periodCaption->setObjectName("Label2");
     MaskEdit1 = new QLineEdit(this);
     MaskEdit1->setObjectName("MaskEdit1");
-    MaskEdit1->setInputMask("99/99/99;_");
+    SetDateMask(MaskEdit1);
     auto* to = new QLabel("a", this);
     to->setObjectName("Label3");
     MaskEdit2 = new QLineEdit(this);
     MaskEdit2->setObjectName("MaskEdit2");
-    MaskEdit2->setInputMask("99/99/99;_");
+    SetDateMask(MaskEdit2);
     period->addWidget(periodCaption);
     period->addWidget(MaskEdit1);
     period->addWidget(to);

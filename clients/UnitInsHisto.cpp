@@ -2,6 +2,7 @@
 
 #include "core/data/Sql.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/MaskedField.h"
 #include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
 
@@ -42,7 +43,7 @@ TFormInsHisto::TFormInsHisto(const returns::Request& shown, const QString& clien
     form->addRow("Cliente", client);
     MaskEdit1 = new QLineEdit(this);
     MaskEdit1->setObjectName("MaskEdit1");
-    MaskEdit1->setInputMask("99/99/99;_");
+    SetDateMask(MaskEdit1);
     MaskEdit1->setMaximumWidth(110);
     form->addRow("Retornar em", MaskEdit1);
     Edit1 = new QLineEdit(this);

@@ -8,6 +8,7 @@
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/MaskedField.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UnitBuscaVerd.h"
 #include "core/ui/uMensagem.h"
@@ -36,9 +37,9 @@ TFormValeFic::TFormValeFic(QWidget* parent) : TThemedForm(parent)
     AddProfessionalAccountRows({Edit1, SpeedButton1, EditNome, EditSaldo}, g, content);
 
     MaskEdit1 = NewAccountField("MaskEdit1", content, 110);
-    MaskEdit1->setInputMask("99/99/99;_");
+    SetDateMask(MaskEdit1);
     MaskEdit2 = NewAccountField("MaskEdit2", content, 110);
-    MaskEdit2->setInputMask("99/99/99;_");
+    SetDateMask(MaskEdit2);
     auto* dates = new QHBoxLayout;
     dates->addWidget(MaskEdit1);
     dates->addWidget(new QLabel("a", content));

@@ -3,6 +3,7 @@
 #include "core/ui/NumberField.h"
 #include "core/text/Dates.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/MaskedField.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
 #include "sales/CashRegister.h"
@@ -68,7 +69,7 @@ TFormAbrFec::TFormAbrFec(QWidget* parent) : TThemedForm(parent)
     og->addWidget(label("Data", "Label3", opening), 0, 0);
     m_date = new QLineEdit(opening);
     m_date->setObjectName("MaskEdit1");
-    m_date->setInputMask("99/99/99;_");
+    SetDateMask(m_date);
     m_date->setEnabled(false);
     og->addWidget(m_date, 0, 1);
     og->addWidget(label("Valor abertura do caixa", "Label4", opening), 1, 0);

@@ -6,6 +6,7 @@
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/MaskedField.h"
 #include "core/ui/UnitBusca.h"
 #include "core/ui/UnitCalender.h"
 #include "core/ui/uMensagem.h"
@@ -98,7 +99,7 @@ void TFormFecCom::build()
     Label34->setStyleSheet("color: #800000; font-weight: bold;");
     label(p1, "LabelVencimento", "Vencimento", 10, 70, 100, 20);
     MaskEdit2 = edit(p1, "MaskEdit2", 10, 92, 90);
-    MaskEdit2->setInputMask("99/99/99;_");
+    SetDateMask(MaskEdit2);
     MaskEdit2->setEnabled(false); // until the client code is left with Enter
 
     // Fee, totals and discount.

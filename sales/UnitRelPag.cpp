@@ -4,6 +4,7 @@
 #include "core/report/OutputChoiceGroup.h"
 #include "core/report/ReportOutput.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/MaskedField.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiFonts.h"
 #include "core/ui/uMensagem.h"
@@ -63,12 +64,12 @@ TFormRelPag::TFormRelPag(QWidget* parent) : TThemedForm(parent)
     fields->addWidget(new QLabel("Periodo", content), 0, 0);
     m_first = new QLineEdit(content);
     m_first->setObjectName("MaskEdit1");
-    m_first->setInputMask("99/99/99;_");
+    SetDateMask(m_first);
     fields->addWidget(m_first, 0, 1);
     fields->addWidget(new QLabel("a", content), 0, 2);
     m_last = new QLineEdit(content);
     m_last->setObjectName("MaskEdit2");
-    m_last->setInputMask("99/99/99;_");
+    SetDateMask(m_last);
     fields->addWidget(m_last, 0, 3);
     fields->addWidget(new QLabel("Tipo", content), 1, 0);
     m_method = new QComboBox(content);

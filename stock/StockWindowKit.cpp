@@ -1,5 +1,7 @@
 #include "stock/StockWindowKit.h"
 
+#include "core/ui/MaskedField.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +24,7 @@ QLineEdit* NewDateField(const QString& name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setInputMask("99/99/99;_");
+    SetDateMask(edit);
     edit->setMinimumWidth(90);
     edit->setMaximumWidth(110);
     return edit;

@@ -5,6 +5,7 @@
 #include "core/text/NumberFormat.h"
 #include "core/ui/GridColumns.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/MaskedField.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
 #include "stock/StockWindowKit.h"
@@ -46,7 +47,7 @@ TFormAltLan2::TFormAltLan2(const QString& productCode, QWidget* parent) : TTheme
         m_fields[i]->installEventFilter(this);
     }
     m_fields[0]->setReadOnly(true);
-    m_fields[1]->setInputMask("99/99/99;_");
+    SetDateMask(m_fields[1]);
     m_fields[2]->setMaxLength(50);
     InstallUpperCaseFilter(m_fields[2]);
     InstallAmountFilter(m_fields[3]);

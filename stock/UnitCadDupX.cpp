@@ -6,6 +6,7 @@
 #include "core/data/Sql.h"
 #include "core/data/UnitTabela.h"
 #include "core/ui/InputFilters.h"
+#include "core/ui/MaskedField.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UnitAcessos.h"
 #include "core/ui/UnitBuscaFor.h"
@@ -35,7 +36,7 @@ QLineEdit* newEdit(const char* name, QWidget* parent, int maxLength = 0)
 QLineEdit* newDate(const char* name, QWidget* parent)
 {
     auto* e = newEdit(name, parent);
-    e->setInputMask("99/99/99;_");
+    SetDateMask(e);
     return e;
 }
 

@@ -1,5 +1,7 @@
 #include "core/ui/PeriodRow.h"
 
+#include "core/ui/MaskedField.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +12,7 @@ QLineEdit* NewPeriodDate(const char* name, QWidget* parent)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setInputMask("99/99/99;_");
+    SetDateMask(e);
     e->setMaximumWidth(110);
     return e;
 }
