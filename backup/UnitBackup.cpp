@@ -88,6 +88,13 @@ void TFormBackup::tell(const dbbackup::Result& result)
     ShowMessageForm("ATENÇÃO", result.message, "1", result.ok ? "" : "1", this);
 }
 
+void TFormBackup::showLastRun()
+{
+    LabelArquivo->setText(m_lastRun.file);
+    LabelResultado->setText(m_lastRun.result);
+    ProgressBar1->setValue(m_lastRun.progress);
+}
+
 void TFormBackup::makeBackup()
 {
     const QDate today = QDate::currentDate();
@@ -102,6 +109,7 @@ void TFormBackup::makeBackup()
     const dbbackup::Result r = dbbackup::Backup(m_target, file, ProgressTo(ProgressBar1));
     setBusy(false);
     tell(r);
+    m_lastRun = {LabelArquivo->text(), LabelResultado->text(), ProgressBar1->value()};
 }
 
 void TFormBackup::restore()
@@ -125,8 +133,10 @@ void TFormBackup::restore()
     const QString question = "Restaurar o backup\n" + QDir::toNativeSeparators(file) +
                              "\nno lugar do banco de dados atual?\n"
                              "O que foi lançado depois desse backup será perdido.";
-    // "Não" leaves the window telling the last run, not a restore that never started; it is
-    // also Enter's answer, as "Sim" replaces the salon's data.
+    // While it is asked, and after "Não", the window tells the last run, not a refusal said
+    // before (the state it told has passed) nor a restore that never started. "Não" is also
+    // Enter's answer, as "Sim" replaces the salon's data.
+    showLastRun();
     if (ShowMessageForm("ATENÇÃO", question, "2", "1", this, EnterAnswers::No) != "S")
         return;
     LabelArquivo->setText(what);
@@ -135,4 +145,5 @@ void TFormBackup::restore()
                                                  ProgressTo(ProgressBar1));
     setBusy(false);
     tell(r);
+    m_lastRun = {LabelArquivo->text(), LabelResultado->text(), ProgressBar1->value()};
 }

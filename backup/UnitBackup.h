@@ -36,8 +36,16 @@ private:
     QString chooseWithDialog(bool forBackup, const QString& proposed);
     void setBusy(bool busy);
     void tell(const dbbackup::Result& result);
+    void showLastRun();
 
     dbbackup::Target m_target;
     FileChooser m_chooseFile;
     QString m_lastFolder;
+    // What the status lines said when the last backup or restore ended: a refusal before the
+    // restore question no longer stands once another restore is asked.
+    struct Status {
+        QString file;
+        QString result;
+        int progress = 0;
+    } m_lastRun;
 };

@@ -362,6 +362,52 @@ TEST_F(Backup, TheWindowBacksUpAndRestoresAfterConfirmation)
     EXPECT_TRUE(form.SpeedButtonRestaurar->isEnabled());
 }
 
+// A restore refused because a workstation uses the database is told in the status lines; the
+// next restore's question, once the workstation left, and its "Não" find them telling the last
+// backup again, not a refusal that no longer stands.
+TEST_F(Backup, TheStatusLinesTellTheLastRunOnceARefusalHasPassed)
+{
+    TFormBackup form(target);
+    form.show();
+    const QString file = copies + "/status.fbk";
+    form.setFileChooser([&](bool, const QString&) { return file; });
+    {
+        ScopedMessageAnswerer answers({"S"});
+        QTest::mouseClick(form.SpeedButtonBackup, Qt::LeftButton);
+    }
+    ASSERT_TRUE(form.LabelResultado->text().startsWith("Backup concluído")) << form.LabelResultado->text().toStdString();
+    const QString backupFile = form.LabelArquivo->text();
+
+    testdb::OpenNamedConnection("workstation", "127.0.0.1:" + path);
+    {
+        ScopedMessageAnswerer answers({"S", "S"});
+        QTest::mouseClick(form.SpeedButtonRestaurar, Qt::LeftButton);
+        ASSERT_EQ(answers.calls().size(), 1) << answers.texts().join(" / ").toStdString();
+    }
+    QSqlDatabase::database("workstation", false).close();
+    QSqlDatabase::removeDatabase("workstation");
+    EXPECT_TRUE(form.LabelResultado->text().startsWith("Nada foi restaurado: o banco está em uso"))
+        << form.LabelResultado->text().toStdString();
+    EXPECT_EQ(form.ProgressBar1->value(), 0);
+
+    QStringList whileAsked;
+    {
+        ScopedMessageAnswerer answers([&](const MessageCall&) {
+            whileAsked << form.LabelArquivo->text() << form.LabelResultado->text();
+            return QString("N");
+        });
+        QTest::mouseClick(form.SpeedButtonRestaurar, Qt::LeftButton);
+        ASSERT_EQ(answers.calls().size(), 1) << answers.texts().join(" / ").toStdString();
+        EXPECT_TRUE(answers.calls()[0].text.contains("O que foi lançado depois desse backup será perdido"));
+    }
+    ASSERT_EQ(whileAsked.size(), 2);
+    EXPECT_EQ(whileAsked[0], backupFile);
+    EXPECT_TRUE(whileAsked[1].startsWith("Backup concluído")) << whileAsked[1].toStdString();
+    EXPECT_EQ(form.LabelArquivo->text(), backupFile);
+    EXPECT_TRUE(form.LabelResultado->text().startsWith("Backup concluído")) << form.LabelResultado->text().toStdString();
+    EXPECT_EQ(form.ProgressBar1->value(), 100);
+}
+
 // The restore question replaces the salon's data: a file that is no backup is refused before
 // it is asked, and Enter, pressed out of habit, answers "Não".
 TEST_F(Backup, TheRestoreQuestionComesAfterTheFileCheckAndEnterAnswersNo)
@@ -415,6 +461,9 @@ TEST_F(Backup, TheRestoreQuestionComesAfterTheFileCheckAndEnterAnswersNo)
     EXPECT_TRUE(asked[0].contains("O que foi lançado depois desse backup será perdido")) << asked[0].toStdString();
     EXPECT_TRUE(noHadFocus);
     EXPECT_EQ(Snapshot(path), later) << "nothing was restored";
+    // Nothing ran in this window: the refusal of the text file no longer shows.
+    EXPECT_EQ(form.LabelArquivo->text(), "");
+    EXPECT_EQ(form.LabelResultado->text(), "");
 }
 
 }
