@@ -117,10 +117,12 @@ SaveResult Save(bool alter, const Fields& typed, QSqlDatabase db)
     // as 0, which would sell the composition for nothing.
     if (!typed.price.trimmed().isEmpty() && !TryParseAmount(typed.price, &price)) {
         r.message = BadNumberMessage(kMsgBadPrice, typed.price);
+        r.refused = Field::Price;
         return r;
     }
     if (!typed.commission.trimmed().isEmpty() && !TryParseAmount(typed.commission, &commission)) {
         r.message = BadNumberMessage(kMsgBadCommission, typed.commission);
+        r.refused = Field::Commission;
         return r;
     }
     r.stored.code = typed.code.trimmed();
@@ -131,10 +133,12 @@ SaveResult Save(bool alter, const Fields& typed, QSqlDatabase db)
     const QString& code = r.stored.code;
     if (code.isEmpty() || code == "0" || code.size() > kCodeLength) {
         r.message = kMsgInvalidCode;
+        r.refused = Field::Code;
         return r;
     }
     if (typed.name.isEmpty()) {
         r.message = kMsgNameRequired;
+        r.refused = Field::Name;
         return r;
     }
     const QVariantList values = {r.stored.name, RoundMoney(price), threeDecimals(commission), code};
@@ -159,6 +163,7 @@ SaveResult Save(bool alter, const Fields& typed, QSqlDatabase db)
         db);
     if (taken) {
         r.message = kMsgCodeTaken;
+        r.refused = Field::Code;
         return r;
     }
     r.saved = true;

@@ -71,9 +71,13 @@ struct Fields {
 // when no composition has the code.
 std::optional<Fields> Load(const QString& code, QSqlDatabase db = AppDatabase());
 
+// A field of the create and alter form.
+enum class Field { None, Code, Name, Price, Commission };
+
 struct SaveResult {
     bool saved = false;
     QString message; // shown with one "Ok" when not saved
+    Field refused = Field::None; // the field the message is about, for the focus to go back to
     Fields stored;   // the values as written (code trimmed, name cut, numbers read)
 };
 

@@ -80,6 +80,19 @@ void TFormCompCadastra::showEvent(QShowEvent* event)
     m_name->setFocus();
 }
 
+void TFormCompCadastra::focusRefused(cp::Field field)
+{
+    QLineEdit* edit = field == cp::Field::Code         ? m_code
+                      : field == cp::Field::Name       ? m_name
+                      : field == cp::Field::Price      ? m_price
+                      : field == cp::Field::Commission ? m_commission
+                                                       : nullptr;
+    if (!edit || !edit->isEnabled())
+        return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
 void TFormCompCadastra::SpeedButtonColor14Click()
 {
     const bool alter = cp::IsAlterTitle(caption());
@@ -94,8 +107,10 @@ void TFormCompCadastra::SpeedButtonColor14Click()
         return;
     }
     if (!r.saved) {
-        // Every field stays as typed, so the user corrects only what was refused.
+        // Every field stays as typed, so the user corrects only what was refused; the focus
+        // goes back to it, wherever it was when "Confirme " was pressed.
         ShowMessageForm("ATENÇÃO", r.message, "1", "", this);
+        focusRefused(r.refused);
         return;
     }
     m_saved = true;

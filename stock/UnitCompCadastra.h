@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ui/ThemedForm.h"
+#include "stock/Compositions.h"
 
 class QLineEdit;
 
@@ -18,6 +19,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void focusRefused(compositions::Field field);
+
     QLineEdit* m_code = nullptr;       // Edit1
     QLineEdit* m_name = nullptr;       // Edit2
     QLineEdit* m_price = nullptr;      // Edit3

@@ -217,6 +217,8 @@ TEST_F(CompositionsWindowsTest, ARefusalKeepsEveryFieldAsTyped)
             EXPECT_EQ(answers.texts(), QStringList({c.message}));
         }
         ASSERT_TRUE(f.isVisible());
+        // The focus is back on the refused field, whichever field held it at "Confirme ".
+        EXPECT_EQ(f.focusWidget(), child<QLineEdit>(&f, c.fixField));
         EXPECT_EQ(child<QLineEdit>(&f, "Edit1")->text(), c.alter ? "K1" : "K7");
         EXPECT_EQ(child<QLineEdit>(&f, "Edit2")->text(), "MANICURE");
         EXPECT_EQ(child<QLineEdit>(&f, "Edit3")->text(), c.price);
