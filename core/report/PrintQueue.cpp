@@ -45,19 +45,48 @@ int cupsSubmit(const QString& printer, const QString& file, const QString& title
     return job;
 }
 
-// The queue's default media as the print system gives it (the "media" option set on the
-// queue, else its media-default), else the driver's default page.
+// A paper named as the print system names it: a PWG name ("iso_a4_210x297mm"), an older
+// IPP name ("a4") or a driver's page name ("A4", "Letter", "Custom.80x200mm"). A media
+// option may list the tray or type beside the paper ("A4,Tray1"): its first paper counts.
+QPageSize paperNamed(const QByteArray& names)
+{
+    for (const QByteArray& name : names.split(',')) {
+        const QByteArray n = name.trimmed();
+        if (n.isEmpty())
+            continue;
+        const pwg_media_t* m = pwgMediaForPWG(n.constData());
+        if (!m)
+            m = pwgMediaForLegacy(n.constData());
+        if (!m)
+            m = pwgMediaForPPD(n.constData());
+        if (m && m->width > 0 && m->length > 0)
+            return QPageSize(QSizeF(m->width / 100.0, m->length / 100.0), QPageSize::Millimeter, QString(),
+                             QPageSize::FuzzyMatch);
+    }
+    return {};
+}
+
+// The paper the print system gives a job that names none: the destination's own "media" (or
+// page size) where the user set one with lpoptions, else the queue's default
+// ("media-default", from the driver's default page), else the driver's default page as the
+// toolkit reads it. (cupsGetDestMediaDefault is not asked: for a destination without a media
+// option of its own it answers Letter, whatever the queue holds.)
 QPageSize cupsPaper(const QString& printer)
 {
     QPageSize paper;
     const QByteArray name = printer.toUtf8();
     if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr)) {
-        if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-            cups_size_t size;
-            if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) && size.width > 0 && size.length > 0)
-                paper = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QString(),
-                                  QPageSize::FuzzyMatch);
-            cupsFreeDestInfo(info);
+        for (const char* option : {"media", "PageSize"})
+            if (!paper.isValid())
+                if (const char* v = cupsGetOption(option, dest->num_options, dest->options))
+                    paper = paperNamed(v);
+        if (!paper.isValid()) {
+            if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+                if (ipp_attribute_t* media = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media"))
+                    if (const char* v = ippGetString(media, 0, nullptr))
+                        paper = paperNamed(v);
+                cupsFreeDestInfo(info);
+            }
         }
         cupsFreeDests(1, dest);
     }
@@ -115,6 +144,11 @@ QPageSize QueuePaper(const QString& printerName)
     return calls.paper ? calls.paper(printerName) : QPageSize();
 }
 
+QPageSize PaperForAnySheet()
+{
+    return QPageSize(QSizeF(210, 279.4), QPageSize::Millimeter, QStringLiteral("A4/Carta"), QPageSize::ExactMatch);
+}
+
 bool SamePaper(const QPageSize& a, const QPageSize& b)
 {
     if (!a.isValid() || !b.isValid())
@@ -150,20 +184,25 @@ void SubmitPrintJob(const QString& printerName, const QString& jobName, const QS
     if (!dir.isValid())
         throw PrintError(QStringLiteral("Não foi possível preparar a impressão de %1 em \"%2\".").arg(what, name));
     const QString file = dir.filePath(QStringLiteral("job.pdf"));
-    const QPageSize paper = QueuePaper(name);
+    const QPageSize queuePaper = QueuePaper(name);
+    const QPageSize paper = queuePaper.isValid() ? queuePaper : PaperForAnySheet();
     QPageSize drawn;
     {
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(file);
         pdf.setDocName(jobName);
-        if (paper.isValid())
-            pdf.setPageSize(paper);
+        pdf.setPageSize(paper);
         draw(pdf, paper);
         drawn = pdf.pageLayout().pageSize();
     }
-    // A page that is not the queue's paper (a label sheet) must not be stretched over it.
-    const QStringList options = paper.isValid() && !SamePaper(drawn, paper) ? ActualSizeOptions(drawn) : QStringList();
+    // A page that is not the queue's paper (a label sheet) must not be stretched over it; on
+    // a queue whose paper is unknown the page already lies whole on any sheet.
+    QStringList options;
+    if (!SamePaper(drawn, paper))
+        options = ActualSizeOptions(drawn);
+    else if (!queuePaper.isValid())
+        options = QStringList{QStringLiteral("print-scaling=none")};
     const int job = calls.submit ? calls.submit(name, file, jobName, options) : 0;
     if (job <= 0)
         throw PrintError(QStringLiteral("A impressora \"%1\" não aceitou o trabalho: %2 não foi impresso.")

@@ -63,18 +63,25 @@ struct PrintHeld : PrintError {
 // print system spells it. Throws PrintError when there is none.
 QString ResolvePrinterName(const QString& name);
 
-// The paper of an installed printer's queue (the print system's calls); invalid when unknown.
+// The paper an installed printer's queue prints a job on that names none (the print system's
+// calls); invalid when the print system does not say.
 QPageSize QueuePaper(const QString& printerName);
 
 // Draws the pages on a PDF printer and queues them on the printer as one job named jobName.
-// The PDF printer starts on the queue's paper (queuePaper, also handed to draw; invalid when
-// the print system does not say); a page drawn on another paper is sent to print at its
-// actual size (the print system asked for that paper and no scaling) instead of stretched
-// over the queue's. `what` names the document in messages ("o cupom", "o relatório").
+// The PDF printer starts on the queue's paper (also handed to draw), or, when the
+// print system does not say, on PaperForAnySheet, sent without scaling; a page drawn on
+// another paper is sent to print at its actual size (the print system asked for that paper
+// and no scaling) instead of stretched over the queue's. `what` names the document in
+// messages ("o cupom", "o relatório").
 // Throws PrintError when the printer is missing, refuses jobs or does not take this one, and
 // PrintHeld when the job waits in a paused queue.
 void SubmitPrintJob(const QString& printerName, const QString& jobName, const QString& what,
-                    const std::function<void(QPrinter& printer, const QPageSize& queuePaper)>& draw);
+                    const std::function<void(QPrinter& printer, const QPageSize& paper)>& draw);
+
+// The page drawn for a queue whose paper the print system does not say: A4's width and
+// Letter's height, so it lies whole on either sheet wherever the printer places it, and a
+// mark kept 4 mm inside it is 4 mm inside the sheet.
+QPageSize PaperForAnySheet();
 
 // The print system's options that print a page of that size as it is: on that paper, not scaled.
 QStringList ActualSizeOptions(const QPageSize& page);

@@ -173,9 +173,10 @@ int Print(Layout& layout, QPrinter& printer)
 }
 
 namespace {
-// A page printed on a printer whose paper is another than the layout's: drawn on that paper,
-// whole, made smaller if it must, its marks kept clear of the sheet's edges. A label sheet,
-// a layout on the printer's own paper and a printer whose paper is unknown print as laid out.
+// A page printed on a printer whose paper is another than the layout's (or on the page that
+// lies on any sheet, when the printer's paper is unknown): drawn on that paper, whole, made
+// smaller if it must, its marks kept clear of the sheet's edges. A label sheet and a layout
+// on the printer's own paper print as laid out.
 int printOnPaper(Layout& layout, QPrinter& printer, const QPageSize& paper)
 {
     const QPageLayout own = pageLayoutOf(layout);

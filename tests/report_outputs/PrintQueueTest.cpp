@@ -8,13 +8,12 @@
 #include "core/ui/uMensagem.h"
 
 #include "support/ModalDriver.h"
+#include "support/PdfWords.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QPrintPreviewDialog>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -45,69 +44,18 @@ struct FakeQueue {
                     lastOptions = options;
                     QFile::remove(lastPdf());
                     QFile::copy(file, lastPdf());
-                    lastText = pdfText(file);
+                    lastText = pdfwords::PdfText(file);
                     return int(jobTitles.size());
                 },
                 [this](const QString&) { return paper; }};
     }
-    static QString pdfText(const QString& file)
-    {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            return "(pdftotext missing)";
-        QProcess p;
-        p.start("pdftotext", {"-layout", file, "-"});
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
 };
 
-// The words of a PDF where they are printed (points from the sheet's top left corner), and
-// the size of its sheets, as pdftotext reads them.
-struct PdfWords {
-    QSizeF sheet;
-    std::vector<std::pair<QString, QRectF>> words;
-};
-PdfWords ReadWords(const QString& file)
-{
-    PdfWords out;
-    QProcess p;
-    p.start("pdftotext", {"-bbox", file, "-"});
-    p.waitForFinished();
-    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
-    const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
-    if (const auto m = page.match(xml); m.hasMatch())
-        out.sheet = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
-    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    for (auto it = word.globalMatch(xml); it.hasNext();) {
-        const auto m = it.next();
-        out.words.emplace_back(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
-    }
-    return out;
-}
-
-constexpr double kPtPerMm = 72 / 25.4;
-
-// Every word whole on the sheet, none nearer its edges than 4 mm.
-void ExpectClearOfTheEdges(const PdfWords& pdf)
-{
-    ASSERT_FALSE(pdf.words.empty());
-    const double edge = 4 * kPtPerMm;
-    const QRectF room(QPointF(edge, edge), QPointF(pdf.sheet.width() - edge, pdf.sheet.height() - edge));
-    for (const auto& [text, box] : pdf.words)
-        EXPECT_TRUE(room.contains(box)) << text.toStdString() << " at " << box.left() << ", " << box.top() << " - "
-                                        << box.right() << ", " << box.bottom() << " on " << pdf.sheet.width()
-                                        << " x " << pdf.sheet.height();
-}
-
-QRectF WordBox(const PdfWords& pdf, const QString& text)
-{
-    for (const auto& [t, box] : pdf.words)
-        if (t == text)
-            return box;
-    ADD_FAILURE() << "not printed: " << text.toStdString();
-    return {};
-}
+using pdfwords::ExpectClearOfTheEdges;
+using pdfwords::kPtPerMm;
+using pdfwords::PdfWords;
+using pdfwords::ReadWords;
+using pdfwords::WordBox;
 
 // How many times a message says the print did not come out.
 int TimesToldNotPrinted(const QString& message)

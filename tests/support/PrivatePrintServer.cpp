@@ -1,0 +1,183 @@
+#include "support/PrivatePrintServer.h"
+
+#include "support/ChildProcesses.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <cups/cups.h>
+
+namespace {
+const char* const kScheduler = "/usr/sbin/cupsd";
+// The generic PDF printer's driver shipped with cups-filters: a real PPD with A4 and Letter.
+const char* const kDriver = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
+
+bool writeFile(const QString& path, const QString& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) >= 0;
+}
+
+// A connection to the server's socket (libcups names a Unix socket by its path).
+http_t* connectTo(const QString& socket)
+{
+    return httpConnect2(socket.toUtf8().constData(), 631, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 5000,
+                        nullptr);
+}
+}  // namespace
+
+PrivatePrintServer::PrivatePrintServer(const QString& folder) : m_folder(folder)
+{
+    for (const char* sub : {"root", "spool", "tmp", "cache", "state", "log", "home", "ssl"})
+        QDir().mkpath(m_folder + "/" + sub);
+    const QString d = m_folder;
+    // Only the socket: no network port, no browsing, no web pages; anyone local may manage
+    // the queues (the test is the administrator); a job that fails is dropped, never a queue
+    // stopped; every document is kept in the spool.
+    const bool ok =
+        writeFile(d + "/cupsd.conf",
+                  "Listen " + socket() + "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                  "ErrorPolicy abort-job\nPreserveJobFiles Yes\nPreserveJobHistory Yes\n"
+                  "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                  "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n") &&
+        writeFile(d + "/cups-files.conf",
+                  QString("ServerRoot %1/root\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\n"
+                          "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                          "PageLog %1/log/page_log\nPrintcap %1/printcap\n"
+                          "ServerKeychain %1/ssl\nFileDevice Yes\n")
+                      .arg(d));
+    if (!ok)
+        m_error = "cannot write the print server's configuration in " + d;
+}
+
+PrivatePrintServer::~PrivatePrintServer()
+{
+    if (m_cupsd.state() == QProcess::NotRunning)
+        return;
+    m_cupsd.terminate();
+    if (!m_cupsd.waitForFinished(5000)) {
+        m_cupsd.kill();
+        m_cupsd.waitForFinished(5000);
+    }
+}
+
+QProcessEnvironment PrivatePrintServer::EnvironmentFor(const QString& folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CUPS_SERVER", folder + "/cups.sock");
+    env.insert("CUPS_SERVERROOT", folder + "/root");
+    env.insert("HOME", folder + "/home");
+    env.remove("PRINTER");
+    env.remove("LPDEST");
+    return env;
+}
+
+bool PrivatePrintServer::start()
+{
+    if (!m_error.isEmpty())
+        return false;
+    if (!QFile::exists(kScheduler)) {
+        m_error = QString("%1 is missing: run scripts/install (cups-daemon)").arg(kScheduler);
+        return false;
+    }
+    m_cupsd.setProcessEnvironment(environment());
+    m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+    m_cupsd.start(kScheduler, {"-f", "-c", m_folder + "/cupsd.conf", "-s", m_folder + "/cups-files.conf"});
+    if (!m_cupsd.waitForStarted()) {
+        m_error = "cupsd did not start: " + m_cupsd.errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        if (QFile::exists(socket()))
+            if (http_t* http = connectTo(socket())) {
+                httpClose(http);
+                return true;
+            }
+        if (m_cupsd.waitForFinished(50)) {
+            QFile log(m_folder + "/log/error_log");
+            m_error = "cupsd ended: " + QString::fromUtf8(m_cupsd.readAll()) +
+                      (log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString());
+            return false;
+        }
+    }
+    m_error = "cupsd does not answer on " + socket();
+    return false;
+}
+
+bool PrivatePrintServer::run(const QString& program, const QStringList& args)
+{
+    const childproc::ProgramRun r = childproc::RunProgram(program, args, environment(), 60000);
+    if (r.code == 0)
+        return true;
+    m_error = program + " " + args.join(' ') + ": " + r.output;
+    return false;
+}
+
+bool PrivatePrintServer::addQueue(const QString& name, const QString& pageSize, bool driver)
+{
+    QStringList args{"-p", name, "-E", "-v", "file:///dev/null"};
+    if (driver) {
+        if (!QFile::exists(kDriver)) {
+            m_error = QString("%1 is missing: run scripts/install (cups-filters)").arg(kDriver);
+            return false;
+        }
+        args << "-P" << kDriver;
+        if (!pageSize.isEmpty())
+            args << "-o" << "PageSize=" + pageSize;
+    }
+    return run("lpadmin", args);
+}
+
+bool PrivatePrintServer::setDefaultQueue(const QString& queue)
+{
+    return run("lpadmin", {"-d", queue});
+}
+
+bool PrivatePrintServer::setUserOption(const QString& queue, const QString& option)
+{
+    return run("lpoptions", {"-p", queue, "-o", option});
+}
+
+int PrivatePrintServer::lastJob(const QString& queue) const
+{
+    http_t* http = connectTo(socket());
+    if (!http)
+        return 0;
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(http, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    int last = 0;
+    for (int i = 0; i < count; ++i)
+        last = std::max(last, jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    httpClose(http);
+    return last;
+}
+
+QString PrivatePrintServer::spooledDocument(int job) const
+{
+    return QString("%1/spool/d%2-001").arg(m_folder).arg(job, 5, 10, QChar('0'));
+}
+
+QMap<QString, QString> PrivatePrintServer::jobOptions(int job) const
+{
+    QMap<QString, QString> out;
+    http_t* http = connectTo(socket());
+    if (!http)
+        return out;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = QString("ipp://localhost/jobs/%1").arg(job).toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    if (ipp_t* response = cupsDoRequest(http, request, "/")) {
+        char value[1024];
+        for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response))
+            if (ippGetGroupTag(a) == IPP_TAG_JOB && ippGetName(a)) {
+                ippAttributeString(a, value, sizeof value);
+                out.insert(QString::fromUtf8(ippGetName(a)), QString::fromUtf8(value));
+            }
+        ippDelete(response);
+    }
+    httpClose(http);
+    return out;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// A print server of a test's own: a CUPS scheduler (cupsd) run in the foreground from a
+// folder of the test, with its own configuration, queues, spool and logs, reached only through
+// a Unix socket in that folder. The machine's print service and its queues are never touched.
+// Queues print to /dev/null; the scheduler keeps every job's document in its spool
+// (PreserveJobFiles), so a test reads what reached the queue.
+//
+//   PrivatePrintServer cups(dir.path());
+//   ASSERT_TRUE(cups.start()) << cups.error().toStdString();
+//   ASSERT_TRUE(cups.addQueue("Caixa", "A4")) << cups.error().toStdString();
+//   ...print with CUPS_SERVER=cups.socket() ...
+//   QString pdf = cups.spooledDocument(cups.lastJob("Caixa"));
+#include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+class PrivatePrintServer {
+public:
+    // Writes the configuration under folder; start() runs the scheduler.
+    explicit PrivatePrintServer(const QString& folder);
+    ~PrivatePrintServer();
+    PrivatePrintServer(const PrivatePrintServer&) = delete;
+    PrivatePrintServer& operator=(const PrivatePrintServer&) = delete;
+
+    // Starts cupsd and waits until it answers; false (and error()) if not.
+    bool start();
+    QString error() const { return m_error; }
+
+    QString socket() const { return m_folder + "/cups.sock"; }  // what CUPS_SERVER names
+    // CUPS_SERVERROOT: the client reads no machine-wide settings; HOME: the user's lpoptions.
+    QString clientRoot() const { return m_folder + "/root"; }
+    QString home() const { return m_folder + "/home"; }
+    // The environment in which the print system's programs and libcups reach this server.
+    QProcessEnvironment environment() const { return EnvironmentFor(m_folder); }
+    // The same for a server in that folder (to be named before it starts).
+    static QProcessEnvironment EnvironmentFor(const QString& folder);
+
+    // A queue set up as an administrator does: the generic PDF printer's driver (a PPD of
+    // cups-filters), the default page size given with -o PageSize=..., device /dev/null. An
+    // empty page size leaves the driver's; `driver` false makes a queue without one (raw).
+    bool addQueue(const QString& name, const QString& pageSize, bool driver = true);
+    // The queue a job goes to when it names none (lpadmin -d).
+    bool setDefaultQueue(const QString& queue);
+    // An option the user sets for a queue with lpoptions (written in home()).
+    bool setUserOption(const QString& queue, const QString& option);
+
+    // The newest job of the queue (0 when none), its document as spooled, and its options
+    // ("media", "print-scaling" ...) as the scheduler keeps them.
+    int lastJob(const QString& queue) const;
+    QString spooledDocument(int job) const;
+    QMap<QString, QString> jobOptions(int job) const;
+
+private:
+    bool run(const QString& program, const QStringList& args);
+
+    QString m_folder;
+    QString m_error;
+    QProcess m_cupsd;
+};
