@@ -1,5 +1,6 @@
 #include "stock/ProductCatalogue.h"
 
+#include "core/data/SchemaUpgrade.h"
 #include "core/data/Sql.h"
 #include "core/text/ConversionError.h"
 #include "core/text/Money.h"
@@ -103,7 +104,9 @@ ProductFields ProductCatalogue::fields() const
     f.cost = amountText(m_ds.field("CUSTO"));
     f.price = amountText(m_ds.field("VALOR"));
     f.commission = numberText(m_ds.field("PESO"));
-    f.type = m_ds.text("TIPOPROD");
+    // An older product whose type a later start is still to fill shows the type it will get.
+    f.type = m_ds.field("TIPOPROD").isNull() ? PendingFillValue("PRODUTOS", "TIPOPROD").toString()
+                                             : m_ds.text("TIPOPROD");
     f.stock = FormatFloat("0.00", m_ds.field("ESTGERAL").toDouble());
     return f;
 }

@@ -6,6 +6,7 @@
 #include <ibase.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 static_assert(sizeof(isc_db_handle) == sizeof(unsigned int), "the driver's handles are 32-bit values");
@@ -133,23 +134,45 @@ struct Inputs {
 
 BoundedWaitTransaction::BoundedWaitTransaction(int lockWaitSeconds, QSqlDatabase db)
 {
+    begin(lockWaitSeconds, std::move(db));
+}
+
+BoundedWaitTransaction::BoundedWaitTransaction(const LockWaitBudget& budget, QSqlDatabase db)
+    : m_budget(std::make_unique<LockWaitBudget>(budget))
+{
+    m_lasted.start();
+    try {
+        begin(budget.secondsLeft(), std::move(db));
+    } catch (...) {
+        m_budget->spend(m_lasted.elapsed());
+        throw;
+    }
+}
+
+void BoundedWaitTransaction::begin(int lockWaitSeconds, QSqlDatabase db)
+{
     isc_db_handle attachment = attachmentOf(db);
-    // The wait in seconds, a four-byte little-endian value after its length.
-    const int seconds = qBound(1, lockWaitSeconds, 3600);
-    const char tpb[] = {isc_tpb_version3,
-                        isc_tpb_write,
-                        isc_tpb_read_committed,
-                        isc_tpb_rec_version,
-                        isc_tpb_wait,
-                        isc_tpb_lock_timeout,
-                        4,
-                        static_cast<char>(seconds & 0xFF),
-                        static_cast<char>((seconds >> 8) & 0xFF),
-                        0,
-                        0};
+    // The wait in seconds, a four-byte little-endian value after its length; none at all:
+    // a held row fails the statement at once.
+    const int seconds = qBound(0, lockWaitSeconds, 3600);
+    const char waiting[] = {isc_tpb_version3,
+                            isc_tpb_write,
+                            isc_tpb_read_committed,
+                            isc_tpb_rec_version,
+                            isc_tpb_wait,
+                            isc_tpb_lock_timeout,
+                            4,
+                            static_cast<char>(seconds & 0xFF),
+                            static_cast<char>((seconds >> 8) & 0xFF),
+                            0,
+                            0};
+    const char notWaiting[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                               isc_tpb_nowait};
+    const char* tpb = seconds > 0 ? waiting : notWaiting;
+    const auto tpbLength = static_cast<unsigned short>(seconds > 0 ? sizeof waiting : sizeof notWaiting);
     ISC_STATUS_ARRAY status;
     isc_tr_handle tr = 0;
-    if (isc_start_transaction(status, &tr, 1, &attachment, static_cast<unsigned short>(sizeof tpb), tpb))
+    if (isc_start_transaction(status, &tr, 1, &attachment, tpbLength, tpb))
         fail(status, QStringLiteral("SET TRANSACTION"));
     m_db = attachment;
     m_tr = tr;
@@ -158,11 +181,13 @@ BoundedWaitTransaction::BoundedWaitTransaction(int lockWaitSeconds, QSqlDatabase
 BoundedWaitTransaction::~BoundedWaitTransaction()
 {
     dropStatement();
-    if (m_tr == 0)
-        return;
-    ISC_STATUS_ARRAY status;
-    isc_tr_handle tr = m_tr;
-    isc_rollback_transaction(status, &tr);
+    if (m_tr != 0) {
+        ISC_STATUS_ARRAY status;
+        isc_tr_handle tr = m_tr;
+        isc_rollback_transaction(status, &tr);
+    }
+    if (m_budget)
+        m_budget->spend(m_lasted.elapsed());
 }
 
 void BoundedWaitTransaction::dropStatement()

@@ -1,5 +1,6 @@
 #include "core/data/LookupQueries.h"
 
+#include "core/data/SchemaUpgrade.h"
 #include "core/data/Session.h"
 
 namespace {
@@ -100,12 +101,32 @@ const QStringList& ProductLookup::GridColumns()
     return c;
 }
 
+namespace {
+// Products and services for sale. A database whose older products are still to get their
+// type (the start that added it met a row another workstation held) lists them as the fill
+// will leave them: a product without a type is then taken as that fill's type.
+struct SaleCondition {
+    QString sql;
+    QVariantList params;
+};
+
+SaleCondition saleCondition()
+{
+    const QVariant pending = PendingFillValue("PRODUTOS", "TIPOPROD");
+    if (!pending.isValid())
+        return {QStringLiteral("TIPOPROD = ?"), {QStringLiteral("Vendas")}};
+    return {QStringLiteral("COALESCE(TIPOPROD, CAST(? AS VARCHAR(15))) = ?"), {pending, QStringLiteral("Vendas")}};
+}
+}
+
 void ProductLookup::open()
 {
     m_kind = Kind::Products;
-    reopen(QString("SELECT FIRST %1 CODIGO, NOME, VALOR FROM PRODUTOS WHERE TIPOPROD = ? ORDER BY NOME, CODIGO")
-               .arg(ListLimit),
-           {QStringLiteral("Vendas")}, 0);
+    const SaleCondition sale = saleCondition();
+    reopen(QString("SELECT FIRST %1 CODIGO, NOME, VALOR FROM PRODUTOS WHERE %2 ORDER BY NOME, CODIGO")
+               .arg(ListLimit)
+               .arg(sale.sql),
+           sale.params, 0);
     m_rows.setDisplayMask("VALOR", "0.00");
 }
 
@@ -113,11 +134,12 @@ void ProductLookup::run(const QString& typed, bool limited)
 {
     const QString first = limited ? QString("FIRST %1 ").arg(ListLimit) : QString();
     const QString pattern = ContainsPattern(typed);
-    if (m_kind == Kind::Products)
-        reopen("SELECT " + first + "CODIGO, NOME, VALOR FROM PRODUTOS WHERE " + kLikeName +
-                   " AND TIPOPROD = ? ORDER BY NOME, CODIGO",
-               {pattern, QStringLiteral("Vendas")}, limited ? 0 : LookupFirstScreenRows);
-    else
+    if (m_kind == Kind::Products) {
+        const SaleCondition sale = saleCondition();
+        reopen("SELECT " + first + "CODIGO, NOME, VALOR FROM PRODUTOS WHERE " + kLikeName + " AND " + sale.sql +
+                   " ORDER BY NOME, CODIGO",
+               QVariantList{pattern} + sale.params, limited ? 0 : LookupFirstScreenRows);
+    } else
         reopen("SELECT " + first + "CODIGO, NOME, VALOT AS VALOR FROM KITMASTER WHERE " + kLikeName +
                    " ORDER BY NOME, CODIGO",
                {pattern}, limited ? 0 : LookupFirstScreenRows);

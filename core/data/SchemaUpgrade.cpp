@@ -71,12 +71,12 @@ QString commentLiteral(QString text)
 // mark. Only rows still empty: a row another workstation wrote meanwhile with a type of its
 // own keeps it. The table and column come from UpgradeColumns' constant list, the value is
 // bound.
-void fillExistingRows(const SchemaColumn& c)
+void fillExistingRows(const SchemaColumn& c, const LockWaitBudget& budget)
 {
     try {
         if (columnDescription(c.table, c.column).toString() != kRowsToFill)
             return;
-        BoundedWaitTransaction tx(kUpgradeLockWaitSeconds);
+        BoundedWaitTransaction tx(budget);
         tx.exec("UPDATE " + c.table + " SET " + c.column + " = ? WHERE " + c.column + " IS NULL", {c.existingRows});
         tx.exec("COMMENT ON COLUMN " + c.table + "." + c.column + " IS NULL");
         tx.commit();
@@ -86,8 +86,18 @@ void fillExistingRows(const SchemaColumn& c)
 }
 }
 
+QVariant PendingFillValue(const QString& table, const QString& column)
+{
+    for (const SchemaColumn& c : UpgradeColumns())
+        if (c.table == table && c.column == column && c.existingRows.isValid())
+            return columnDescription(table, column).toString() == kRowsToFill ? c.existingRows : QVariant();
+    return {};
+}
+
 QStringList UpgradeSchema()
 {
+    // One wait for every step below that writes rows.
+    const LockWaitBudget budget(kUpgradeLockWaitSeconds);
     QStringList added;
     for (const SchemaColumn& c : UpgradeColumns()) {
         try {
@@ -113,15 +123,15 @@ QStringList UpgradeSchema()
         // The database takes a new column's rows only once the ALTER has committed, so they
         // are filled in after it, by this start or, when a row was held, by a later one.
         if (c.existingRows.isValid())
-            fillExistingRows(c);
+            fillExistingRows(c, budget);
     }
     LOGON->Query("Atualiza").finish();
     UpgradeSinglePrecisionColumns();
-    UpgradeSinglePrecisionValues();
-    UpgradeStockDecimals();
-    UpgradeSchemaIndexes();
+    UpgradeSinglePrecisionValues(budget);
+    UpgradeStockDecimals(budget);
+    UpgradeSchemaIndexes(budget);
     UpgradeUserPasswordColumn();
-    HashClearUserPasswords();
+    HashClearUserPasswords(budget);
     return added;
 }
 
@@ -143,7 +153,7 @@ const std::vector<SchemaIndex>& SuppliedIndexes()
     return indexes;
 }
 
-QStringList UpgradeSchemaIndexes()
+QStringList UpgradeSchemaIndexes(LockWaitBudget budget)
 {
     QStringList created;
     for (const SchemaIndex& ix : SuppliedIndexes()) {
@@ -152,7 +162,7 @@ QStringList UpgradeSchemaIndexes()
                 continue;
             // The database waits for every workstation writing to the table: at most a while.
             // Names and columns from the program's own indexes.sql (SuppliedIndexes).
-            BoundedWaitTransaction tx(kUpgradeLockWaitSeconds);
+            BoundedWaitTransaction tx(budget);
             tx.exec("CREATE INDEX " + ix.name + " ON " + ix.table + " (" + ix.columns + ")");
             tx.commit();
             created << ix.name;
@@ -280,7 +290,7 @@ QStringList UpgradeSinglePrecisionColumns()
     return changed;
 }
 
-int UpgradeSinglePrecisionValues()
+int UpgradeSinglePrecisionValues(LockWaitBudget budget)
 {
     int written = 0;
     try {
@@ -338,7 +348,7 @@ int UpgradeSinglePrecisionValues()
                     }
                     ThrowIfFetchFailed(q);
                 }
-                BoundedWaitTransaction tx(kUpgradeLockWaitSeconds);
+                BoundedWaitTransaction tx(budget);
                 int rows = 0;
                 for (const QVariantList& values : changes)
                     rows += tx.exec(update, values);
@@ -379,7 +389,7 @@ bool UpgradeUserPasswordColumn()
     }
 }
 
-int HashClearUserPasswords()
+int HashClearUserPasswords(LockWaitBudget budget)
 {
     struct ClearRow {
         int id;
@@ -404,7 +414,7 @@ int HashClearUserPasswords()
         }
         if (rows.empty())
             return 0;
-        BoundedWaitTransaction tx(kUpgradeLockWaitSeconds);
+        BoundedWaitTransaction tx(budget);
         int changed = 0;
         for (const ClearRow& r : rows) {
             // Only the password read above is replaced: one changed meanwhile stays.
@@ -429,7 +439,7 @@ namespace {
 const QString kStockRounded = QStringLiteral("Estoque gravado com três casas decimais");
 }
 
-int UpgradeStockDecimals()
+int UpgradeStockDecimals(LockWaitBudget budget)
 {
     try {
         // Only once the column keeps doubles (type code 27) with their decimals written back:
@@ -453,7 +463,7 @@ int UpgradeStockDecimals()
             }
             ThrowIfFetchFailed(q);
         }
-        BoundedWaitTransaction tx(kUpgradeLockWaitSeconds);
+        BoundedWaitTransaction tx(budget);
         int written = 0;
         // A stock another workstation moved meanwhile is left as it was written.
         for (const QVariantList& c : changes)

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/BoundedWaitTransaction.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -14,17 +16,25 @@ struct SchemaColumn {
 // The columns later versions added, in the order they are checked.
 const std::vector<SchemaColumn>& UpgradeColumns();
 
-// How long an upgrade step that writes rows waits for a row another connection holds (an
-// older workstation in the middle of an edit) before it gives up; the step is then left for
-// the next start, which goes on meanwhile.
+// How long the upgrade as a whole waits for rows another connection holds (an older
+// workstation in the middle of an edit): its steps that write rows share this one wait
+// (LockWaitBudget), so the start reaches the login within it however many of them meet a
+// held row. A step that gives up is left for the next start, which goes on meanwhile.
 inline constexpr int kUpgradeLockWaitSeconds = 2;
 
 // Adds each missing column with ALTER TABLE and, when the column names a value for the rows
 // already there, gives it to them after (at a later start when a row was held then); one
 // step's failure does not stop the next. Then turns single-precision columns into double
 // precision, rounds the stock on file once, creates the missing indexes and hashes the
-// users' passwords (below). Returns the "TABLE.COLUMN" of every column it added.
+// users' passwords (below), all on one wait of kUpgradeLockWaitSeconds. Returns the
+// "TABLE.COLUMN" of every column it added.
 QStringList UpgradeSchema();
+
+// The value a later start is still to give the rows of table.column that are empty (the
+// fill of an added column's rows was left for later: a row was held), so that readers
+// meanwhile take such a row as the fill will leave it; invalid when nothing is pending.
+// Table and column come from the program's constants.
+QVariant PendingFillValue(const QString& table, const QString& column);
 
 struct SchemaIndex {
     QString name, table, columns;
@@ -37,7 +47,7 @@ const std::vector<SchemaIndex>& SuppliedIndexes();
 // Creates each index of SuppliedIndexes that the database lacks (by name); one's failure
 // does not stop the next. Run by UpgradeSchema after the columns. Returns the names of the
 // indexes it created.
-QStringList UpgradeSchemaIndexes();
+QStringList UpgradeSchemaIndexes(LockWaitBudget budget = LockWaitBudget(kUpgradeLockWaitSeconds));
 
 // The columns that the supplied database (db/schema.sql) stores as double precision; the
 // type of each is "DOUBLE PRECISION".
@@ -57,14 +67,14 @@ QStringList UpgradeSinglePrecisionColumns();
 // alone. One transaction a table writes its changed rows and clears the mark, so a start
 // cut short before it is finished by the next. Run by UpgradeSchema right after
 // UpgradeSinglePrecisionColumns; returns how many rows it wrote.
-int UpgradeSinglePrecisionValues();
+int UpgradeSinglePrecisionValues(LockWaitBudget budget = LockWaitBudget(kUpgradeLockWaitSeconds));
 
 // Rounds every product's stock (PRODUTOS.ESTGERAL) to the three decimals every write now
 // keeps, once: the first start that finds the column in double precision does it and marks
 // the column in the same transaction, and later starts leave the stock alone. A stock
 // another workstation moves meanwhile is left as written. Run by UpgradeSchema after
 // UpgradeSinglePrecisionValues; returns how many rows it wrote.
-int UpgradeStockDecimals();
+int UpgradeStockDecimals(LockWaitBudget budget = LockWaitBudget(kUpgradeLockWaitSeconds));
 
 // Width of MORLEST.SENHA, enough for a password hash.
 inline constexpr int kUserPasswordColumnLength = 128;
@@ -78,4 +88,4 @@ bool UpgradeUserPasswordColumn();
 // in one transaction; hashes are left alone and a blank or empty password stays as it is
 // (no one signs in with it). Does nothing while the column is too narrow for a hash. Run
 // by UpgradeSchema after the widening; returns how many rows it changed.
-int HashClearUserPasswords();
+int HashClearUserPasswords(LockWaitBudget budget = LockWaitBudget(kUpgradeLockWaitSeconds));

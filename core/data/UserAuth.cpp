@@ -1,5 +1,6 @@
 #include "core/data/UserAuth.h"
 
+#include "core/data/BoundedWaitTransaction.h"
 #include "core/data/PasswordHash.h"
 #include "core/data/Session.h"
 
@@ -35,9 +36,15 @@ std::optional<UserRecord> AuthenticateUser(const QString& typedName, const QStri
             continue;
         if (needsRehash) {
             try {
-                ExecSql("UPDATE MORLEST SET SENHA = ? WHERE ID = ?", {HashPassword(typedPassword), c.user.id}, db);
+                // Signing in never waits for another workstation: a row it holds (in the
+                // middle of an edit) fails the rewrite at once. Only the clear password read
+                // above is replaced; one changed meanwhile stays.
+                BoundedWaitTransaction tx(0, db);
+                tx.exec("UPDATE MORLEST SET SENHA = ? WHERE ID = ? AND SENHA = ?",
+                        {HashPassword(typedPassword), c.user.id, c.stored});
+                tx.commit();
             } catch (const DatabaseError& e) {
-                // The sign-in stands; the row is rewritten at the next one.
+                // The sign-in stands; the row is rewritten at a later sign-in or start.
                 qWarning() << "could not replace the clear password of user id" << c.user.id << ":" << e.text();
             }
         }

@@ -16,8 +16,10 @@ struct UserRecord {
 // parameter (blanks around it and letter case ignored) and only the rows of that name are
 // read; the password is verified against each row's hash. When several rows match, the
 // last one (highest ID) wins. A row still holding an old clear password that matches is
-// rewritten as a hash on the spot. A blank name or a blank password is refused before any
-// row is read. Throws DatabaseError when the table cannot be read.
+// rewritten as a hash on the spot, unless another connection holds the row: the sign-in
+// does not wait for it, and the hash is written at a later sign-in or start. A blank name
+// or a blank password is refused before any row is read. Throws DatabaseError when the
+// table cannot be read.
 std::optional<UserRecord> AuthenticateUser(const QString& typedName, const QString& typedPassword,
                                            QSqlDatabase db = AppDatabase());
 

@@ -8,8 +8,10 @@
 #include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
 #include "core/data/UserAuth.h"
+#include "support/HeldRow.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <gtest/gtest.h>
@@ -80,6 +82,30 @@ TEST_F(Login, AClearPasswordSignsInOnceAndIsRewrittenAsAHash)
     EXPECT_TRUE(AuthenticateUser("JOAO", "senha7"));
     EXPECT_FALSE(AuthenticateUser("JOAO", "SENHA8"));
 
+}
+
+// Another workstation holds the row (in the middle of an edit) when a user with an old clear
+// password signs in: the sign-in does not wait for it, and the hash is written at a later
+// sign-in.
+TEST_F(Login, AHeldClearPasswordRowSignsInAtOnceAndIsHashedLater)
+{
+    const int id = addUser("LUCIA", "SENHA9", "N", 2);
+    {
+        // Held for a minute at most: a sign-in that waits for it takes that long.
+        testdb::HeldRow held(testdb::DatabasePath(),
+                             QString("UPDATE MORLEST SET MASTER = MASTER WHERE ID = %1").arg(id));
+        ASSERT_TRUE(held.held());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const std::optional<UserRecord> u = AuthenticateUser("lucia", "senha9");
+        EXPECT_LT(elapsed.elapsed(), 1000);
+        ASSERT_TRUE(u);
+        EXPECT_EQ(u->id, id);
+        EXPECT_EQ(storedPassword(id), "SENHA9");
+    }
+    ASSERT_TRUE(AuthenticateUser("LUCIA", "SENHA9"));
+    EXPECT_TRUE(VerifyPassword(storedPassword(id), "SENHA9"));
+    EXPECT_TRUE(IsPasswordHash(storedPassword(id)));
 }
 
 // Rows carried over from older databases without a password, or with neither name nor

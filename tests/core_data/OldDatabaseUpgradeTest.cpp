@@ -422,8 +422,9 @@ TEST(OldDatabaseUpgrade, TheStockOnFileIsRoundedOnceAtTheFirstStart)
 }
 
 // Another workstation in the middle of an edit holds a product row and a user row while the
-// first start upgrades: each step that would wait for them gives up after a short wait and
-// the start goes on; the next start does what was left.
+// first start upgrades: the steps that would wait for them share one short wait, give up and
+// the start goes on; meanwhile the old products are found as the type fill will leave them,
+// and the next start does what was left.
 TEST(OldDatabaseUpgrade, AStepMeetingAHeldRowIsLeftForTheNextStart)
 {
     const QString path = testdb::CreateOldWayExtraDatabase("old-salon-held-row.fdb");
@@ -440,15 +441,30 @@ TEST(OldDatabaseUpgrade, AStepMeetingAHeldRowIsLeftForTheNextStart)
         QElapsedTimer elapsed;
         elapsed.start();
         added = UpgradeSchema();
-        EXPECT_LT(elapsed.elapsed(), 30000);
+        // Four steps meet a held row; one wait of two seconds for them all.
+        EXPECT_LT(elapsed.elapsed(), 3000);
         // The columns came; the held tables' rows were left as they were.
         EXPECT_EQ(added.size(), qsizetype(UpgradeColumns().size()));
         EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE TIPOPROD IS NULL").toInt(), 2);
+        EXPECT_EQ(PendingFillValue("PRODUTOS", "TIPOPROD").toString(), "Vendas");
+        ProductLookup lookup;
+        lookup.open();
+        EXPECT_EQ(lookup.rows().rowCount(), 2);
+        ASSERT_TRUE(lookup.search("condic"));
+        EXPECT_EQ(lookup.close().code, "11");
         EXPECT_FALSE(IsPasswordHash(ScalarSql("SELECT SENHA FROM MORLEST WHERE ID = 1").toString()));
     }
     // The next start.
     EXPECT_EQ(UpgradeSchema(), QStringList());
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE TIPOPROD IS DISTINCT FROM 'Vendas'").toInt(), 0);
+    // Nothing pending: a product written without a type from now on is not for sale.
+    EXPECT_FALSE(PendingFillValue("PRODUTOS", "TIPOPROD").isValid());
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME) VALUES (3, '12', 'CONDICIONADOR INTERNO')");
+    ProductLookup lookup;
+    lookup.open();
+    ASSERT_TRUE(lookup.search("condic"));
+    EXPECT_EQ(lookup.rows().rowCount(), 1);
+    EXPECT_EQ(lookup.close().code, "11");
     EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE ID = 1").toDouble(), 12.3);
     EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE ID = 2").toDouble(), 1000.1);
     EXPECT_EQ(ScalarSql("SELECT NOME FROM PRODUTOS WHERE ID = 1").toString(), "SHAMPOO");
