@@ -1,5 +1,6 @@
 #include "core/ui/uMensagem.h"
 
+#include "core/ui/MessagePlacement.h"
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/UiColors.h"
 #include "core/ui/UiFonts.h"
@@ -50,6 +51,32 @@ QWidget* DefaultParent(QWidget* parent)
     return parent ? parent : QApplication::activeWindow();
 }
 
+// The platform's message box, placed as the program's messages are: its size is known only
+// once its own show handling has laid it out, which is still before the window appears.
+class PlacedMessageBox : public QMessageBox {
+public:
+    PlacedMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* asking)
+        : QMessageBox(icon, title, text, buttons, asking)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            PlaceMessage(this, parentWidget());
+    }
+};
+
+int ExecPlatformBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton, QWidget* asking)
+{
+    PlacedMessageBox box(icon, title, text, buttons, asking);
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
 }
 
 // ---- answerer ------------------------------------------------------------------------------
@@ -97,7 +124,9 @@ QString ShowMessageForm(const QString& title, const QString& text, const QString
     QString answer;
     if (Answered({MessageCall::Kind::Form, title, text, mode, style, enter}, &answer))
         return answer;
-    TFormMensagem form(title, text, mode, style, DefaultParent(parent), enter);
+    QWidget* asking = DefaultParent(parent);
+    TFormMensagem form(title, text, mode, style, asking, enter);
+    PlaceMessage(&form, asking);
     form.exec();
     return form.answer();
 }
@@ -107,7 +136,8 @@ void ShowPlatformMessage(const QString& text, QWidget* parent)
     QString ignored;
     if (Answered({MessageCall::Kind::PlatformInfo, QApplication::applicationDisplayName(), text, {}, {}}, &ignored))
         return;
-    QMessageBox::information(DefaultParent(parent), QApplication::applicationDisplayName(), text);
+    ExecPlatformBox(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    QMessageBox::Ok, DefaultParent(parent));
 }
 
 void ShowPlatformWarning(const QString& text, QWidget* parent)
@@ -115,7 +145,7 @@ void ShowPlatformWarning(const QString& text, QWidget* parent)
     QString ignored;
     if (Answered({MessageCall::Kind::PlatformWarning, "Aviso", text, {}, {}}, &ignored))
         return;
-    QMessageBox::warning(DefaultParent(parent), "Aviso", text);
+    ExecPlatformBox(QMessageBox::Warning, "Aviso", text, QMessageBox::Ok, QMessageBox::Ok, DefaultParent(parent));
 }
 
 bool AskPlatformQuestion(const QString& title, const QString& text, bool defaultYes, QWidget* parent)
@@ -123,8 +153,8 @@ bool AskPlatformQuestion(const QString& title, const QString& text, bool default
     QString answer;
     if (Answered({MessageCall::Kind::PlatformQuestion, title, text, {}, {}}, &answer))
         return answer == "S";
-    return QMessageBox::question(DefaultParent(parent), title, text, QMessageBox::Yes | QMessageBox::No,
-                                 defaultYes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+    return ExecPlatformBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                           defaultYes ? QMessageBox::Yes : QMessageBox::No, DefaultParent(parent)) == QMessageBox::Yes;
 }
 
 // ---- the window -------------------------------------------------------------------------------

@@ -20,6 +20,8 @@ class QTextEdit;
 // separated by "\r\n" (or "\n"); long lines wrap.
 // A question whose "Sim" cannot be undone may let Enter answer "Não" (EnterAnswers::No):
 // "Não" then takes the focus first.
+// The window opens centred over the main window, or over `parent` (the window that asks)
+// where there is none (core/ui/MessagePlacement.h); so do the platform boxes below.
 enum class EnterAnswers { Yes, No };
 QString ShowMessageForm(const QString& title, const QString& text, const QString& mode,
                         const QString& style, QWidget* parent = nullptr, EnterAnswers enter = EnterAnswers::Yes);
