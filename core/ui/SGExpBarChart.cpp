@@ -98,6 +98,9 @@ struct TQRExpBarChart::Pass {
     QPainter& p;
     std::vector<DrawnText>& texts;
     std::vector<QRect>& bars;
+    // The area each bar covers (device pixels): a value beside a bar may stand in the empty
+    // corners that a 3D bar's box holds beside its slanted faces.
+    std::vector<QPainterPath> barShapes;
     int topRoom = 0;   // height above the plot frame: the top margin, or the title's when taller
     int valueRoom = 0; // room kept above the tallest bar for its top face and value
     int lowRoom = 0;   // room kept under the lowest negative bar for its value
@@ -662,9 +665,15 @@ void TQRExpBarChart::fillBar(Pass& pass, const SGRect& bar, int point)
     const TSGPatternStyle fill = m_chartParams.barFillStyle();
     {
         QRect area = bar.normalized();
-        if (m_chartParams.Bars3D())
+        QPainterPath shape;
+        if (m_chartParams.Bars3D()) {
             area.adjust(0, -sgchart::Depth3DY(bar.width(), kAngle3D), sgchart::Depth3DX(bar.width(), kAngle3D), 0);
+            shape = Bar3DShape(bar, kAngle3D);
+        } else {
+            shape.addRect(QRectF(area));
+        }
         pass.bars.push_back(p.transform().mapRect(area));
+        pass.barShapes.push_back(p.transform().map(shape));
     }
     if (fill == fsSolid || m_chartParams.Bars3D()) {
         pass.pen(m_lineBarBorder);
@@ -755,8 +764,10 @@ void TQRExpBarChart::writeValues(Pass& pass, const std::vector<ValueText>& value
     auto crossesBar = [&](const QRect& box) {
         if (!room.contains(box))
             return true;
-        const QRect onDevice = p.transform().mapRect(box);
-        return std::any_of(pass.bars.begin(), pass.bars.end(), [&](const QRect& b) { return b.intersects(onDevice); });
+        // The pixels of the text's box, edges not counted as shared with a bar beside it.
+        const QRectF onDevice = QRectF(p.transform().mapRect(box)).adjusted(0.5, 0.5, -0.5, -0.5);
+        return std::any_of(pass.barShapes.begin(), pass.barShapes.end(),
+                           [&](const QPainterPath& b) { return b.intersects(onDevice); });
     };
     std::vector<QRect> atSize;
     for (const ValueText& v : values)
@@ -816,9 +827,11 @@ void TQRExpBarChart::drawStacked(Pass& pass)
         const int x = pass.x0 + pass.stacked.barLeft(r);
         int n = 2;
         double total = 0;
+        int stackTop = pass.y0;
         for (int pt = 0; pt < m_numberOfPoints; ++pt) {
             const int h = Trunc(values[pt] * m_barScaler) + 2;
             const SGRect segment{x, pass.y0 - h - n + 1, x + W, pass.y0 - n + 1};
+            stackTop = std::min(stackTop, segment.top);
             fillBar(pass, segment, pt);
             n += h - 2;
             total += values[pt];
@@ -841,6 +854,11 @@ void TQRExpBarChart::drawStacked(Pass& pass)
                 tx += W / 3;
                 ty -= Trunc(W * std::sin(kAngle3D) / 2);
             }
+            // The total stands on its stack: the segments' two-pixel overlaps and their
+            // rounding leave the drawn stack (and its top face) a few pixels taller than the
+            // total's own height, and the total is kept clear of that top.
+            const int drawnTop = stackTop - (bars3D ? sgchart::Depth3DY(W, kAngle3D) : 0);
+            ty = std::min(ty, drawnTop - pass.textHeight() - 1);
             valueTexts.push_back({text, tx, ty});
         }
     }

@@ -40,22 +40,48 @@ void DrawRectangle(QPainter& canvas, const SGRect& r)
     }
 }
 
-void DrawBar3D(const SGRect& r, QPainter& canvas, double angle)
+namespace {
+QPolygon topFace(const SGRect& r, double angle)
 {
     const int dx = sgchart::Depth3DX(r.width(), angle);
     const int dy = sgchart::Depth3DY(r.width(), angle);
+    const int edge = r.top < r.bottom ? r.top : r.bottom;
+    return QPolygon({QPoint(r.left, edge), QPoint(r.left + dx, edge - dy), QPoint(r.right + dx, edge - dy),
+                     QPoint(r.right, edge)});
+}
+
+QPolygon sideFace(const SGRect& r, double angle)
+{
+    const int dx = sgchart::Depth3DX(r.width(), angle);
+    const int dy = sgchart::Depth3DY(r.width(), angle);
+    return QPolygon({QPoint(r.right, r.bottom), QPoint(r.right + dx, r.bottom - dy), QPoint(r.right + dx, r.top - dy),
+                     QPoint(r.right, r.top)});
+}
+} // namespace
+
+void DrawBar3D(const SGRect& r, QPainter& canvas, double angle)
+{
     const QBrush front = canvas.brush();
     const TColor colour = FromQColor(front.color());
     DrawRectangle(canvas, r);
 
-    const int edge = r.top < r.bottom ? r.top : r.bottom;
     canvas.setBrush(ToQColor(AdjustBrightness(colour, 1)));
-    canvas.drawPolygon(QPolygon({QPoint(r.left, edge), QPoint(r.left + dx, edge - dy), QPoint(r.right + dx, edge - dy),
-                                 QPoint(r.right, edge)}));
+    canvas.drawPolygon(topFace(r, angle));
     canvas.setBrush(ToQColor(AdjustBrightness(colour, -1)));
-    canvas.drawPolygon(QPolygon({QPoint(r.right, r.bottom), QPoint(r.right + dx, r.bottom - dy),
-                                 QPoint(r.right + dx, r.top - dy), QPoint(r.right, r.top)}));
+    canvas.drawPolygon(sideFace(r, angle));
     canvas.setBrush(front);
+}
+
+QPainterPath Bar3DShape(const SGRect& r, double angle)
+{
+    QPainterPath shape;
+    shape.addRect(QRectF(r.normalized()));
+    shape.addPolygon(QPolygonF(topFace(r, angle)));
+    shape.closeSubpath();
+    shape.addPolygon(QPolygonF(sideFace(r, angle)));
+    shape.closeSubpath();
+    shape.setFillRule(Qt::WindingFill);
+    return shape;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // right and bottom just outside.
 #include "core/text/Colors.h"
 
+#include <QPainterPath>
+#include <QPolygon>
 #include <QRect>
 
 class QPainter;
@@ -25,6 +27,9 @@ void DrawRectangle(QPainter& canvas, const SGRect& r);
 // A bar with a top and a side face seen at angle (radians): the front face in the brush's
 // colour, the top face lightened, the side face darkened, all outlined with the pen.
 void DrawBar3D(const SGRect& r, QPainter& canvas, double angle);
+// The area DrawBar3D covers: the front and its two slanted faces, without the empty corners
+// of their bounding box (what a text beside the bar may stand in).
+QPainterPath Bar3DShape(const SGRect& r, double angle);
 
 // Column by column (Horiz) or row by row (Vert) from one colour to the other.
 void FillHorizGradient(QPainter& canvas, const SGRect& r, TColor from, TColor to);

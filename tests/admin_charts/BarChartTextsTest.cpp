@@ -76,11 +76,13 @@ bool overlap(const QRectF& a, const QRectF& b)
     return both.width() > 1 && both.height() > 1;
 }
 
-// A line (upright or level: the chart's axes, ticks and frames) running through a text's box,
-// not merely along its edge.
+// A line (upright or level: the chart's axes, ticks and frames), or a slanted face, running
+// through a text's box, not merely along its edge.
 bool strikes(const PaintRecorder::Mark& line, const QRectF& text)
 {
     const QRectF l = line.visible, t = text.adjusted(1, 1, -1, -1);
+    if (!line.area.isEmpty())
+        return line.area.intersects(t & l);
     return l.left() <= l.right() && l.top() <= l.bottom() && l.left() < t.right() && l.right() > t.left() &&
            l.top() < t.bottom() && l.bottom() > t.top();
 }
@@ -224,6 +226,26 @@ void stacked3D(TQRExpBarChart& c)
     c.setNumSeries(3);
 }
 
+// Three stacks about 160 pixels wide with room above them: each total at the chart's size.
+void wideStacks(TQRExpBarChart& c)
+{
+    stacked3D(c);
+    c.ChartParams().setBars3D(false);
+    c.AddSeries(0, "Janeiro", "1530.75,760.5,1490,390");
+    c.AddSeries(1, "Fevereiro", "980,1675,1210,412");
+    c.AddSeries(2, "Março", "640,1105,870,1580");
+}
+
+// 3D bars whose values reach over the next bar's slanted top face without touching it.
+void beside3DFaces(TQRExpBarChart& c)
+{
+    c.setNumberOfPoints(3);
+    c.AddSeries(0, "Vendas", "1010,1100,980");
+    c.ChartParams().setBars3D(true);
+    c.ChartParams().setShowData(true);
+    c.ChartParams().setShowYAxisValues(true);
+}
+
 const Setting kSettings[] = {
     {"default chart with values", Where::Window, {300, 200},
      [](TQRExpBarChart& c) {
@@ -296,6 +318,21 @@ const Setting kSettings[] = {
          c.setNumSeries(1);
      },
      {"148"}, {}},
+    {"stacked totals over wide bars", Where::Window, {640, 300}, wideStacks,
+     {"4171,25", "4277", "4195"}, {}, {"4171,25", "4277", "4195"}},
+    {"stacked totals over wide bars printed", Where::Report, {640, 300}, wideStacks,
+     {"4171,25", "4277", "4195"}, {}, {"4171,25", "4277", "4195"}},
+    {"stacked 3D totals over wide bars printed", Where::Report, {640, 300},
+     [](TQRExpBarChart& c) {
+         wideStacks(c);
+         c.ChartParams().setBars3D(true);
+     },
+     {"4171,25", "4277", "4195"}, {}, {"4171,25", "4277", "4195"}},
+    {"3D values beside the slanted face of a taller bar", Where::Window, {300, 200}, beside3DFaces,
+     {"1010", "1100", "980"}, {}, {"1010", "1100", "980"}},
+    // Printed, "1010" at the chart's size would reach onto that face: it is written smaller.
+    {"3D values beside the slanted face of a taller bar printed", Where::Report, {300, 200}, beside3DFaces,
+     {"1010", "1100", "980"}, {}, {"1100", "980"}},
 };
 
 } // namespace

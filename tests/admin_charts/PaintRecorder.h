@@ -21,6 +21,7 @@ public:
         QRectF rect;      // device pixels, the upright box of the text or the shape; a line's ends
         QRectF visible;   // the part inside the clip in force when it was drawn
         double points = 0; // texts only: the font's size in points
+        QPainterPath area; // slanted shapes only (a 3D bar's faces): the area filled, device pixels
     };
 
     PaintRecorder(QSize size, int dpi) : m_size(size), m_dpi(dpi), m_engine(this) {}
@@ -84,11 +85,11 @@ private:
         }
         void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
         {
-            fill(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
+            fillPolygon(QPolygonF(QList<QPointF>(points, points + count)));
         }
         void drawPolygon(const QPoint* points, int count, PolygonDrawMode) override
         {
-            fill(QRectF(QPolygon(QList<QPoint>(points, points + count)).boundingRect()));
+            fillPolygon(QPolygonF(QPolygon(QList<QPoint>(points, points + count))));
         }
         void drawPath(const QPainterPath& path) override { fill(path.boundingRect()); }
         void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { add(false, {}, r); }
@@ -117,6 +118,18 @@ private:
             if (brush.style() != Qt::NoBrush && brush.color().alpha() > 0)
                 add(false, {}, r);
         }
+        // A polygon keeps its own area beside its box: a text may stand in the box's empty corners.
+        void fillPolygon(const QPolygonF& polygon)
+        {
+            const size_t before = m_owner->m_marks.size();
+            fill(polygon.boundingRect());
+            if (m_owner->m_marks.size() > before) {
+                QPainterPath area;
+                area.addPolygon(painter()->transform().map(polygon));
+                area.closeSubpath();
+                m_owner->m_marks.back().area = area;
+            }
+        }
         void line(const QLineF& l)
         {
             if (painter()->pen().style() == Qt::NoPen)
@@ -136,7 +149,7 @@ private:
                                                   std::min(box.bottom(), clip.bottom())))
                                  : visible & clip;
             }
-            m_owner->m_marks.push_back({isText, isLine, text, box, visible, isText ? p->font().pointSizeF() : 0});
+            m_owner->m_marks.push_back({isText, isLine, text, box, visible, isText ? p->font().pointSizeF() : 0, {}});
         }
         PaintRecorder* m_owner;
     };
