@@ -30,11 +30,13 @@ namespace {
 using pdfwords::kPtPerMm;
 
 // The salon's queues: "Recepcao" an A4 printer, "Escritorio" a Letter printer, "Caixa" an A4
-// printer the user set to Letter with lpoptions, "Balcao" a queue without a driver, whose
-// paper the print system cannot say.
+// printer the user set to Letter with lpoptions (media), "Estoque" a Letter printer the user
+// set to A4 (PageSize), "Balcao" a queue without a driver, whose paper the print system
+// cannot say.
 const QString kA4Queue = "Recepcao";
 const QString kLetterQueue = "Escritorio";
 const QString kUserLetterQueue = "Caixa";
+const QString kUserA4Queue = "Estoque";
 const QString kUnknownQueue = "Balcao";
 
 const QSizeF kA4Pt(210 * kPtPerMm, 297 * kPtPerMm);
@@ -66,6 +68,8 @@ protected:
         const bool ready = server->start() && server->addQueue(kA4Queue, "A4") &&
                            server->addQueue(kLetterQueue, "Letter") && server->addQueue(kUserLetterQueue, "A4") &&
                            server->setUserOption(kUserLetterQueue, "media=Letter") &&
+                           server->addQueue(kUserA4Queue, "Letter") &&
+                           server->setUserOption(kUserA4Queue, "PageSize=A4") &&
                            server->addQueue(kUnknownQueue, "", false) &&
                            server->setDefaultQueue(kA4Queue);
         if (!ready) {
@@ -135,9 +139,10 @@ TEST_F(PrintServer, AQueuesPaperIsThePaperItPrintsAJobOn)
         {kA4Queue, QPageSize::A4},
         {kLetterQueue, QPageSize::Letter},
         {kUserLetterQueue, QPageSize::Letter},
+        {kUserA4Queue, QPageSize::A4},
         {kUnknownQueue, std::nullopt},
     };
-    EXPECT_EQ(InstalledPrinterNames().size(), 4) << InstalledPrinterNames().join(", ").toStdString();
+    EXPECT_EQ(InstalledPrinterNames().size(), 5) << InstalledPrinterNames().join(", ").toStdString();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.queue.toStdString());
         const QPageSize paper = QueuePaper(c.queue);
@@ -227,7 +232,8 @@ TEST_F(PrintServer, TextPrintsArriveWhole)
         QString queue;
         QSizeF sheetPt;
     };
-    for (const Case& c : std::vector<Case>{{kA4Queue, kA4Pt}, {kLetterQueue, kLetterPt}, {kUnknownQueue, kAnySheetPt}}) {
+    const std::vector<Case> cases = {{kA4Queue, kA4Pt}, {kLetterQueue, kLetterPt}, {kUnknownQueue, kAnySheetPt}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.queue.toStdString());
         {
             SCOPED_TRACE("the sale receipt");

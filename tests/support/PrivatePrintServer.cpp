@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <cups/cups.h>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 const char* const kScheduler = "/usr/sbin/cupsd";
@@ -16,6 +19,20 @@ bool writeFile(const QString& path, const QString& text)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) >= 0;
+}
+
+// Started by root, the scheduler runs its filters as the print system's own user; started by
+// another user, it runs them as that user, who must be named (the default "lp" is not theirs).
+QString runAs()
+{
+    if (geteuid() == 0)
+        return {};
+    const passwd* user = getpwuid(geteuid());
+    const group* grp = getgrgid(getegid());
+    if (!user || !grp)
+        return {};
+    return QString("User %1\nGroup %2\n")
+        .arg(QString::fromLocal8Bit(user->pw_name), QString::fromLocal8Bit(grp->gr_name));
 }
 
 // A connection to the server's socket (libcups names a Unix socket by its path).
@@ -44,8 +61,8 @@ PrivatePrintServer::PrivatePrintServer(const QString& folder) : m_folder(folder)
                   QString("ServerRoot %1/root\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\n"
                           "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
                           "PageLog %1/log/page_log\nPrintcap %1/printcap\n"
-                          "ServerKeychain %1/ssl\nFileDevice Yes\n")
-                      .arg(d));
+                          "ServerKeychain %1/ssl\nFileDevice Yes\n%2")
+                      .arg(d, runAs()));
     if (!ok)
         m_error = "cannot write the print server's configuration in " + d;
 }
