@@ -8,6 +8,7 @@
 #include "core/data/PasswordHash.h"
 #include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
+#include "stock/ProductCatalogue.h"
 #include "core/ui/uMensagem.h"
 #include "support/HeldRow.h"
 #include "support/OldDatabase.h"
@@ -70,6 +71,7 @@ TEST(UpgradeAtStart, HeldRowsKeepNeitherTheStartNorTheSignInWaitingAndTheNextSta
         QElapsedTimer elapsed;
         qint64 toLogin = -1, signIn = -1;
         QStringList shampoo, esmalte, opening;
+        QString catalogueType;
         LoginStep step;
         PrincipalHooks hooks = rig.hooks();
         hooks.login = [&](QWidget*) {
@@ -81,6 +83,11 @@ TEST(UpgradeAtStart, HeldRowsKeepNeitherTheStartNorTheSignInWaitingAndTheNextSta
             lookup.open();
             for (int r = 0; r < lookup.rows().rowCount(); ++r)
                 opening << lookup.rows().text(r, "CODIGO");
+            // The catalogue shows them with the type they will get.
+            catalogue::ProductCatalogue products;
+            products.open();
+            catalogueType = products.fields().type;
+            products.close();
             // The held user signs in with the first-access password still in the clear.
             QElapsedTimer confirm;
             confirm.start();
@@ -98,6 +105,7 @@ TEST(UpgradeAtStart, HeldRowsKeepNeitherTheStartNorTheSignInWaitingAndTheNextSta
         EXPECT_EQ(shampoo, QStringList({"10"}));
         EXPECT_EQ(esmalte, QStringList({"12", "11"})); // by name
         EXPECT_EQ(opening, QStringList({"12", "11", "10"}));
+        EXPECT_EQ(catalogueType, catalogue::kTypeSale);
         EXPECT_EQ(step.outcome, LoginOutcome::LoggedIn);
         EXPECT_LT(signIn, 1000);
         // What met the held rows was left for later.
