@@ -15,6 +15,9 @@
 #include <QPdfWriter>
 #include <QSqlDatabase>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 
 namespace bench {
@@ -181,6 +184,127 @@ int RunAndPrintRatioAlsoUpgraded(Environment& env, const std::function<void()>& 
         return 1;
     std::printf("ratio on the upgraded old database: %.*f\n", decimals, upgraded.time(figure) / upgraded.time(floor));
     return PrintRatio(usual.time(figure), usual.time(floor), decimals);
+}
+
+RatioInRounds SummariseRatios(std::vector<double> ratios)
+{
+    RatioInRounds r;
+    r.rounds = int(ratios.size());
+    if (ratios.empty())
+        return r;
+    std::sort(ratios.begin(), ratios.end());
+    const int n = r.rounds;
+    r.median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+    // The ranks that bound the median with 95 % confidence whatever the distribution: the
+    // number of ratios below the median is binomial (n, 1/2).
+    const double half = 1.96 * std::sqrt(double(n)) / 2;
+    const int lo = std::clamp(int(std::floor(n / 2.0 - half)), 0, n - 1);
+    const int hi = std::clamp(int(std::ceil(n / 2.0 + half)), 0, n - 1);
+    r.low = ratios[lo];
+    r.high = ratios[hi];
+    r.spread = r.median > 0 ? (r.high - r.low) / 2 / r.median : 0;
+    return r;
+}
+
+namespace {
+double medianOf(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+}
+
+RatioInRounds MeasureInRounds(const std::function<void()>& before, const std::function<void()>& figure,
+                              const std::function<void()>& floor, const Rounds& rounds)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [&](const std::function<void()>& side) {
+        before();
+        const Clock::time_point t0 = Clock::now();
+        side();
+        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    };
+    const Clock::time_point start = Clock::now();
+    std::vector<double> ratios, figureMs, floorMs;
+    RatioInRounds r;
+    for (int round = 0; round < rounds.maxRounds; ++round) {
+        double figureSum = 0, floorSum = 0;
+        // ABBA within a round and the other way round in the next: a steady drift of the
+        // machine weighs on both sides alike.
+        for (int i = 0; i < rounds.perRound; ++i) {
+            const bool figureFirst = (i + round) % 2 == 0;
+            for (int side = 0; side < 2; ++side) {
+                const bool isFigure = (side == 0) == figureFirst;
+                const double ms = timed(isFigure ? figure : floor);
+                (isFigure ? figureSum : floorSum) += ms;
+                (isFigure ? figureMs : floorMs).push_back(ms);
+            }
+        }
+        ratios.push_back(floorSum > 0 ? figureSum / floorSum : 0);
+        r = SummariseRatios(ratios);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (r.rounds >= rounds.minRounds && (r.spread <= rounds.targetSpread || seconds >= rounds.maxSeconds))
+            break;
+    }
+    r.figureMs = medianOf(figureMs);
+    r.floorMs = medianOf(floorMs);
+    return r;
+}
+
+void RegisterRounds(const std::string& name, std::function<void()> before, std::function<void()> figure,
+                    std::function<void()> floor, RatioInRounds* out, const Rounds& rounds)
+{
+    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
+            try {
+                *out = MeasureInRounds(before, figure, floor, rounds);
+            } catch (const std::exception& e) {
+                state.SkipWithError(e.what());
+                break;
+            }
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        state.counters["ratio"] = out->median;
+        state.counters["spread_%"] = out->spread * 100;
+        state.counters["rounds"] = out->rounds;
+        state.counters["figure_ms"] = out->figureMs;
+        state.counters["floor_ms"] = out->floorMs;
+    })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+}
+
+void PrintRatioInRounds(const char* label, const RatioInRounds& r)
+{
+    std::printf("%smedian ratio %.3f, spread +-%.1f %% (95 %% interval %.3f to %.3f, %d rounds)\n", label, r.median,
+                r.spread * 100, r.low, r.high, r.rounds);
+    std::fflush(stdout);
+}
+
+int RunRoundsAndPrintRatioAlsoUpgraded(Environment& env, const std::function<void()>& seed,
+                                       const RatioInRounds& result)
+{
+    // A reporter of its own for each run: the library's default one does not survive a
+    // second run.
+    benchmark::ConsoleReporter first;
+    benchmark::RunSpecifiedBenchmarks(&first);
+    const RatioInRounds usual = result;
+    PrintRatioInRounds("new database: ", usual);
+    std::printf("== the same on a database made the old way and upgraded at start-up\n");
+    std::fflush(stdout);
+    if (!env.prepareOldWay(seed))
+        return 3;
+    benchmark::ConsoleReporter second;
+    benchmark::RunSpecifiedBenchmarks(&second);
+    PrintRatioInRounds("upgraded old database: ", result);
+    std::printf("ratio on the upgraded old database: %.3f\n", result.median);
+    PrintRatioInRounds("new database: ", usual);
+    return PrintRatio(usual.median, 1.0);
 }
 
 }  // namespace bench

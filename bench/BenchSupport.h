@@ -115,4 +115,51 @@ int RunAndPrintRatio(const std::string& figure, const std::string& floor, int de
 int RunAndPrintRatioAlsoUpgraded(Environment& env, const std::function<void()>& seed, const std::string& figure,
                                  const std::string& floor, int decimals = 3);
 
+// A figure measured next to its floor in rounds that take both in turns, for figures that
+// the machine's and the disk's moods sway by tens of per cent from one second to the next:
+// each round runs each side `perRound` times (figure, floor, floor, figure, ...; the next
+// round starts with the floor) and gives one ratio of their summed times, so a mood falls
+// on both sides of a ratio alike. Rounds go on until the median of the ratios is known to
+// within `targetSpread`, or `maxSeconds` have passed.
+struct Rounds {
+    int perRound = 4;
+    int minRounds = 20;
+    int maxRounds = 2000;
+    // Half the width of the median's 95 % interval, over the median.
+    double targetSpread = 0.02;
+    double maxSeconds = 300;
+};
+
+struct RatioInRounds {
+    double median = 0; // median of the rounds' ratios
+    double spread = 0; // half the width of its 95 % interval, over it (0,02: +-2 %)
+    double low = 0, high = 0; // that interval
+    int rounds = 0;
+    double figureMs = 0, floorMs = 0; // median time of one run of each side
+};
+
+// The median of the ratios and its distribution-free 95 % interval (by the order of the
+// ratios: no assumption on how the disk's delays fall).
+RatioInRounds SummariseRatios(std::vector<double> ratios);
+
+// Runs the rounds; `before` runs untimed before every run of either side (what each needs
+// in place, a comanda to close). Throws what the sides throw.
+RatioInRounds MeasureInRounds(const std::function<void()>& before, const std::function<void()>& figure,
+                              const std::function<void()>& floor, const Rounds& rounds = {});
+
+// Registers `name` as one benchmark that measures in rounds (its time: the rounds' wall
+// time; its counters: the median ratio, its spread in per cent, the rounds and each side's
+// median milliseconds) and keeps the last result in `*out`.
+void RegisterRounds(const std::string& name, std::function<void()> before, std::function<void()> figure,
+                    std::function<void()> floor, RatioInRounds* out, const Rounds& rounds = {});
+
+// Prints "<label>median ratio X, spread +-Y % (95 % interval A to B, N rounds)".
+void PrintRatioInRounds(const char* label, const RatioInRounds& r);
+
+// Runs the benchmarks registered with RegisterRounds on the database `env` prepared, then
+// again on one made the old way, seeded with `seed` and upgraded (Environment::prepareOldWay);
+// prints the median ratio and its spread of each and ends with "ratio: X" of the first.
+int RunRoundsAndPrintRatioAlsoUpgraded(Environment& env, const std::function<void()>& seed,
+                                       const RatioInRounds& result);
+
 }  // namespace bench

@@ -1,13 +1,16 @@
 // Closing a comanda of 10 lines (products, a composition of three items and a split code)
 // paid with two methods and a discount: the close as the checkout runs it, next to the
-// floor of the same rows written by bare prepared statements in one transaction; then the
-// same on a database made the old way and upgraded at start-up.
+// floor of the same rows written by bare prepared statements in one transaction, the two
+// taken in turns round after round until the median ratio is known to a few per cent; then
+// the same on a database made the old way and upgraded at start-up.
 #include "BenchSupport.h"
 #include "TenLineComanda.h"
 
 #include "core/data/Sql.h"
+#include "core/data/StockLedger.h"
 #include "sales/ComandaClose.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -37,7 +40,7 @@ void addComanda()
     });
 }
 
-void BM_Close(benchmark::State& state)
+checkout::CloseRequest closeRequest()
 {
     checkout::CloseRequest req;
     req.comanda = kComanda;
@@ -46,14 +49,13 @@ void BM_Close(benchmark::State& state)
     req.discountText = "5";
     req.feeText = "2";
     req.openCashDate = "10/03/26";
-    for (auto _ : state) {
-        state.PauseTiming();
-        addComanda();
-        state.ResumeTiming();
-        const auto r = checkout::CloseComanda(req);
-        if (r.status != checkout::CloseResult::Status::Closed)
-            state.SkipWithError("the close was refused");
-    }
+    return req;
+}
+
+void closeComanda()
+{
+    if (checkout::CloseComanda(closeRequest()).status != checkout::CloseResult::Status::Closed)
+        throw DatabaseError("the close was refused");
 }
 
 // The floor: the statements of one such sale, each prepared once in the sale's transaction
@@ -74,6 +76,11 @@ public:
         run(4, {n, 12, d, "ANA SOUZA", 258.0, 5, kComanda});
         run(5, {d, 2, 252.84, n, 0, "12", 7});
         run(6, {d, 6, 5.0, n, "12", 12});
+        // The products' IDs, one read, as the close reads what the lines name up front.
+        run(11, {});
+        QHash<QString, int> ids;
+        while (m_q[11].next())
+            ids.insert(m_q[11].value(0).toString(), m_q[11].value(1).toInt());
         // One ledger row per line; the composition's three items and the two split parts
         // add stock exits and decrements of their own.
         for (const bench::ComandaLine& l : bench::kTenLines) {
@@ -82,11 +89,11 @@ public:
             if (!code.startsWith('/'))
                 run(8, {d, "Cli: 7   Valor: 10", l.quant, n, 5, l.valor, "12", 12, 7, code});
             if (!code.startsWith('/') && !code.startsWith('*'))
-                run(9, {l.quant, code});
+                moveStock(-l.quant, ids.value(code));
         }
         for (const char* extra : {"P1", "P2", "P3", "P1", "P2"}) {
             run(8, {d, "Kit: K1   Valor: 50", 1.0, n, 5, 50.0, "12", 12, 7, QString(extra)});
-            run(9, {1.0, QString(extra)});
+            moveStock(-1.0, ids.value(extra));
         }
         run(10, {kComanda});
         tx.commit();
@@ -96,7 +103,7 @@ public:
 private:
     void prepare()
     {
-        const char* texts[] = {
+        const QString texts[] = {
             "UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR",
             "DELETE FROM CABMESA WHERE MESA = ?",
             "UPDATE CLIENTES SET ULTFATURA = ? WHERE CODIGO = ?",
@@ -111,14 +118,24 @@ private:
             "Comissao) values (GEN_ID(SERVICO,1),?,?,?,?,?,?,?,?,?,?,?)",
             "insert into EstFic (id,Data,Historico,saida,NFiscal,Vendedor,valor,comanda,Caixa,cliente,codigo) "
             "values (GEN_ID(ESTFIC,1),?,?,?,?,?,?,?,?,?,?)",
-            "UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) - ? WHERE CODIGO = ?",
+            // The stock's own statement, the one every movement runs.
+            stockledger::MoveStockSql(),
             "DELETE FROM MESA WHERE MESA = ?",
+            "SELECT CODIGO, ID FROM PRODUTOS WHERE CODIGO IN ('P1', 'P2', 'P3', 'P4', 'P5', 'P6', 'P7', 'P8')",
         };
-        for (const char* t : texts) {
+        for (const QString& t : texts) {
             m_q.emplace_back(AppDatabase());
+            m_q.back().setForwardOnly(true);
             if (!m_q.back().prepare(t))
                 throw DatabaseError(m_q.back().lastError().text());
         }
+    }
+
+    // Moves the stock and reads back what was stored, as every movement does.
+    void moveStock(double change, int productId)
+    {
+        run(9, {change, change, change, productId});
+        m_q[9].next();
     }
 
     void run(int i, const QVariantList& params)
@@ -132,30 +149,16 @@ private:
     std::vector<QSqlQuery> m_q;
 };
 
-void BM_Floor(benchmark::State& state)
-{
-    Floor floor;
-    for (auto _ : state) {
-        state.PauseTiming();
-        addComanda();
-        state.ResumeTiming();
-        floor.write();
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Both figures are taken in turns, several times, so that the disk's moods (every commit
-    // waits for the disk) fall on both alike.
-    bench::Options options;
-    options.defaultFlags = {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=6",
-                            "--benchmark_report_aggregates_only=true"};
-    bench::Environment env(argc, argv, options);
+    bench::Environment env(argc, argv);
     if (!env.prepare(seed))
         return 3;
-    benchmark::RegisterBenchmark("close/10 lines", BM_Close)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("floor/10 lines", BM_Floor)->Unit(benchmark::kMillisecond);
-    return bench::RunAndPrintRatioAlsoUpgraded(env, seed, "close/10 lines", "floor/10 lines");
+    Floor floor;
+    bench::RatioInRounds result;
+    bench::RegisterRounds(
+        "close over floor/10 lines", addComanda, closeComanda, [&floor] { floor.write(); }, &result);
+    return bench::RunRoundsAndPrintRatioAlsoUpgraded(env, seed, result);
 }

@@ -22,13 +22,7 @@ void MoveStock(int productId, double delta, QSqlDatabase db)
 {
     if (productId == 0 || delta == 0)
         return;
-    static const QString kMove =
-        QStringLiteral(
-            "UPDATE PRODUTOS SET ESTGERAL = IIF(ABS(COALESCE(ESTGERAL, 0)) < 1E12 AND ABS(CAST(? AS DOUBLE PRECISION)) < 1E12, "
-            "CAST(ROUND(CAST(COALESCE(ESTGERAL, 0) AS NUMERIC(18, 6)) + CAST(CAST(? AS DOUBLE PRECISION) AS NUMERIC(18, 6)), "
-            "%1) AS DOUBLE PRECISION), COALESCE(ESTGERAL, 0) + CAST(? AS DOUBLE PRECISION)) WHERE ID = ? RETURNING ESTGERAL")
-            .arg(kStockDecimals);
-    QSqlQuery& q = ExecCached(kMove, {delta, delta, delta, productId}, db);
+    QSqlQuery& q = ExecCached(MoveStockSql(), {delta, delta, delta, productId}, db);
     // A singleton UPDATE ... RETURNING gives a row of NULLs when no row matched.
     const bool moved = q.next() && !q.value(0).isNull();
     ThrowIfFetchFailed(q);
@@ -63,6 +57,17 @@ void InsertRow(const Movement& m, QSqlDatabase db)
 }
 
 } // namespace
+
+const QString& MoveStockSql()
+{
+    static const QString kMove =
+        QStringLiteral(
+            "UPDATE PRODUTOS SET ESTGERAL = IIF(ABS(COALESCE(ESTGERAL, 0)) < 1E12 AND ABS(CAST(? AS DOUBLE PRECISION)) < 1E12, "
+            "CAST(ROUND(CAST(COALESCE(ESTGERAL, 0) AS NUMERIC(18, 6)) + CAST(CAST(? AS DOUBLE PRECISION) AS NUMERIC(18, 6)), "
+            "%1) AS DOUBLE PRECISION), COALESCE(ESTGERAL, 0) + CAST(? AS DOUBLE PRECISION)) WHERE ID = ? RETURNING ESTGERAL")
+            .arg(kStockDecimals);
+    return kMove;
+}
 
 double Movement::stockDelta() const
 {

@@ -35,6 +35,11 @@ struct Movement {
     double stockDelta() const;
 };
 
+// The one statement that moves a product's stock and rounds it to kStockDecimals; its
+// values are the change three times and then the product's ID, and it returns the stock it
+// stored (a row of NULLs when no product has that ID). Every movement runs it.
+const QString& MoveStockSql();
+
 // ID of the product a code names as a locate finds it (the first on file), 0 when none.
 int FindProductId(const QString& code, QSqlDatabase db = AppDatabase());
 
