@@ -289,9 +289,9 @@ void PrintRatioInRounds(const char* label, const RatioInRounds& r)
 int RunRoundsAndPrintRatioAlsoUpgraded(Environment& env, const std::function<void()>& seed,
                                        const RatioInRounds& result)
 {
-    // A reporter of its own for each run: the library's default one does not survive a
-    // second run.
-    benchmark::ConsoleReporter first;
+    // A reporter of its own for each run (the library's default one does not survive a
+    // second run), without colours, so the lines printed after its table start clean.
+    benchmark::ConsoleReporter first(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&first);
     const RatioInRounds usual = result;
     PrintRatioInRounds("new database: ", usual);
@@ -299,7 +299,7 @@ int RunRoundsAndPrintRatioAlsoUpgraded(Environment& env, const std::function<voi
     std::fflush(stdout);
     if (!env.prepareOldWay(seed))
         return 3;
-    benchmark::ConsoleReporter second;
+    benchmark::ConsoleReporter second(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&second);
     PrintRatioInRounds("upgraded old database: ", result);
     std::printf("ratio on the upgraded old database: %.3f\n", result.median);
