@@ -10,6 +10,7 @@
 #include "core/ui/OutputTextReport.h"
 #include "core/ui/uMensagem.h"
 
+#include "support/CornerMarksLayout.h"
 #include "support/ModalDriver.h"
 #include "support/PdfWords.h"
 #include "support/PrivatePrintServer.h"
@@ -110,17 +111,11 @@ void PrintFromPreview(report::Layout& layout, const QString& queue)
     report::Preview(layout);
 }
 
-// Texts at the corners of the body and a column running to its right edge.
+// A payables report whose texts stand at the corners of its body.
 void Corners(report::Layout& l, report::PageSize size)
 {
     l.setReportTitle("Contas a Pagar");
-    l.setPage(size, report::Orientation::Portrait, {10, 10, 10, 10});
-    auto& h = l.pageHeader(10);
-    h.text(0, 0, "EMPRESA");
-    h.text(0, 0, l.bodyWidth(), "NOTA").right();
-    auto& f = l.pageFooter(6);
-    f.text(0, 0, "RODAPE");
-    f.text(0, 0, l.bodyWidth(), "ULTIMA").right();
+    CornerMarksLayout(l, size, {10, 10, 10, 10});
 }
 
 void ExpectSheet(const pdfwords::PdfWords& pdf, const QSizeF& sheetPt)

@@ -7,6 +7,7 @@
 #include "core/ui/OutputTextReport.h"
 #include "core/ui/uMensagem.h"
 
+#include "support/CornerMarksLayout.h"
 #include "support/ModalDriver.h"
 #include "support/PdfWords.h"
 
@@ -258,17 +259,6 @@ TEST(PrintQueue, TheReportPreviewPrintsThroughTheCheckedJob)
 TEST(PrintQueue, ALetterReportOnAnA4PrinterArrivesWhole)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "run scripts/install (poppler-utils)";
-    // Texts at the corners of the body, a column running to its right edge, and a layout whose
-    // body reaches the very edge of the Letter page.
-    auto corners = [](report::Layout& l, report::Margins m, report::PageSize size = report::PageSize::Letter) {
-        l.setPage(size, report::Orientation::Portrait, m);
-        auto& h = l.pageHeader(10);
-        h.text(0, 0, "EMPRESA");
-        h.text(0, 0, l.bodyWidth(), "NOTA").right();
-        auto& f = l.pageFooter(6);
-        f.text(0, 0, "RODAPE");
-        f.text(0, 0, l.bodyWidth(), "ULTIMA").right();
-    };
     struct Case {
         const char* name;
         report::Margins margins;
@@ -291,7 +281,7 @@ TEST(PrintQueue, ALetterReportOnAnA4PrinterArrivesWhole)
         PrintSystemOverride fake(q.calls());
         ScopedMessageAnswerer answers;
         report::Layout layout;
-        corners(layout, c.margins, c.layoutPaper);
+        CornerMarksLayout(layout, c.layoutPaper, c.margins);
         if (c.preview) {
             testmodal::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* dlg) {
                 dlg->findChild<QAction*>("actionImprimir")->trigger();
@@ -317,7 +307,7 @@ TEST(PrintQueue, ALetterReportOnAnA4PrinterArrivesWhole)
     // The files keep Letter.
     QTemporaryDir dir;
     report::Layout layout;
-    corners(layout, {10, 10, 10, 10});
+    CornerMarksLayout(layout, report::PageSize::Letter, {10, 10, 10, 10});
     report::ExportPdf(layout, dir.filePath("r.pdf"));
     const PdfWords file = ReadWords(dir.filePath("r.pdf"));
     EXPECT_NEAR(file.sheet.width(), 612, 1);
