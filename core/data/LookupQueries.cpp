@@ -135,6 +135,7 @@ void ProductLookup::run(const QString& typed, bool limited)
     const QString first = limited ? QString("FIRST %1 ").arg(ListLimit) : QString();
     const QString pattern = ContainsPattern(typed);
     if (m_kind == Kind::Products) {
+        // The condition is one of saleCondition's two constant texts; its values are bound.
         const SaleCondition sale = saleCondition();
         reopen("SELECT " + first + "CODIGO, NOME, VALOR FROM PRODUTOS WHERE " + kLikeName + " AND " + sale.sql +
                    " ORDER BY NOME, CODIGO",
