@@ -18,9 +18,12 @@ namespace {
 // comparison with the short code columns, which would refuse it.
 constexpr int kMaxCodeLength = 40;
 
-// Writes that hold a shared row wait their turn: with several workstations at the counter
-// a few retries are normal, so they get more of them than the default.
-constexpr int kAttempts = 30;
+// Writes that hold a shared row wait their turn, and a transaction that waited for it must
+// start again. A workstation that just committed takes the row again at once while the one
+// that waited pauses before its retry, so with several workstations opening comandas one
+// after another the waiting one can lose thirty times in a row and its opening be refused:
+// it gets as many attempts as a new code's claim.
+constexpr int kAttempts = 200;
 
 QString textOf(const QVariant& v)
 {
