@@ -30,6 +30,8 @@ PrintQueueState cupsState(const QString& printer)
     return s;
 }
 
+// The job takes only the options given: the library adds none of the user's lpoptions to a job
+// queued this way (`lp` adds them itself), so the paper the page was drawn on is one of them.
 int cupsSubmit(const QString& printer, const QString& file, const QString& title, const QStringList& options)
 {
     int count = 0;
@@ -45,20 +47,45 @@ int cupsSubmit(const QString& printer, const QString& file, const QString& title
     return job;
 }
 
-// A paper named as the print system names it: a PWG name ("iso_a4_210x297mm"), an older
-// IPP name ("a4") or a driver's page name ("A4", "Letter", "Custom.80x200mm"). A media
-// option may list the tray or type beside the paper ("A4,Tray1"): its first paper counts.
+// The paper of one name as the print system spells it: a PWG name ("iso_a4_210x297mm"), an
+// older IPP name ("na-letter") or a driver's page name ("A4", "Letter", "Custom.80x200mm").
+const pwg_media_t* mediaSpelled(const QByteArray& name)
+{
+    const pwg_media_t* m = pwgMediaForPWG(name.constData());
+    if (!m)
+        m = pwgMediaForLegacy(name.constData());
+    if (!m)
+        m = pwgMediaForPPD(name.constData());
+    return m;
+}
+
+// The print system matches a paper's name in any case ("a4", "LETTER", "legal" are A4, Letter
+// and Legal): PWG and IPP names are its lower-case spelling, a driver's page name is found by
+// its standard key.
+const pwg_media_t* mediaNamed(const QByteArray& name)
+{
+    if (const pwg_media_t* m = mediaSpelled(name))
+        return m;
+    if (const pwg_media_t* m = mediaSpelled(name.toLower()))
+        return m;
+    const QString wanted = QString::fromUtf8(name);
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const QString key = QPageSize::key(QPageSize::PageSizeId(id));
+        if (!key.isEmpty() && key.compare(wanted, Qt::CaseInsensitive) == 0)
+            return mediaSpelled(key.toUtf8());
+    }
+    return nullptr;
+}
+
+// A paper named as the print system names it, in any case. A media option may list the tray
+// or type beside the paper ("A4,Tray1"): its first paper counts.
 QPageSize paperNamed(const QByteArray& names)
 {
     for (const QByteArray& name : names.split(',')) {
         const QByteArray n = name.trimmed();
         if (n.isEmpty())
             continue;
-        const pwg_media_t* m = pwgMediaForPWG(n.constData());
-        if (!m)
-            m = pwgMediaForLegacy(n.constData());
-        if (!m)
-            m = pwgMediaForPPD(n.constData());
+        const pwg_media_t* m = mediaNamed(n);
         if (m && m->width > 0 && m->length > 0)
             return QPageSize(QSizeF(m->width / 100.0, m->length / 100.0), QPageSize::Millimeter, QString(),
                              QPageSize::FuzzyMatch);
@@ -66,11 +93,11 @@ QPageSize paperNamed(const QByteArray& names)
     return {};
 }
 
-// The paper the print system gives a job that names none: the destination's own "media" (or
-// page size) where the user set one with lpoptions, else the queue's default
-// ("media-default", from the driver's default page), else the driver's default page as the
-// toolkit reads it. (cupsGetDestMediaDefault is not asked: for a destination without a media
-// option of its own it answers Letter, whatever the queue holds.)
+// The paper a job on the queue is drawn on and asks for: the user's own choice for the queue
+// ("media" or "PageSize" in their lpoptions, which `lp` adds to its jobs), else the queue's
+// default ("media-default", from the driver's default page), else the driver's default page
+// as the toolkit reads it. (cupsGetDestMediaDefault is not asked: for a destination without a
+// media option of its own it answers Letter, whatever the queue holds.)
 QPageSize cupsPaper(const QString& printer)
 {
     QPageSize paper;
@@ -170,7 +197,7 @@ QStringList ActualSizeOptions(const QPageSize& page)
 }
 
 void SubmitPrintJob(const QString& printerName, const QString& jobName, const QString& what,
-                    const std::function<void(QPrinter&, const QPageSize&)>& draw)
+                    const std::function<void(QPrinter&, const PrintTarget&)>& draw)
 {
     const PrintSystemCalls& calls = CurrentPrintCalls();
     const QString name = ResolvePrinterName(printerName);
@@ -184,25 +211,25 @@ void SubmitPrintJob(const QString& printerName, const QString& jobName, const QS
     if (!dir.isValid())
         throw PrintError(QStringLiteral("Não foi possível preparar a impressão de %1 em \"%2\".").arg(what, name));
     const QString file = dir.filePath(QStringLiteral("job.pdf"));
-    const QPageSize queuePaper = QueuePaper(name);
-    const QPageSize paper = queuePaper.isValid() ? queuePaper : PaperForAnySheet();
+    PrintTarget target{name, QueuePaper(name), {}};
+    target.page = target.queuePaper.isValid() ? target.queuePaper : PaperForAnySheet();
     QPageSize drawn;
     {
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(file);
         pdf.setDocName(jobName);
-        pdf.setPageSize(paper);
-        draw(pdf, paper);
+        pdf.setPageSize(target.page);
+        draw(pdf, target);
         drawn = pdf.pageLayout().pageSize();
     }
-    // A page that is not the queue's paper (a label sheet) must not be stretched over it; on
-    // a queue whose paper is unknown the page already lies whole on any sheet.
-    QStringList options;
-    if (!SamePaper(drawn, paper))
-        options = ActualSizeOptions(drawn);
-    else if (!queuePaper.isValid())
-        options = QStringList{QStringLiteral("print-scaling=none")};
+    // The job asks for the paper its page was drawn on, as it is: the queue's paper as read
+    // (the user's own choice for the queue, where they made one, which the print system does
+    // not add to a job queued this way), or the sheet of a label page. A page for a queue
+    // whose paper is unknown lies whole on any sheet and asks only not to be scaled.
+    const QStringList options = target.queuePaper.isValid() || !SamePaper(drawn, target.page)
+                                    ? ActualSizeOptions(drawn)
+                                    : QStringList{QStringLiteral("print-scaling=none")};
     const int job = calls.submit ? calls.submit(name, file, jobName, options) : 0;
     if (job <= 0)
         throw PrintError(QStringLiteral("A impressora \"%1\" não aceitou o trabalho: %2 não foi impresso.")

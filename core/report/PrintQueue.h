@@ -32,7 +32,8 @@ struct PrintSystemCalls {
     // job's number, 0 when the job was not taken.
     std::function<int(const QString& printer, const QString& file, const QString& title, const QStringList& options)>
         submit;
-    // The paper the queue prints on by default; an invalid size when the print system does not say.
+    // The paper a job on the queue is drawn on: the user's choice for it, else the queue's
+    // default; an invalid size when the print system does not say.
     std::function<QPageSize(const QString& printer)> paper;
 };
 
@@ -63,20 +64,29 @@ struct PrintHeld : PrintError {
 // print system spells it. Throws PrintError when there is none.
 QString ResolvePrinterName(const QString& name);
 
-// The paper an installed printer's queue prints a job on that names none (the print system's
-// calls); invalid when the print system does not say.
+// The paper a job on an installed printer's queue is drawn on and asks for: the user's choice
+// for the queue, else the queue's default (the print system's calls); invalid when the print
+// system does not say.
 QPageSize QueuePaper(const QString& printerName);
 
+// Where a job goes and on what paper.
+struct PrintTarget {
+    QString printer;       // the installed printer, as the print system spells it
+    QPageSize queuePaper;  // QueuePaper(printer): invalid when the print system does not say
+    QPageSize page;        // the paper the job is drawn on: the queue's, else PaperForAnySheet
+};
+
 // Draws the pages on a PDF printer and queues them on the printer as one job named jobName.
-// The PDF printer starts on the queue's paper (also handed to draw), or, when the
-// print system does not say, on PaperForAnySheet, sent without scaling; a page drawn on
-// another paper is sent to print at its actual size (the print system asked for that paper
-// and no scaling) instead of stretched over the queue's. `what` names the document in
-// messages ("o cupom", "o relatório").
+// The PDF printer starts on the target's page (the queue's paper, or PaperForAnySheet when the
+// print system does not say). The job asks for the paper the pages were drawn on, not scaled
+// (ActualSizeOptions), so that paper is what prints, whatever the queue's own default: a page
+// drawn on the queue's paper, or on another (a label sheet, at its actual size). A page on
+// PaperForAnySheet asks only not to be scaled. `what` names the document in messages
+// ("o cupom", "o relatório").
 // Throws PrintError when the printer is missing, refuses jobs or does not take this one, and
 // PrintHeld when the job waits in a paused queue.
 void SubmitPrintJob(const QString& printerName, const QString& jobName, const QString& what,
-                    const std::function<void(QPrinter& printer, const QPageSize& paper)>& draw);
+                    const std::function<void(QPrinter& printer, const PrintTarget& target)>& draw);
 
 // The page drawn for a queue whose paper the print system does not say: A4's width and
 // Letter's height, so it lies whole on either sheet wherever the printer places it, and a

@@ -173,14 +173,14 @@ int Print(Layout& layout, QPrinter& printer)
 }
 
 namespace {
-// A page printed on a printer whose paper is another than the layout's (or on the page that
-// lies on any sheet, when the printer's paper is unknown): drawn on that paper, whole, made
-// smaller if it must, its marks kept clear of the sheet's edges. A label sheet and a layout
-// on the printer's own paper print as laid out.
+// A layout printed on a paper other than its own (the printer's, or the page that lies on any
+// sheet when the printer's paper is unknown): drawn on that paper, whole, made smaller if it
+// must, its marks kept clear of the sheet's edges. A label sheet, and a layout on its own
+// paper, print as laid out.
 int printOnPaper(Layout& layout, QPrinter& printer, const QPageSize& paper)
 {
     const QPageLayout own = pageLayoutOf(layout);
-    if (layout.actualSize() || !paper.isValid() || SamePaper(paper, own.pageSize()))
+    if (layout.actualSize() || SamePaper(paper, own.pageSize()))
         return Print(layout, printer);
     const Document doc = Render(layout);
     prepareForReport(printer, layout);
@@ -222,31 +222,32 @@ QString paperName(const QPageSize& paper)
     return QStringLiteral("de %1 x %2 mm").arg(qRound(mm.width())).arg(qRound(mm.height()));
 }
 
-// A label sheet prints at actual size on the sheet chosen: when the printer holds another
-// paper the salon is told before the job goes.
-void tellPaperOfLabels(Layout& layout, const QString& printer, QWidget* parent)
+// A label sheet prints at actual size on the sheet chosen: when the printer's paper is known
+// to be another, the salon is told before the job goes.
+void tellPaperOfLabels(Layout& layout, const PrintTarget& target, QWidget* parent)
 {
     if (!layout.actualSize())
         return;
-    const QString name = ResolvePrinterName(printer);
-    const QPageSize paper = QueuePaper(name);
     const QPageSize sheet = pageLayoutOf(layout).pageSize();
-    if (!paper.isValid() || SamePaper(paper, sheet))
+    if (!target.queuePaper.isValid() || SamePaper(target.queuePaper, sheet))
         return;
     const QString sheetName = QStringLiteral("Folha ") + paperName(sheet);
     tell(QStringLiteral("As etiquetas são para %1, mas a impressora \"%2\" usa papel %3.\r\nElas saem no tamanho "
                         "real da %1: coloque essa folha na impressora.")
-             .arg(sheetName, name, paperName(paper)),
+             .arg(sheetName, target.printer, paperName(target.queuePaper)),
          parent);
 }
 
-// The report as one checked job on the printer ("" = the default), on the printer's paper.
+// The report as one checked job on the printer ("" = the default), on the paper the job goes
+// on; a label sheet on its own.
 void submitReport(Layout& layout, const QString& printer, QWidget* parent)
 {
     try {
-        tellPaperOfLabels(layout, printer, parent);
         SubmitPrintJob(printer, jobNameOf(layout), QStringLiteral("o relatório"),
-                       [&](QPrinter& p, const QPageSize& paper) { printOnPaper(layout, p, paper); });
+                       [&](QPrinter& p, const PrintTarget& target) {
+                           tellPaperOfLabels(layout, target, parent);
+                           printOnPaper(layout, p, target.page);
+                       });
     } catch (const PrintHeld& e) {
         throw ReportHeld(e.text());
     } catch (const PrintError& e) {

@@ -107,5 +107,5 @@ void PrintTextLines(const QStringList& lines, const QFont& font, const QString& 
                     const QString& what)
 {
     SubmitPrintJob(printerName, jobName, what,
-                   [&](QPrinter& printer, const QPageSize&) { PrintTextLines(lines, font, printer); });
+                   [&](QPrinter& printer, const PrintTarget&) { PrintTextLines(lines, font, printer); });
 }

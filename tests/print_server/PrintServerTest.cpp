@@ -1,6 +1,7 @@
 // Printing on a real print server of the test's own (a private cupsd, tests/support): queues
-// set up as an administrator sets them up, a user's lpoptions, and what reaches each queue
-// read back from the scheduler's spool.
+// set up as an administrator sets them up, a user's lpoptions, and what each queue printed
+// read back from the file its device writes (the job as the print system's filters made it
+// for the printer), beside the options the job asked for.
 #include "core/report/LabelSheet.h"
 #include "core/report/PrintQueue.h"
 #include "core/report/Report.h"
@@ -32,17 +33,39 @@ using pdfwords::kPtPerMm;
 
 // The salon's queues: "Recepcao" an A4 printer, "Escritorio" a Letter printer, "Caixa" an A4
 // printer the user set to Letter with lpoptions (media), "Estoque" a Letter printer the user
-// set to A4 (PageSize), "Balcao" a queue without a driver, whose paper the print system
-// cannot say.
+// set to A4 (PageSize), "Gerencia" a Letter printer the user set to A4 writing "a4",
+// "Vitrine" an A4 printer the user set to "legal", "Balcao" a queue without a driver, whose
+// paper the print system cannot say.
 const QString kA4Queue = "Recepcao";
 const QString kLetterQueue = "Escritorio";
 const QString kUserLetterQueue = "Caixa";
 const QString kUserA4Queue = "Estoque";
+const QString kLowerCaseA4Queue = "Gerencia";
+const QString kLowerCaseLegalQueue = "Vitrine";
 const QString kUnknownQueue = "Balcao";
 
 const QSizeF kA4Pt(210 * kPtPerMm, 297 * kPtPerMm);
 const QSizeF kLetterPt(612, 792);
 const QSizeF kAnySheetPt(210 * kPtPerMm, 279.4 * kPtPerMm);
+
+// A queue and the paper its jobs are printed on: the user's choice where they made one.
+struct Queue {
+    QString name;
+    std::optional<QPageSize::PageSizeId> paper;  // none: the print system cannot say
+};
+
+// The queues the tests print on.
+const std::vector<Queue> kQueues = {
+    {kA4Queue, QPageSize::A4},          {kLetterQueue, QPageSize::Letter}, {kUserLetterQueue, QPageSize::Letter},
+    {kUserA4Queue, QPageSize::A4},      {kLowerCaseA4Queue, QPageSize::A4}, {kUnknownQueue, std::nullopt},
+};
+
+// The sheet a report or a receipt comes out on: the queue's paper, else the page that lies
+// whole on A4 and on Letter.
+QSizeF SheetPt(const Queue& q)
+{
+    return q.paper ? QPageSize(*q.paper).size(QPageSize::Point) : kAnySheetPt;
+}
 
 // libcups reads CUPS_SERVER and HOME (for the user's lpoptions) once, at its first call in the
 // process, and the toolkit may call it early: this test program names its print server's
@@ -71,8 +94,11 @@ protected:
                            server->setUserOption(kUserLetterQueue, "media=Letter") &&
                            server->addQueue(kUserA4Queue, "Letter") &&
                            server->setUserOption(kUserA4Queue, "PageSize=A4") &&
-                           server->addQueue(kUnknownQueue, "", false) &&
-                           server->setDefaultQueue(kA4Queue);
+                           server->addQueue(kLowerCaseA4Queue, "Letter") &&
+                           server->setUserOption(kLowerCaseA4Queue, "media=a4") &&
+                           server->addQueue(kLowerCaseLegalQueue, "A4") &&
+                           server->setUserOption(kLowerCaseLegalQueue, "media=legal") &&
+                           server->addQueue(kUnknownQueue, "", false) && server->setDefaultQueue(kA4Queue);
         if (!ready) {
             setupError = server->error();
             return;
@@ -83,19 +109,35 @@ protected:
     static void TearDownTestSuite() { server.reset(); }
     void SetUp() override { ASSERT_TRUE(setupError.isEmpty()) << setupError.toStdString(); }
 
-    // The newest document the queue received since `before` (its newest job then).
-    static QString newJob(const QString& queue, int before, int* job = nullptr)
+    // What the queue printed of the newest job it received since `before` (its newest job
+    // then), once that job has gone through; the job's number in *job.
+    static QString printed(const QString& queue, int before, int* job = nullptr)
     {
         const int last = server->lastJob(queue);
         EXPECT_GT(last, before) << "no job reached " << queue.toStdString();
         if (job)
             *job = last;
-        return server->spooledDocument(last);
+        EXPECT_TRUE(server->waitUntilPrinted(last)) << server->error().toStdString();
+        return server->printedDocument(queue, last);
+    }
+
+    // The job asked for the paper `media` ("" none), not scaled.
+    static void expectAsked(int job, const QString& media)
+    {
+        const QMap<QString, QString> options = server->jobOptions(job);
+        EXPECT_EQ(options.value("media"), media);
+        EXPECT_EQ(options.value("print-scaling"), "none");
     }
 
     static inline std::unique_ptr<PrivatePrintServer> server;
     static inline QString setupError;
 };
+
+// The paper a job's page is drawn on: the name of the queue's paper.
+QString MediaOf(const Queue& q)
+{
+    return q.paper ? QPageSize(*q.paper).key() : QString();
+}
 
 // The layout printed from its preview on the queue chosen there, as the salon does.
 void PrintFromPreview(report::Layout& layout, const QString& queue)
@@ -124,78 +166,64 @@ void ExpectSheet(const pdfwords::PdfWords& pdf, const QSizeF& sheetPt)
     EXPECT_NEAR(pdf.sheet.height(), sheetPt.height(), 1);
 }
 
+// Every text of the page on the sheet, none nearer its edges than 4 mm, the header's two
+// texts side by side: the page arrived whole.
+void ExpectWholePage(const pdfwords::PdfWords& pdf)
+{
+    pdfwords::ExpectClearOfTheEdges(pdf);
+    const QRectF left = pdfwords::WordBox(pdf, "EMPRESA"), right = pdfwords::WordBox(pdf, "NOTA");
+    EXPECT_LT(left.right(), right.left());
+    EXPECT_NEAR(left.top(), right.top(), 0.5);
+    pdfwords::WordBox(pdf, "RODAPE");
+    pdfwords::WordBox(pdf, "ULTIMA");
+}
+
 TEST_F(PrintServer, AQueuesPaperIsThePaperItPrintsAJobOn)
 {
-    struct Case {
-        QString queue;
-        std::optional<QPageSize::PageSizeId> paper;  // none: the print system cannot say
-    };
-    const std::vector<Case> cases = {
-        {kA4Queue, QPageSize::A4},
-        {kLetterQueue, QPageSize::Letter},
-        {kUserLetterQueue, QPageSize::Letter},
-        {kUserA4Queue, QPageSize::A4},
-        {kUnknownQueue, std::nullopt},
-    };
-    EXPECT_EQ(InstalledPrinterNames().size(), 5) << InstalledPrinterNames().join(", ").toStdString();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.queue.toStdString());
-        const QPageSize paper = QueuePaper(c.queue);
-        EXPECT_EQ(paper.isValid(), c.paper.has_value());
-        if (c.paper) {
-            EXPECT_TRUE(SamePaper(paper, QPageSize(*c.paper))) << paper.name().toStdString();
+    std::vector<Queue> queues = kQueues;
+    queues.push_back({kLowerCaseLegalQueue, QPageSize::Legal});
+    EXPECT_EQ(InstalledPrinterNames().size(), qsizetype(queues.size()))
+        << InstalledPrinterNames().join(", ").toStdString();
+    for (const Queue& q : queues) {
+        SCOPED_TRACE(q.name.toStdString());
+        const QPageSize paper = QueuePaper(q.name);
+        EXPECT_EQ(paper.isValid(), q.paper.has_value());
+        if (q.paper) {
+            EXPECT_TRUE(SamePaper(paper, QPageSize(*q.paper))) << paper.name().toStdString();
         }
     }
 }
 
-// A report reaches the queue on its paper, whole, every word at least 4 mm inside the sheet
-// and nothing asked of the print system's scaling; where the paper is unknown, on a page that
-// lies whole on A4 and on Letter, not to be scaled.
+// A report arrives on the queue's paper (the user's choice where they made one), whole: every
+// word at least 4 mm inside the sheet. Where the paper is unknown it arrives on a page that
+// lies whole on A4 and on Letter.
 TEST_F(PrintServer, AReportArrivesWholeOnTheQueuesPaper)
 {
-    struct Case {
-        const char* name;
-        QString queue;
-        report::PageSize layoutPaper;
-        QSizeF sheetPt;
-        QString scaling;  // the job's print-scaling ("" none asked)
-    };
-    const std::vector<Case> cases = {
-        {"a Letter report on an A4 queue", kA4Queue, report::PageSize::Letter, kA4Pt, ""},
-        {"an A4 report on an A4 queue", kA4Queue, report::PageSize::A4, kA4Pt, ""},
-        {"an A4 report on a Letter queue", kLetterQueue, report::PageSize::A4, kLetterPt, ""},
-        {"an A4 report on the queue the user set to Letter", kUserLetterQueue, report::PageSize::A4, kLetterPt, ""},
-        {"a Letter report where the paper is unknown", kUnknownQueue, report::PageSize::Letter, kAnySheetPt, "none"},
-        {"an A4 report where the paper is unknown", kUnknownQueue, report::PageSize::A4, kAnySheetPt, "none"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScopedMessageAnswerer answers;
-        report::Layout layout;
-        Corners(layout, c.layoutPaper);
-        const int before = server->lastJob(c.queue);
-        PrintFromPreview(layout, c.queue);
-        EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join(" | ").toStdString();
-        int job = 0;
-        const pdfwords::PdfWords pdf = pdfwords::ReadWords(newJob(c.queue, before, &job));
-        ExpectSheet(pdf, c.sheetPt);
-        pdfwords::ExpectClearOfTheEdges(pdf);
-        const QRectF left = pdfwords::WordBox(pdf, "EMPRESA"), right = pdfwords::WordBox(pdf, "NOTA");
-        EXPECT_LT(left.right(), right.left());
-        EXPECT_NEAR(left.top(), right.top(), 0.5);
-        const QMap<QString, QString> options = server->jobOptions(job);
-        EXPECT_EQ(options.value("print-scaling"), c.scaling);
-        EXPECT_EQ(options.value("media"), "");
-    }
+    for (const Queue& q : kQueues)
+        for (const report::PageSize layoutPaper : {report::PageSize::A4, report::PageSize::Letter}) {
+            SCOPED_TRACE(q.name.toStdString() + (layoutPaper == report::PageSize::A4 ? ", an A4 report"
+                                                                                      : ", a Letter report"));
+            ScopedMessageAnswerer answers;
+            report::Layout layout;
+            Corners(layout, layoutPaper);
+            const int before = server->lastJob(q.name);
+            PrintFromPreview(layout, q.name);
+            EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join(" | ").toStdString();
+            int job = 0;
+            const pdfwords::PdfWords pdf = pdfwords::ReadWords(printed(q.name, before, &job));
+            ExpectSheet(pdf, SheetPt(q));
+            ExpectWholePage(pdf);
+            expectAsked(job, MediaOf(q));
+        }
 
     // "Impressora" prints on the default queue, the A4 one.
     report::Layout layout;
     Corners(layout, report::PageSize::Letter);
     const int before = server->lastJob(kA4Queue);
     report::PrintDirect(layout);
-    const pdfwords::PdfWords pdf = pdfwords::ReadWords(newJob(kA4Queue, before));
+    const pdfwords::PdfWords pdf = pdfwords::ReadWords(printed(kA4Queue, before));
     ExpectSheet(pdf, kA4Pt);
-    pdfwords::ExpectClearOfTheEdges(pdf);
+    ExpectWholePage(pdf);
 }
 
 SaleReceipt SampleReceipt()
@@ -217,43 +245,45 @@ SaleReceipt SampleReceipt()
     return BuildSaleReceipt(in);
 }
 
-// The sale receipt and a text report with a line wider than the paper reach every queue
-// whole: each line from its first letter to its last, every word 4 mm inside the sheet.
+// The sale receipt and a text report with a line wider than the paper arrive whole on every
+// queue's paper: each line from its first letter to its last, the first line first, every
+// word 4 mm inside the sheet.
 TEST_F(PrintServer, TextPrintsArriveWhole)
 {
     const SaleReceipt receipt = SampleReceipt();
+    ASSERT_GE(receipt.lines.size(), 2);
     const QString wide = "INICIO" + QString(101, '-') + "FIM";
-    struct Case {
-        QString queue;
-        QSizeF sheetPt;
-    };
-    const std::vector<Case> cases = {{kA4Queue, kA4Pt}, {kLetterQueue, kLetterPt}, {kUnknownQueue, kAnySheetPt}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.queue.toStdString());
+    for (const Queue& q : kQueues) {
+        SCOPED_TRACE(q.name.toStdString());
         {
             SCOPED_TRACE("the sale receipt");
             RichCupom buffer;
             FillRichCupom(buffer, receipt);
-            const int before = server->lastJob(c.queue);
-            OutputTextReport(buffer, c.queue);
-            const QString doc = newJob(c.queue, before);
+            const int before = server->lastJob(q.name);
+            OutputTextReport(buffer, q.name);
+            int job = 0;
+            const QString doc = printed(q.name, before, &job);
             const pdfwords::PdfWords pdf = pdfwords::ReadWords(doc);
-            ExpectSheet(pdf, c.sheetPt);
+            ExpectSheet(pdf, SheetPt(q));
             pdfwords::ExpectClearOfTheEdges(pdf);
-            // Every line whole (the reader spaces the columns its own way).
+            expectAsked(job, MediaOf(q));
+            // Every line whole (the reader spaces the columns its own way), the first at the top.
             const QString text = pdfwords::PdfText(doc).simplified();
             for (const QString& line : receipt.lines)
                 EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString() << " in\n" << text.toStdString();
+            EXPECT_TRUE(text.startsWith(receipt.lines.first().simplified())) << text.toStdString();
         }
         {
             SCOPED_TRACE("a line wider than the paper");
-            const int before = server->lastJob(c.queue);
-            PrintTextLines({"MOVIMENTO DO CAIXA", wide, "TOTAL"}, RichCupom::MonospaceFont(12), c.queue, "Morlest",
+            const int before = server->lastJob(q.name);
+            PrintTextLines({"MOVIMENTO DO CAIXA", wide, "TOTAL"}, RichCupom::MonospaceFont(12), q.name, "Morlest",
                            "o fechamento do caixa");
-            const QString doc = newJob(c.queue, before);
+            int job = 0;
+            const QString doc = printed(q.name, before, &job);
             const pdfwords::PdfWords pdf = pdfwords::ReadWords(doc);
-            ExpectSheet(pdf, c.sheetPt);
+            ExpectSheet(pdf, SheetPt(q));
             pdfwords::ExpectClearOfTheEdges(pdf);
+            expectAsked(job, MediaOf(q));
             const QString text = pdfwords::PdfText(doc);
             EXPECT_TRUE(text.contains("MOVIMENTO DO CAIXA")) << text.toStdString();
             EXPECT_TRUE(text.contains(wide)) << text.toStdString();
@@ -261,61 +291,61 @@ TEST_F(PrintServer, TextPrintsArriveWhole)
     }
 }
 
-// A label sheet reaches the queue at its actual size, each label where the exported file has
-// it; the salon is told first only when the sheet is not the queue's paper.
+// A label sheet arrives at its actual size on its own sheet, each label where the exported
+// file has it, on every queue; the salon is told first only when the queue's paper is known
+// to be another.
 TEST_F(PrintServer, ALabelSheetArrivesAtActualSize)
 {
-    const auto told = [](const char* sheet, const QString& queue, const char* paper) {
-        return QString("As etiquetas são para Folha %1, mas a impressora \"%2\" usa papel %3.\r\nElas saem no "
-                       "tamanho real da Folha %1: coloque essa folha na impressora.")
-            .arg(sheet, queue, paper);
-    };
-    struct Case {
-        const char* name;
-        report::PageSize sheet;
-        QString queue;
-        QString told;  // empty: printed without a word
-        QString media; // the paper the job asks for ("" none)
-        QSizeF sheetPt;
-    };
-    const std::vector<Case> cases = {
-        {"Folha Carta on an A4 queue", report::PageSize::Letter, kA4Queue, told("Carta", kA4Queue, "A4"), "Letter",
-         kLetterPt},
-        {"Folha A4 on an A4 queue", report::PageSize::A4, kA4Queue, "", "", kA4Pt},
-        {"Folha Carta on a Letter queue", report::PageSize::Letter, kLetterQueue, "", "", kLetterPt},
-        {"Folha A4 on the queue the user set to Letter", report::PageSize::A4, kUserLetterQueue,
-         told("A4", kUserLetterQueue, "Carta"), "A4", kA4Pt},
-        {"Folha Carta where the paper is unknown", report::PageSize::Letter, kUnknownQueue, "", "Letter", kLetterPt},
+    struct Sheet {
+        report::PageSize paper;
+        const char* name;  // as the notice names it
+        QPageSize::PageSizeId id;
+        QString exported;  // the sheet exported to a file
     };
     QTemporaryDir exported;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScopedMessageAnswerer answers;
+    std::vector<Sheet> sheets = {{report::PageSize::A4, "A4", QPageSize::A4, exported.filePath("a4.pdf")},
+                                 {report::PageSize::Letter, "Carta", QPageSize::Letter,
+                                  exported.filePath("carta.pdf")}};
+    const auto labelsOn = [](report::PageSize paper) {
         auto rows = std::make_shared<report::TableRows>(QStringList{"nom1", "nom2"});
         rows->addRow({QString("ETIQUETA"), QString("SEGUNDA")});
-        report::LabelSheet labels(c.sheet, {10, 7, 10, 7}, {96, {0, 360}, 12}, rows);
-        labels.eachColumn([](report::Band& d, int column, double x) {
+        auto labels = std::make_unique<report::LabelSheet>(paper, report::Margins{10, 7, 10, 7},
+                                                           report::LabelSheetGeometry{96, {0, 360}, 12}, rows);
+        labels->eachColumn([](report::Band& d, int column, double x) {
             d.field(x, 0, 0, report::LabelField("nom", column));
         });
-        const int before = server->lastJob(c.queue);
-        PrintFromPreview(labels, c.queue);
-        EXPECT_EQ(answers.texts(), c.told.isEmpty() ? QStringList() : QStringList{c.told});
-        int job = 0;
-        const pdfwords::PdfWords pdf = pdfwords::ReadWords(newJob(c.queue, before, &job));
-        ExpectSheet(pdf, c.sheetPt);
-        const QMap<QString, QString> options = server->jobOptions(job);
-        EXPECT_EQ(options.value("media"), c.media);
-        EXPECT_EQ(options.value("print-scaling"), c.media.isEmpty() ? "" : "none");
-        // Where the exported file puts each label, within 0.2 mm.
-        const QString file = exported.filePath(QString("%1.pdf").arg(c.name));
-        report::ExportPdf(labels, file);
-        const pdfwords::PdfWords wanted = pdfwords::ReadWords(file);
-        for (const char* word : {"ETIQUETA", "SEGUNDA"}) {
-            const QRectF at = pdfwords::WordBox(pdf, word), should = pdfwords::WordBox(wanted, word);
-            EXPECT_NEAR(at.left(), should.left(), 0.2 * kPtPerMm) << word;
-            EXPECT_NEAR(at.top(), should.top(), 0.2 * kPtPerMm) << word;
+        return labels;
+    };
+    for (const Sheet& sheet : sheets)
+        report::ExportPdf(*labelsOn(sheet.paper), sheet.exported);
+    const auto told = [](const Sheet& sheet, const Queue& q) {
+        if (!q.paper || *q.paper == sheet.id)
+            return QStringList();
+        return QStringList{QString("As etiquetas são para Folha %1, mas a impressora \"%2\" usa papel %3.\r\nElas "
+                                   "saem no tamanho real da Folha %1: coloque essa folha na impressora.")
+                               .arg(sheet.name, q.name, *q.paper == QPageSize::A4 ? "A4" : "Carta")};
+    };
+    for (const Queue& q : kQueues)
+        for (const Sheet& sheet : sheets) {
+            SCOPED_TRACE(q.name.toStdString() + ", Folha " + sheet.name);
+            ScopedMessageAnswerer answers;
+            auto labels = labelsOn(sheet.paper);
+            const int before = server->lastJob(q.name);
+            PrintFromPreview(*labels, q.name);
+            EXPECT_EQ(answers.texts(), told(sheet, q));
+            int job = 0;
+            const pdfwords::PdfWords pdf = pdfwords::ReadWords(printed(q.name, before, &job));
+            ExpectSheet(pdf, QPageSize(sheet.id).size(QPageSize::Point));
+            pdfwords::ExpectClearOfTheEdges(pdf);
+            expectAsked(job, QPageSize(sheet.id).key());
+            // Where the exported file puts each label, within 0.2 mm.
+            const pdfwords::PdfWords wanted = pdfwords::ReadWords(sheet.exported);
+            for (const char* word : {"ETIQUETA", "SEGUNDA"}) {
+                const QRectF at = pdfwords::WordBox(pdf, word), should = pdfwords::WordBox(wanted, word);
+                EXPECT_NEAR(at.left(), should.left(), 0.2 * kPtPerMm) << word;
+                EXPECT_NEAR(at.top(), should.top(), 0.2 * kPtPerMm) << word;
+            }
         }
-    }
 }
 
 }  // namespace

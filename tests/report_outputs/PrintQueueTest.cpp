@@ -255,7 +255,7 @@ TEST(PrintQueue, TheReportPreviewPrintsThroughTheCheckedJob)
 
 // A report laid out on Letter, printed on a printer whose paper is A4: the sheet that reaches
 // the print system is A4 with the whole page on it, no character nearer than 4 mm to an edge,
-// and nothing asked of the print system to scale it. The preview and the files keep Letter.
+// and the job asks for A4 as it is, not scaled. The preview and the files keep Letter.
 TEST(PrintQueue, ALetterReportOnAnA4PrinterArrivesWhole)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "run scripts/install (poppler-utils)";
@@ -293,7 +293,8 @@ TEST(PrintQueue, ALetterReportOnAnA4PrinterArrivesWhole)
         }
         EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join(" | ").toStdString();
         ASSERT_EQ(q.jobTitles.size(), 1);
-        EXPECT_TRUE(q.lastOptions.isEmpty()) << q.lastOptions.join(" ").toStdString();
+        const QStringList asked{"media=" + QPageSize(c.printerPaper).key(), "print-scaling=none"};
+        EXPECT_EQ(q.lastOptions, asked) << q.lastOptions.join(" ").toStdString();
         const PdfWords pdf = ReadWords(q.lastPdf());
         EXPECT_NEAR(pdf.sheet.width(), c.sheetMm.width() * kPtPerMm, 1);
         EXPECT_NEAR(pdf.sheet.height(), c.sheetMm.height() * kPtPerMm, 1);
@@ -362,7 +363,8 @@ TEST(PrintQueue, ALabelSheetPrintsAtActualSizeAndAnotherPaperIsToldFirst)
          "As etiquetas são para Folha A4, mas a impressora \"Caixa\" usa papel Carta.\r\nElas saem no tamanho real "
          "da Folha A4: coloque essa folha na impressora.",
          {"media=A4", "print-scaling=none"}, {210 * kPtPerMm, 297 * kPtPerMm}},
-        {"Folha A4 on an A4 printer", report::PageSize::A4, QPageSize::A4, "", {}, {210 * kPtPerMm, 297 * kPtPerMm}},
+        {"Folha A4 on an A4 printer", report::PageSize::A4, QPageSize::A4, "", {"media=A4", "print-scaling=none"},
+         {210 * kPtPerMm, 297 * kPtPerMm}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

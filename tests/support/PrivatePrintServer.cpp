@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <cups/cups.h>
 #include <grp.h>
 #include <pwd.h>
@@ -45,8 +46,12 @@ http_t* connectTo(const QString& socket)
 
 PrivatePrintServer::PrivatePrintServer(const QString& folder) : m_folder(folder)
 {
-    for (const char* sub : {"root", "spool", "tmp", "cache", "state", "log", "home", "ssl"})
+    for (const char* sub : {"root", "spool", "tmp", "cache", "state", "log", "home", "ssl", "printed"})
         QDir().mkpath(m_folder + "/" + sub);
+    // Started by root, the scheduler runs the filters as the print system's user, who must
+    // reach the queues' drivers and the spool inside the folder (a temporary folder is the
+    // owner's alone).
+    QFile::setPermissions(m_folder, QFile::permissions(m_folder) | QFile::ExeGroup | QFile::ExeOther);
     const QString d = m_folder;
     // Only the socket: no network port, no browsing, no web pages; anyone local may manage
     // the queues (the test is the administrator); a job that fails is dropped, never a queue
@@ -133,7 +138,8 @@ bool PrivatePrintServer::run(const QString& program, const QStringList& args)
 
 bool PrivatePrintServer::addQueue(const QString& name, const QString& pageSize, bool driver)
 {
-    QStringList args{"-p", name, "-E", "-v", "file:///dev/null"};
+    QFile::remove(printedFile(name));
+    QStringList args{"-p", name, "-E", "-v", "file://" + printedFile(name)};
     if (driver) {
         if (!QFile::exists(kDriver)) {
             m_error = QString("%1 is missing: run scripts/install (cups-filters)").arg(kDriver);
@@ -142,6 +148,8 @@ bool PrivatePrintServer::addQueue(const QString& name, const QString& pageSize, 
         args << "-P" << kDriver;
         if (!pageSize.isEmpty())
             args << "-o" << "PageSize=" + pageSize;
+    } else {
+        m_rawQueues << name;
     }
     return run("lpadmin", args);
 }
@@ -169,6 +177,43 @@ int PrivatePrintServer::lastJob(const QString& queue) const
     cupsFreeJobs(count, jobs);
     httpClose(http);
     return last;
+}
+
+bool PrivatePrintServer::waitUntilPrinted(int job)
+{
+    const QDeadlineTimer deadline(60000);
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    do {
+        http_t* http = connectTo(socket());
+        if (!http)
+            break;
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(http, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        for (int i = 0; i < count; ++i)
+            if (jobs[i].id == job)
+                state = jobs[i].state;
+        cupsFreeJobs(count, jobs);
+        httpClose(http);
+        if (state == IPP_JSTATE_COMPLETED)
+            return true;
+        if (state == IPP_JSTATE_STOPPED || state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
+            break;
+        QThread::msleep(20);
+    } while (!deadline.hasExpired());
+    QFile log(m_folder + "/log/error_log");
+    m_error = QString("job %1 was not printed (state %2): ").arg(job).arg(int(state)) +
+              (log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString());
+    return false;
+}
+
+QString PrivatePrintServer::printedFile(const QString& queue) const
+{
+    return m_folder + "/printed/" + queue + ".pdf";
+}
+
+QString PrivatePrintServer::printedDocument(const QString& queue, int job) const
+{
+    return m_rawQueues.contains(queue) ? spooledDocument(job) : printedFile(queue);
 }
 
 QString PrivatePrintServer::spooledDocument(int job) const

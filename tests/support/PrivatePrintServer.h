@@ -2,14 +2,18 @@
 // A print server of a test's own: a CUPS scheduler (cupsd) run in the foreground from a
 // folder of the test, with its own configuration, queues, spool and logs, reached only through
 // a Unix socket in that folder. The machine's print service and its queues are never touched.
-// Queues print to /dev/null; the scheduler keeps every job's document in its spool
-// (PreserveJobFiles), so a test reads what reached the queue.
+// Each queue prints to a file of its own, what the print system's filters made of the job as a
+// printer would receive it (for the generic PDF printer's driver: a PDF of the sheets, after
+// pdftopdf placed each page on the job's paper, behind the driver's PJL lines); the scheduler
+// also keeps every job's document as it was sent in its spool (PreserveJobFiles).
 //
 //   PrivatePrintServer cups(dir.path());
 //   ASSERT_TRUE(cups.start()) << cups.error().toStdString();
 //   ASSERT_TRUE(cups.addQueue("Caixa", "A4")) << cups.error().toStdString();
 //   ...print with CUPS_SERVER=cups.socket() ...
-//   QString pdf = cups.spooledDocument(cups.lastJob("Caixa"));
+//   const int job = cups.lastJob("Caixa");
+//   ASSERT_TRUE(cups.waitUntilPrinted(job)) << cups.error().toStdString();
+//   QString sent = cups.spooledDocument(job), printed = cups.printedDocument("Caixa", job);
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -38,8 +42,9 @@ public:
     static QProcessEnvironment EnvironmentFor(const QString& folder);
 
     // A queue set up as an administrator does: the generic PDF printer's driver (a PPD of
-    // cups-filters), the default page size given with -o PageSize=..., device /dev/null. An
-    // empty page size leaves the driver's; `driver` false makes a queue without one (raw).
+    // cups-filters), the default page size given with -o PageSize=..., its device a file of
+    // this folder. An empty page size leaves the driver's; `driver` false makes a queue
+    // without one (raw), which passes a job's document on as it was sent.
     bool addQueue(const QString& name, const QString& pageSize, bool driver = true);
     // The queue a job goes to when it names none (lpadmin -d).
     bool setDefaultQueue(const QString& queue);
@@ -51,11 +56,21 @@ public:
     int lastJob(const QString& queue) const;
     QString spooledDocument(int job) const;
     QMap<QString, QString> jobOptions(int job) const;
+    // Waits until the job has gone through the queue's filters to its device; false (and
+    // error()) when it was stopped or cancelled, or is still waiting after a minute.
+    bool waitUntilPrinted(int job);
+    // What the queue printed of the job, its newest: the file its device writes (each job
+    // over the last), or for a queue without a driver, the job's document (the scheduler
+    // hands that on unchanged, and writes no file device for it).
+    QString printedDocument(const QString& queue, int job) const;
 
 private:
     bool run(const QString& program, const QStringList& args);
 
+    QString printedFile(const QString& queue) const;
+
     QString m_folder;
     QString m_error;
+    QStringList m_rawQueues;
     QProcess m_cupsd;
 };
