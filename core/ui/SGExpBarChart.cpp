@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 using sgchart::Div;
 using sgchart::Near;
@@ -734,7 +735,7 @@ void TQRExpBarChart::drawSerial(Pass& pass)
                     if (value >= 0)
                         ty -= Near(std::sin(kAngle3D) * W / 2);
                 }
-                valueTexts.push_back({text, tx, ty});
+                valueTexts.push_back({text, tx, ty, x, bars3D ? W : 0});
             }
             TBarInfoRec info;
             info.barRect = bar.normalized();
@@ -748,9 +749,12 @@ void TQRExpBarChart::drawSerial(Pass& pass)
 }
 
 // The values go on after every bar, so no later bar covers one. A value keeps the chart's size
-// where it stands clear of the other values, of every bar and of the Y axis. One that would run
-// into another value, or that a bar or the axis would cross, is written smaller (down to 6 points) inside its bar's place
-// (slot); when even that does not clear, it is left out, so the values written read whole.
+// where it stands clear of the other values, of every bar and of the Y axis: at its own place,
+// or, for a 3D bar whose place right of the bar's middle is in the way (a taller bar beside
+// it), moved left at the same height, at most until centred over its bar's front face. One
+// that clears nowhere there is written smaller (down to 6 points) inside its bar's place
+// (slot), at the same places; when even that does not clear, it is left out, so the values
+// written read whole.
 void TQRExpBarChart::writeValues(Pass& pass, const std::vector<ValueText>& values, int slot)
 {
     if (values.empty())
@@ -779,31 +783,59 @@ void TQRExpBarChart::writeValues(Pass& pass, const std::vector<ValueText>& value
             crowded[i] = j != i && atSize[i].intersects(atSize[j]);
     }
     const QColor colour = qcolor(m_fontColor);
-    // The values clear at the chart's size first: a crowded one never pushes one of them out.
+    // The values clear at their own place at the chart's size first: a crowded one never
+    // pushes one of them out.
     std::vector<QRect> written;
     for (size_t i = 0; i < values.size(); ++i)
         if (!crowded[i]) {
             written.push_back(atSize[i]);
             pass.textOut(atSize[i].x(), atSize[i].y(), values[i].text, colour);
         }
-    QFont f = normal;
+    // Where a crowded value may stand in the current font, clear of bars and written values:
+    // centred where the chart's size would have stood (not at the chart's size: that place is
+    // in the way), else, for a 3D bar, moved left from there only as far as it must, at most
+    // until centred over the bar's front face.
+    const int step = std::max(1, Near(pass.s));
+    auto placeFor = [&](size_t i, bool chartSize) -> std::optional<QRect> {
+        const ValueText& v = values[i];
+        const int w = pass.textWidth(v.text);
+        const int own = atSize[i].x() + Div(atSize[i].width() - w, 2);
+        const int front = v.frontWidth > 0 ? std::min(own, v.frontLeft + Div(v.frontWidth - w, 2)) : own;
+        auto clear = [&](const QRect& box) {
+            return !crossesBar(box) &&
+                   std::none_of(written.begin(), written.end(), [&](const QRect& r) { return r.intersects(box); });
+        };
+        for (int x = chartSize ? own - step : own; x > front - step; x -= step) {
+            const QRect box(std::max(x, front), atSize[i].y(), w, pass.textHeight());
+            if (clear(box))
+                return box;
+        }
+        return std::nullopt;
+    };
+    std::vector<bool> done(values.size(), false);
     for (size_t i = 0; i < values.size(); ++i) {
         if (!crowded[i])
+            continue;
+        if (const std::optional<QRect> box = placeFor(i, true)) {
+            written.push_back(*box);
+            pass.textOut(box->x(), box->y(), values[i].text, colour);
+            done[i] = true;
+        }
+    }
+    QFont f = normal;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!crowded[i] || done[i])
             continue;
         for (int points = size - 1; points >= std::min(size - 1, 6) && points > 0; --points) {
             f.setPointSize(points);
             p.setFont(f);
-            const int w = pass.textWidth(values[i].text);
-            if (w > slot)
+            if (pass.textWidth(values[i].text) > slot)
                 continue;
-            // Kept centred where the chart's size would have stood.
-            const QRect box(atSize[i].x() + Div(atSize[i].width() - w, 2), atSize[i].y(), w, pass.textHeight());
-            if (crossesBar(box) ||
-                std::any_of(written.begin(), written.end(), [&](const QRect& r) { return r.intersects(box); }))
-                continue;
-            written.push_back(box);
-            pass.textOut(box.x(), box.y(), values[i].text, colour);
-            break;
+            if (const std::optional<QRect> box = placeFor(i, false)) {
+                written.push_back(*box);
+                pass.textOut(box->x(), box->y(), values[i].text, colour);
+                break;
+            }
         }
         p.setFont(normal);
     }
@@ -859,7 +891,7 @@ void TQRExpBarChart::drawStacked(Pass& pass)
             // total's own height, and the total is kept clear of that top.
             const int drawnTop = stackTop - (bars3D ? sgchart::Depth3DY(W, kAngle3D) : 0);
             ty = std::min(ty, drawnTop - pass.textHeight() - 1);
-            valueTexts.push_back({text, tx, ty});
+            valueTexts.push_back({text, tx, ty, x, bars3D ? W : 0});
         }
     }
     writeValues(pass, valueTexts, W + pass.stacked.gap4);

@@ -188,6 +188,10 @@ private:
     struct ValueText {
         QString text;
         int x = 0, y = 0;
+        // A 3D bar's value stands right of the bar's middle; where that place is in the way it
+        // may move left at the same height, as far as centred over the bar's front face (its
+        // left edge and width; width 0: a flat bar, whose value stays where it stands).
+        int frontLeft = 0, frontWidth = 0;
     };
     void writeValues(Pass& pass, const std::vector<ValueText>& values, int slot);
     std::vector<TSGSeriesData> readSeries(double multiplier) const;

@@ -14,7 +14,9 @@
 
 namespace {
 
-enum class Where { Window, Report };
+// On its window; printed on a report at 600 dots per inch; drawn at twice its size (a picture
+// or a page at 192 dots per inch).
+enum class Where { Window, Report, Doubled };
 
 struct Setting {
     const char* name;
@@ -49,6 +51,13 @@ Drawing draw(TQRExpBarChart& chart, Where where)
         p.end();
         d.marks = rec.marks();
         d.chart = QRectF(QPointF(0, 0), QSizeF(chart.size()));
+    } else if (where == Where::Doubled) {
+        PaintRecorder rec(chart.size() * 2, 192);
+        QPainter p(&rec);
+        chart.Print(p, QRectF(QPointF(0, 0), QSizeF(chart.size() * 2)), 192 / 25.4);
+        p.end();
+        d.marks = rec.marks();
+        d.chart = QRectF(QPointF(0, 0), QSizeF(chart.size() * 2));
     } else {
         report::Layout layout;
         chart.PlaceOnBand(layout.title(100), 5, 3);
@@ -246,6 +255,20 @@ void beside3DFaces(TQRExpBarChart& c)
     c.ChartParams().setShowYAxisValues(true);
 }
 
+// Three series of four 3D bars: "980", "1100", "1010" and "870", moved right of their bar's
+// middle as 3D values are, would reach over the taller bar beside them; over their own bar's
+// front face there is room for them at the chart's size.
+void threeSeries3D(TQRExpBarChart& c)
+{
+    c.setNumSeries(3);
+    c.AddSeries(0, "Janeiro", "980,1675,1210,412");
+    c.AddSeries(1, "Fevereiro", "1100,1530,1490,1320");
+    c.AddSeries(2, "Março", "1010,1105,870,1580");
+    c.ChartParams().setBars3D(true);
+    c.ChartParams().setShowData(true);
+    c.ChartParams().setShowYAxisValues(true);
+}
+
 const Setting kSettings[] = {
     {"default chart with values", Where::Window, {300, 200},
      [](TQRExpBarChart& c) {
@@ -330,9 +353,14 @@ const Setting kSettings[] = {
      {"4171,25", "4277", "4195"}, {}, {"4171,25", "4277", "4195"}},
     {"3D values beside the slanted face of a taller bar", Where::Window, {300, 200}, beside3DFaces,
      {"1010", "1100", "980"}, {}, {"1010", "1100", "980"}},
-    // Printed, "1010" at the chart's size would reach onto that face: it is written smaller.
+    // Printed, "1010" in its place would reach onto that face: it stands further left, over
+    // its own bar.
     {"3D values beside the slanted face of a taller bar printed", Where::Report, {300, 200}, beside3DFaces,
-     {"1010", "1100", "980"}, {}, {"1100", "980"}},
+     {"1010", "1100", "980"}, {}, {"1010", "1100", "980"}},
+    {"3D values of three series", Where::Window, {640, 400}, threeSeries3D,
+     {"980", "1100", "1010", "870"}, {}, {"980", "1100", "1010", "870"}},
+    {"3D values of three series at twice the size", Where::Doubled, {640, 400}, threeSeries3D,
+     {"980", "1100", "1010", "870"}, {}, {"980", "1100", "1010", "870"}},
 };
 
 } // namespace
