@@ -45,7 +45,6 @@ const QString kLowerCaseLegalQueue = "Vitrine";
 const QString kUnknownQueue = "Balcao";
 
 const QSizeF kA4Pt(210 * kPtPerMm, 297 * kPtPerMm);
-const QSizeF kLetterPt(612, 792);
 const QSizeF kAnySheetPt(210 * kPtPerMm, 279.4 * kPtPerMm);
 
 // A queue and the paper its jobs are printed on: the user's choice where they made one.
@@ -56,8 +55,8 @@ struct Queue {
 
 // The queues the tests print on.
 const std::vector<Queue> kQueues = {
-    {kA4Queue, QPageSize::A4},          {kLetterQueue, QPageSize::Letter}, {kUserLetterQueue, QPageSize::Letter},
-    {kUserA4Queue, QPageSize::A4},      {kLowerCaseA4Queue, QPageSize::A4}, {kUnknownQueue, std::nullopt},
+    {kA4Queue, QPageSize::A4},     {kLetterQueue, QPageSize::Letter},  {kUserLetterQueue, QPageSize::Letter},
+    {kUserA4Queue, QPageSize::A4}, {kLowerCaseA4Queue, QPageSize::A4}, {kUnknownQueue, std::nullopt},
 };
 
 // The sheet a report or a receipt comes out on: the queue's paper, else the page that lies
@@ -133,7 +132,8 @@ protected:
     static inline QString setupError;
 };
 
-// The paper a job's page is drawn on: the name of the queue's paper.
+// The paper a report or a receipt on the queue asks for: its paper's name ("" where the paper
+// is unknown).
 QString MediaOf(const Queue& q)
 {
     return q.paper ? QPageSize(*q.paper).key() : QString();
