@@ -34,14 +34,15 @@ using pdfwords::kPtPerMm;
 // The salon's queues: "Recepcao" an A4 printer, "Escritorio" a Letter printer, "Caixa" an A4
 // printer the user set to Letter with lpoptions (media), "Estoque" a Letter printer the user
 // set to A4 (PageSize), "Gerencia" a Letter printer the user set to A4 writing "a4",
-// "Vitrine" an A4 printer the user set to "legal", "Balcao" a queue without a driver, whose
-// paper the print system cannot say.
+// "Vitrine" an A4 printer the user set to "legal", "Recibos" a receipt printer on an 80 mm
+// roll, "Balcao" a queue without a driver, whose paper the print system cannot say.
 const QString kA4Queue = "Recepcao";
 const QString kLetterQueue = "Escritorio";
 const QString kUserLetterQueue = "Caixa";
 const QString kUserA4Queue = "Estoque";
 const QString kLowerCaseA4Queue = "Gerencia";
 const QString kLowerCaseLegalQueue = "Vitrine";
+const QString kRollQueue = "Recibos";
 const QString kUnknownQueue = "Balcao";
 
 const QSizeF kA4Pt(210 * kPtPerMm, 297 * kPtPerMm);
@@ -50,20 +51,29 @@ const QSizeF kAnySheetPt(210 * kPtPerMm, 279.4 * kPtPerMm);
 // A queue and the paper its jobs are printed on: the user's choice where they made one.
 struct Queue {
     QString name;
-    std::optional<QPageSize::PageSizeId> paper;  // none: the print system cannot say
+    std::optional<QPageSize> paper;  // none: the print system cannot say
+    QString media;                   // the paper a report or a receipt on it asks for ("" none)
+    QString paperName;               // the paper as a label sheet's notice names it
 };
+
+const QPageSize kRoll(QSizeF(80, 297), QPageSize::Millimeter);
 
 // The queues the tests print on.
 const std::vector<Queue> kQueues = {
-    {kA4Queue, QPageSize::A4},     {kLetterQueue, QPageSize::Letter},  {kUserLetterQueue, QPageSize::Letter},
-    {kUserA4Queue, QPageSize::A4}, {kLowerCaseA4Queue, QPageSize::A4}, {kUnknownQueue, std::nullopt},
+    {kA4Queue, QPageSize(QPageSize::A4), "A4", "A4"},
+    {kLetterQueue, QPageSize(QPageSize::Letter), "Letter", "Carta"},
+    {kUserLetterQueue, QPageSize(QPageSize::Letter), "Letter", "Carta"},
+    {kUserA4Queue, QPageSize(QPageSize::A4), "A4", "A4"},
+    {kLowerCaseA4Queue, QPageSize(QPageSize::A4), "A4", "A4"},
+    {kRollQueue, kRoll, "Custom.80x297mm", "de 80 x 297 mm"},
+    {kUnknownQueue, std::nullopt, "", ""},
 };
 
 // The sheet a report or a receipt comes out on: the queue's paper, else the page that lies
 // whole on A4 and on Letter.
 QSizeF SheetPt(const Queue& q)
 {
-    return q.paper ? QPageSize(*q.paper).size(QPageSize::Point) : kAnySheetPt;
+    return q.paper ? q.paper->size(QPageSize::Point) : kAnySheetPt;
 }
 
 // libcups reads CUPS_SERVER and HOME (for the user's lpoptions) once, at its first call in the
@@ -97,7 +107,7 @@ protected:
                            server->setUserOption(kLowerCaseA4Queue, "media=a4") &&
                            server->addQueue(kLowerCaseLegalQueue, "A4") &&
                            server->setUserOption(kLowerCaseLegalQueue, "media=legal") &&
-                           server->addQueue(kUnknownQueue, "", false) && server->setDefaultQueue(kA4Queue);
+                           server->addRollQueue(kRollQueue) && server->addQueue(kUnknownQueue, "", false) && server->setDefaultQueue(kA4Queue);
         if (!ready) {
             setupError = server->error();
             return;
@@ -131,13 +141,6 @@ protected:
     static inline std::unique_ptr<PrivatePrintServer> server;
     static inline QString setupError;
 };
-
-// The paper a report or a receipt on the queue asks for: its paper's name ("" where the paper
-// is unknown).
-QString MediaOf(const Queue& q)
-{
-    return q.paper ? QPageSize(*q.paper).key() : QString();
-}
 
 // The layout printed from its preview on the queue chosen there, as the salon does.
 void PrintFromPreview(report::Layout& layout, const QString& queue)
@@ -181,7 +184,7 @@ void ExpectWholePage(const pdfwords::PdfWords& pdf)
 TEST_F(PrintServer, AQueuesPaperIsThePaperItPrintsAJobOn)
 {
     std::vector<Queue> queues = kQueues;
-    queues.push_back({kLowerCaseLegalQueue, QPageSize::Legal});
+    queues.push_back({kLowerCaseLegalQueue, QPageSize(QPageSize::Legal), "Legal", ""});
     EXPECT_EQ(InstalledPrinterNames().size(), qsizetype(queues.size()))
         << InstalledPrinterNames().join(", ").toStdString();
     for (const Queue& q : queues) {
@@ -189,7 +192,7 @@ TEST_F(PrintServer, AQueuesPaperIsThePaperItPrintsAJobOn)
         const QPageSize paper = QueuePaper(q.name);
         EXPECT_EQ(paper.isValid(), q.paper.has_value());
         if (q.paper) {
-            EXPECT_TRUE(SamePaper(paper, QPageSize(*q.paper))) << paper.name().toStdString();
+            EXPECT_TRUE(SamePaper(paper, *q.paper)) << paper.name().toStdString();
         }
     }
 }
@@ -213,7 +216,7 @@ TEST_F(PrintServer, AReportArrivesWholeOnTheQueuesPaper)
             const pdfwords::PdfWords pdf = pdfwords::ReadWords(printed(q.name, before, &job));
             ExpectSheet(pdf, SheetPt(q));
             ExpectWholePage(pdf);
-            expectAsked(job, MediaOf(q));
+            expectAsked(job, q.media);
         }
 
     // "Impressora" prints on the default queue, the A4 one.
@@ -266,7 +269,7 @@ TEST_F(PrintServer, TextPrintsArriveWhole)
             const pdfwords::PdfWords pdf = pdfwords::ReadWords(doc);
             ExpectSheet(pdf, SheetPt(q));
             pdfwords::ExpectClearOfTheEdges(pdf);
-            expectAsked(job, MediaOf(q));
+            expectAsked(job, q.media);
             // Every line whole (the reader spaces the columns its own way), the first at the top.
             const QString text = pdfwords::PdfText(doc).simplified();
             for (const QString& line : receipt.lines)
@@ -283,7 +286,7 @@ TEST_F(PrintServer, TextPrintsArriveWhole)
             const pdfwords::PdfWords pdf = pdfwords::ReadWords(doc);
             ExpectSheet(pdf, SheetPt(q));
             pdfwords::ExpectClearOfTheEdges(pdf);
-            expectAsked(job, MediaOf(q));
+            expectAsked(job, q.media);
             const QString text = pdfwords::PdfText(doc);
             EXPECT_TRUE(text.contains("MOVIMENTO DO CAIXA")) << text.toStdString();
             EXPECT_TRUE(text.contains(wide)) << text.toStdString();
@@ -319,11 +322,11 @@ TEST_F(PrintServer, ALabelSheetArrivesAtActualSize)
     for (const Sheet& sheet : sheets)
         report::ExportPdf(*labelsOn(sheet.paper), sheet.exported);
     const auto told = [](const Sheet& sheet, const Queue& q) {
-        if (!q.paper || *q.paper == sheet.id)
+        if (!q.paper || SamePaper(*q.paper, QPageSize(sheet.id)))
             return QStringList();
         return QStringList{QString("As etiquetas são para Folha %1, mas a impressora \"%2\" usa papel %3.\r\nElas "
                                    "saem no tamanho real da Folha %1: coloque essa folha na impressora.")
-                               .arg(sheet.name, q.name, *q.paper == QPageSize::A4 ? "A4" : "Carta")};
+                               .arg(sheet.name, q.name, q.paperName)};
     };
     for (const Queue& q : kQueues)
         for (const Sheet& sheet : sheets) {

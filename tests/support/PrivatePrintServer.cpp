@@ -154,6 +154,44 @@ bool PrivatePrintServer::addQueue(const QString& name, const QString& pageSize, 
     return run("lpadmin", args);
 }
 
+bool PrivatePrintServer::addRollQueue(const QString& name)
+{
+    QFile generic(kDriver);
+    if (!generic.open(QIODevice::ReadOnly)) {
+        m_error = QString("%1 is missing: run scripts/install (cups-filters)").arg(kDriver);
+        return false;
+    }
+    // Each of the page's entries goes beside A4's.
+    const QString roll = "X80MMY297MM/Roll 80 x 297 mm: ";
+    const QList<QPair<QString, QString>> entries = {
+        {"*PageSize A4/", "*PageSize " + roll + "\"@PJL SET PAPER=CUSTOM<0A>\""},
+        {"*PageRegion A4/", "*PageRegion " + roll + "\"@PJL SET PAPER=CUSTOM<0A>\""},
+        {"*ImageableArea A4/", "*ImageableArea " + roll + "\"0 0 226.77 841.89\""},
+        {"*PaperDimension A4/", "*PaperDimension " + roll + "\"226.77 841.89\""},
+    };
+    QString ppd;
+    int added = 0;
+    for (const QString& line : QString::fromLatin1(generic.readAll()).split('\n')) {
+        ppd += line + '\n';
+        for (const auto& [beside, entry] : entries)
+            if (line.startsWith(beside)) {
+                ppd += entry + '\n';
+                ++added;
+            }
+    }
+    const QString file = m_folder + "/roll.ppd";
+    QFile out(file);
+    if (added != entries.size() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(ppd.toLatin1()) < 0) {
+        m_error = "cannot write the roll printer's driver " + file;
+        return false;
+    }
+    out.close();
+    QFile::remove(printedFile(name));
+    return run("lpadmin", {"-p", name, "-E", "-v", "file://" + printedFile(name), "-P", file, "-o",
+                           "PageSize=X80MMY297MM"});
+}
+
 bool PrivatePrintServer::setDefaultQueue(const QString& queue)
 {
     return run("lpadmin", {"-d", queue});

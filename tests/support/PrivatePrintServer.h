@@ -46,6 +46,9 @@ public:
     // this folder. An empty page size leaves the driver's; `driver` false makes a queue
     // without one (raw), which passes a job's document on as it was sent.
     bool addQueue(const QString& name, const QString& pageSize, bool driver = true);
+    // A receipt printer's queue: the generic PDF printer's driver with an 80 mm roll page of
+    // 297 mm ("X80MMY297MM", printable to its edges) added, the roll its default paper.
+    bool addRollQueue(const QString& name);
     // The queue a job goes to when it names none (lpadmin -d).
     bool setDefaultQueue(const QString& queue);
     // An option the user sets for a queue with lpoptions (written in home()).
