@@ -197,6 +197,32 @@ TEST_F(PrintServer, AQueuesPaperIsThePaperItPrintsAJobOn)
     }
 }
 
+// The print system takes a paper's name in any case, and so does the program reading the one a
+// user chose.
+TEST_F(PrintServer, APaperNameIsReadInAnyCase)
+{
+    struct Case {
+        const char* media;
+        QPageSize paper;
+    };
+    const std::vector<Case> cases = {
+        {"LETTER", QPageSize(QPageSize::Letter)},
+        {"Legal", QPageSize(QPageSize::Legal)},
+        {"ISO_A4_210X297MM", QPageSize(QPageSize::A4)},
+        {"Na_Letter_8.5x11in", QPageSize(QPageSize::Letter)},
+        {"a5", QPageSize(QPageSize::A5)},
+        {"custom.80x200MM", QPageSize(QSizeF(80, 200), QPageSize::Millimeter)},
+        {"legal", QPageSize(QPageSize::Legal)},  // the queue's choice again for the other tests
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.media);
+        ASSERT_TRUE(server->setUserOption(kLowerCaseLegalQueue, QString("media=") + c.media))
+            << server->error().toStdString();
+        const QPageSize paper = QueuePaper(kLowerCaseLegalQueue);
+        EXPECT_TRUE(SamePaper(paper, c.paper)) << paper.name().toStdString();
+    }
+}
+
 // A report arrives on the queue's paper (the user's choice where they made one), whole: every
 // word at least 4 mm inside the sheet. Where the paper is unknown it arrives on a page that
 // lies whole on A4 and on Letter.
