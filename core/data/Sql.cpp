@@ -1,5 +1,8 @@
 #include "core/data/Sql.h"
 
+#include "core/data/ConnectionFailure.h"
+#include "core/data/ConnectionSettings.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QRandomGenerator>
@@ -20,6 +23,7 @@ void dropStatements(const QString& connection);
 // before the next statement that runs outside a transaction.
 struct Reconnection {
     bool pending = false;
+    bool refused = false; // the last try was refused the settings' user and password
     int generation = 0;
     QElapsedTimer lastTry;
     QElapsedTimer lastUse;
@@ -39,9 +43,19 @@ void reopen(QSqlDatabase& db)
     r.lastTry.start();
     dropStatements(db.connectionName());
     db.close();
+    // The password may have been changed on the server meanwhile (the owner's change restarts
+    // a second server, dropping every connection): the settings file holds the one to use now,
+    // so a workstation whose file was copied goes on without restarting.
+    const ConnectionSettings s = ConnectionSettings::load();
+    db.setUserName(s.user);
+    db.setPassword(s.password);
     if (db.open()) {
         r.pending = false;
+        r.refused = false;
         ++r.generation;
+    } else {
+        const QSqlError e = db.lastError();
+        r.refused = ClassifyConnectionError(e.databaseText() + ' ' + e.text()) == ConnectionFailure::WrongPassword;
     }
 }
 
@@ -60,8 +74,11 @@ bool answers(const QSqlDatabase& db)
 
 void ThrowIfClosed(const QSqlDatabase& db, const QString& sql)
 {
-    if (!db.isOpen())
-        throw DatabaseError("Connection lost to database\n" + sql);
+    if (db.isOpen())
+        return;
+    if (reconnection().refused && db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
+        throw DatabaseError::LoginRefused(sql);
+    throw DatabaseError("Connection lost to database\n" + sql);
 }
 
 OwnConnection::OwnConnection(const QString& namePrefix, const QString& database, const QString& user,
@@ -344,6 +361,18 @@ DatabaseError::DatabaseError(const QString& what, bool conflict)
     // Whichever statement found the server gone, the next action connects again.
     if (connectionLost)
         reconnection().pending = true;
+}
+
+DatabaseError::DatabaseError(const QString& shown, const QString& detail)
+    : std::runtime_error(shown.toStdString()), lockConflict(false), connectionLost(true), m_detail(detail)
+{
+}
+
+DatabaseError DatabaseError::LoginRefused(const QString& sql)
+{
+    // Still gone for the statement, and the next action tries again with the settings' password.
+    reconnection().pending = true;
+    return DatabaseError(LoginRefusedText(), "Login refused by the database server\n" + sql);
 }
 
 QString ShortReason(const DatabaseError& e)

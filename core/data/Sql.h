@@ -13,15 +13,20 @@
 // A statement the database refused. What it says (what(), text()) is the database's short
 // reason only, fit to show a user: the statement and the driver's closing words are kept
 // apart in detail(), so no window can show SQL by showing the error. A lost connection says
-// ServerGoneText(), and the program's connection is opened again at the next action.
+// ServerGoneText(), and the program's connection is opened again at the next action; while
+// the server refuses the settings' password instead, it says LoginRefusedText().
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(const QString& what, bool conflict = false);
+    // The program's connection could not be opened again: the server refused the user and
+    // password of the settings file. connectionLost, as the connection is still gone.
+    static DatabaseError LoginRefused(const QString& sql);
     QString text() const { return QString::fromStdString(what()); }
     QString detail() const { return m_detail; } // the whole text, statement included
     bool lockConflict; // another workstation changed the same row at the same moment
-    bool connectionLost; // the server did not answer
+    bool connectionLost; // the connection is gone: the server did not answer, or refused the login
 
 private:
+    DatabaseError(const QString& shown, const QString& detail);
     QString m_detail;
 };
 
@@ -32,9 +37,11 @@ QString ShortReason(const DatabaseError& e);
 // The program's connection (Qt's default connection once TLOGON has connected). After the
 // server went away (a statement failed with a lost connection, or a short statement tried
 // after two seconds or more without use found it gone), the next call made outside a
-// transaction opens the connection again with the same settings, so the user's next action
-// works once the server is back, without restarting the program. While the server
-// stays away, it tries at most once a second.
+// transaction opens the connection again to the same database, so the user's next action
+// works once the server is back, without restarting the program. Each try reads the user and
+// password of Varar/conexao.INI again, so a password changed on the server and copied into
+// that file is taken at the next action. While the server stays away, it tries at most once
+// a second.
 QSqlDatabase AppDatabase();
 
 // A connection of its own to a database other than through the program's connection (a
@@ -64,7 +71,8 @@ bool IsServerUnreachable(const QString& databaseError);
 // server cannot be reached, or a connection that was open broke.
 bool IsConnectionLoss(const QString& databaseError);
 // A statement about to run on a connection that is not open (the server went away and has
-// not come back yet) is refused as a lost connection, not with the driver's complaint.
+// not come back yet) is refused as a lost connection, not with the driver's complaint; on
+// the program's connection whose last try was refused the password, as a refused login.
 void ThrowIfClosed(const QSqlDatabase& db, const QString& sql);
 // Counts the times AppDatabase() opened the connection again: statements prepared on the
 // connection before (a shared query kept by a module) must be made anew.

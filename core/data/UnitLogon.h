@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/ConnectionFailure.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -6,18 +8,6 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
-
-// Why a connection failed, as the user is told beside "Erro ao Conectar com o servidor".
-enum class ConnectionFailure { None, MissingDatabase, WrongPassword, Unreachable, Other };
-
-// Reads the case from the database client's message (its text is the only place that tells).
-ConnectionFailure ClassifyConnectionError(const QString& databaseError);
-
-// The case in the user's words, in Portuguese; empty for None.
-QString ConnectionFailureText(ConnectionFailure failure);
-// What the user can mend for the case, in Portuguese (where the refused password is kept);
-// empty when the connection-failure window's own advice is all there is.
-QString ConnectionFailureAdvice(ConnectionFailure failure);
 
 // The connection data module: the one connection of the program and its shared queries.
 class TLOGON {
