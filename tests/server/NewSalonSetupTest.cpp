@@ -6,6 +6,7 @@
 #include "core/data/ConnectionSettings.h"
 #include "core/data/SettingsFile.h"
 #include "core/data/UnitLogon.h"
+#include "LocalServerRun.h"
 #include "support/ChildProcesses.h"
 #include "support/PrivateServer.h"
 #include "support/TestDatabase.h"
@@ -27,110 +28,15 @@
 namespace {
 
 using childproc::ProgramRun;
-
-// Runs scripts/local-server for the salon of `root` on the server of `home`.
-ProgramRun localServer(const QString& root, const QString& home, const QStringList& args = {})
-{
-    return childproc::RunProgram(
-        "bash", QStringList{testdb::SourceDir() + "/scripts/local-server"} + args,
-        childproc::ChildEnvironment({{"MORLEST_ROOT", root}, {"SALON_FIREBIRD_HOME", home}}), 180000);
-}
-
-bool mayRunAsRoot()
-{
-    return ::geteuid() == 0 || std::system("sudo -n true >/dev/null 2>&1") == 0;
-}
-
-// The script runs the server as Debian's "firebird" user, which must pass through the test's
-// folder to reach the server's own.
-void letTheServerUserIn()
-{
-    ASSERT_EQ(::chmod(QFile::encodeName(testdb::RootFolder()).constData(), 0711), 0);
-}
-
-uid_t firebirdUid()
-{
-    const passwd* fb = ::getpwnam("firebird");
-    return fb ? fb->pw_uid : static_cast<uid_t>(-1);
-}
-
-// Ends the server the script started (as root, through sudo when the test is not root).
-struct StartedServer {
-    QString pidFile;
-    ~StartedServer() { stop(); }
-    QString pid() const
-    {
-        QFile f(pidFile);
-        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().trimmed()) : QString();
-    }
-    // Kills it at once, as a power cut would.
-    void stop() const
-    {
-        QFile f(pidFile);
-        if (!f.open(QIODevice::ReadOnly))
-            return;
-        const QByteArray pid = f.readAll().trimmed();
-        if (pid.isEmpty())
-            return;
-        if (::geteuid() == 0)
-            ::kill(pid.toInt(), SIGKILL);
-        else
-            std::system(("sudo -n kill -9 " + pid).constData());
-    }
-};
-
-struct FileState {
-    unsigned mode;
-    uid_t owner;
-};
-FileState stateOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {0, 0};
-    return {static_cast<unsigned>(st.st_mode & 0777), st.st_uid};
-}
-
-// Whether the password opens the database as the settings' user.
-bool opens(const QString& database, const QString& password)
-{
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "password-check");
-        db.setDatabaseName(database);
-        db.setUserName(ConnectionSettings::defaultUser());
-        db.setPassword(password);
-        ok = db.open();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("password-check");
-    return ok;
-}
-
-// The connection the program makes from the settings of `root` (its own connection module).
-TLOGON::ConnectResult programConnects(const QString& root, const QString& name)
-{
-    const QByteArray saved = qgetenv("MORLEST_ROOT");
-    qputenv("MORLEST_ROOT", root.toUtf8());
-    TLOGON* const shared = LOGON;
-    TLOGON::ConnectResult r;
-    {
-        TLOGON other;
-        r = other.ConnectTo(name);
-    }
-    LOGON = shared;
-    qputenv("MORLEST_ROOT", saved);
-    EXPECT_TRUE(LOGON->ConnectTo(testdb::DatabasePath()).connected);
-    return r;
-}
+using namespace localserver;
 
 TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
 {
-    if (!mayRunAsRoot())
+    if (!MayRunAsRoot())
         GTEST_SKIP() << "scripts/local-server needs root, or sudo without a password";
     const QString newdb = testdb::SourceDir() + "/build/salon-newdb";
     ASSERT_TRUE(QFile::exists(newdb)) << "build salon-newdb first";
-    ASSERT_NO_FATAL_FAILURE(letTheServerUserIn());
+    ASSERT_NO_FATAL_FAILURE(LetTheServerUserIn());
 
     // A server with no salon database yet; it is not running: the script starts it.
     const QString home = testdb::RootFolder() + "/new-salon-server";
@@ -143,9 +49,9 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
     QDir(root).removeRecursively();
     const QString settings = root + "/Varar/conexao.INI";
 
-    const ProgramRun first = localServer(root, home);
+    const ProgramRun first = RunScript(root, home);
     ASSERT_EQ(first.code, 0) << first.output.toStdString();
-    const FileState state = stateOf(settings);
+    const FileState state = StateOf(settings);
     EXPECT_EQ(state.mode, 0600u);
     EXPECT_EQ(state.owner, ::geteuid());
     const QString password = SettingsFile::readLines(settings).value(1);
@@ -155,7 +61,7 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
 
     // The program connects with it, and the default password no longer opens the database.
     const QString database = server.databaseName("MORLESTSALAOF26");
-    const TLOGON::ConnectResult r = programConnects(root, database);
+    const TLOGON::ConnectResult r = ProgramConnects(root, database);
     EXPECT_TRUE(r.connected) << r.error.toStdString();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "default-password");
@@ -167,16 +73,32 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
     QSqlDatabase::removeDatabase("default-password");
 
     // The salon is no longer new: another run keeps its password.
-    const ProgramRun again = localServer(root, home);
+    const ProgramRun again = RunScript(root, home);
     EXPECT_EQ(again.code, 0) << again.output.toStdString();
     EXPECT_EQ(SettingsFile::readLines(settings).value(1), password);
-    EXPECT_EQ(stateOf(settings).mode, 0600u);
+    EXPECT_EQ(StateOf(settings).mode, 0600u);
 
-    // Opening this second server to the network does not restart the machine's own server
-    // (the package's service, which every other test uses): the script says to restart it.
-    const ProgramRun opened = localServer(root, home, {"--network"});
-    EXPECT_EQ(opened.code, 1) << opened.output.toStdString();
-    EXPECT_TRUE(opened.output.contains("não foi iniciado pelo serviço do sistema")) << opened.output.toStdString();
+    // Opening this second server to the network restarts it by its process id, as a change of
+    // password does (never the machine's own server, which every other test uses), and says so
+    // in one line with the way back; --local is that way back.
+    const QString before = started.pid();
+    const ProgramRun opened = RunScript(root, home, {"--network"});
+    EXPECT_EQ(opened.code, 0) << opened.output.toStdString();
+    const QStringList openedSaid = opened.output.trimmed().split('\n');
+    ASSERT_EQ(openedSaid.size(), 1) << opened.output.toStdString();
+    EXPECT_TRUE(openedSaid[0].contains("agora escuta na rede")) << openedSaid[0].toStdString();
+    EXPECT_TRUE(openedSaid[0].contains("SALON_FIREBIRD_HOME=" + home + " ") && openedSaid[0].contains("--local"))
+        << openedSaid[0].toStdString();
+    EXPECT_FALSE(opened.output.contains("firebird3.0")) << "the machine's service was named";
+    EXPECT_TRUE(ListensOnEveryAddress(server.port()));
+    EXPECT_NE(started.pid(), before);
+    EXPECT_EQ(StateOf("/proc/" + started.pid()).owner, FirebirdUid());
+    const ProgramRun closed = RunScript(root, home, {"--local"});
+    EXPECT_EQ(closed.code, 0) << closed.output.toStdString();
+    EXPECT_EQ(closed.output.trimmed().split('\n').size(), 1) << closed.output.toStdString();
+    EXPECT_FALSE(ListensOnEveryAddress(server.port()));
+    EXPECT_TRUE(server.listening());
+    EXPECT_TRUE(Opens(database, password));
 
     // Settings with an empty line 2 on a server that already serves the salon get no random
     // password of their own (it would not be the server's), may not open the server to the
@@ -186,11 +108,11 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
     QDir().mkpath(other + "/Varar");
     ASSERT_TRUE(SettingsFile::writeLines(otherSettings, {"", ""}));
     ASSERT_EQ(::chmod(QFile::encodeName(otherSettings).constData(), 0644), 0);
-    const ProgramRun network = localServer(other, home, {"--network"});
+    const ProgramRun network = RunScript(other, home, {"--network"});
     EXPECT_EQ(network.code, 1) << network.output.toStdString();
     EXPECT_TRUE(network.output.contains("recusou o usuário SYSDBA")) << network.output.toStdString();
     EXPECT_EQ(SettingsFile::readLines(otherSettings), QStringList({"", ""}));
-    EXPECT_EQ(stateOf(otherSettings).mode, 0600u);
+    EXPECT_EQ(StateOf(otherSettings).mode, 0600u);
 }
 
 // The salon's server already has the salon's password when the script runs with settings whose
@@ -199,10 +121,10 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
 // Only --change-password gives the server the password of line 2, and never the default one.
 TEST(NewSalonSetup, OtherSettingsNeverReplaceTheSalonsPassword)
 {
-    if (!mayRunAsRoot())
+    if (!MayRunAsRoot())
         GTEST_SKIP() << "scripts/local-server needs root, or sudo without a password";
     ASSERT_TRUE(QFile::exists(testdb::SourceDir() + "/build/salon-newdb")) << "build salon-newdb first";
-    ASSERT_NO_FATAL_FAILURE(letTheServerUserIn());
+    ASSERT_NO_FATAL_FAILURE(LetTheServerUserIn());
 
     const QString home = testdb::RootFolder() + "/kept-password-server";
     PrivateServer server(home, "senha-do-pacote");
@@ -222,12 +144,12 @@ TEST(NewSalonSetup, OtherSettingsNeverReplaceTheSalonsPassword)
     const QString owner = testdb::RootFolder() + "/salon-owner";
     QDir(owner).removeRecursively();
     const QString ownerSettings = owner + "/Varar/conexao.INI";
-    const ProgramRun first = localServer(owner, home);
+    const ProgramRun first = RunScript(owner, home);
     ASSERT_EQ(first.code, 0) << first.output.toStdString();
     const QString password = SettingsFile::readLines(ownerSettings).value(1);
     ASSERT_GE(password.size(), 16);
-    EXPECT_TRUE(opens(database, password));
-    EXPECT_FALSE(opens(database, ConnectionSettings::defaultPassword()));
+    EXPECT_TRUE(Opens(database, password));
+    EXPECT_FALSE(Opens(database, ConnectionSettings::defaultPassword()));
 
     // Another account's settings with an empty line 2, and an account with no settings folder.
     const QString other = testdb::RootFolder() + "/other-account";
@@ -259,7 +181,7 @@ TEST(NewSalonSetup, OtherSettingsNeverReplaceTheSalonsPassword)
                 QThread::msleep(50);
             ASSERT_FALSE(server.listening());
         }
-        const ProgramRun run = localServer(c.noFolder ? none : other, home, c.args);
+        const ProgramRun run = RunScript(c.noFolder ? none : other, home, c.args);
         const std::string said = std::string(c.when) + ": " + run.output.toStdString();
         EXPECT_NE(run.code, 0) << said;
         EXPECT_TRUE(run.output.contains(c.noFolder ? noneSettings : otherSettings)) << said;
@@ -278,8 +200,8 @@ TEST(NewSalonSetup, OtherSettingsNeverReplaceTheSalonsPassword)
         EXPECT_EQ(SettingsFile::readLines(otherSettings), QStringList({"", ""})) << c.when;
         EXPECT_FALSE(QFileInfo::exists(none)) << c.when;
         ASSERT_TRUE(server.listening()) << said;
-        EXPECT_TRUE(opens(database, password)) << said;
-        EXPECT_FALSE(opens(database, ConnectionSettings::defaultPassword())) << said;
+        EXPECT_TRUE(Opens(database, password)) << said;
+        EXPECT_FALSE(Opens(database, ConnectionSettings::defaultPassword())) << said;
     }
 
     // The owner's change on purpose: the password written on line 2 goes to the running server,
@@ -287,13 +209,13 @@ TEST(NewSalonSetup, OtherSettingsNeverReplaceTheSalonsPassword)
     const QString changed = "nova-senha-do-salao";
     ASSERT_TRUE(SettingsFile::writeLines(ownerSettings, {"", changed}));
     ASSERT_EQ(::chmod(QFile::encodeName(ownerSettings).constData(), 0644), 0);
-    const ProgramRun change = localServer(owner, home, {"--change-password"});
+    const ProgramRun change = RunScript(owner, home, {"--change-password"});
     ASSERT_EQ(change.code, 0) << change.output.toStdString();
     EXPECT_FALSE(change.output.contains(changed)) << "the password was shown";
-    EXPECT_TRUE(opens(database, changed));
-    EXPECT_FALSE(opens(database, password));
-    EXPECT_EQ(stateOf(ownerSettings).mode, 0600u);
-    EXPECT_EQ(stateOf(ownerSettings).owner, ::geteuid());
+    EXPECT_TRUE(Opens(database, changed));
+    EXPECT_FALSE(Opens(database, password));
+    EXPECT_EQ(StateOf(ownerSettings).mode, 0600u);
+    EXPECT_EQ(StateOf(ownerSettings).owner, ::geteuid());
 }
 
 // The second server the script started is its own: it runs as Debian's "firebird" user, and
@@ -301,10 +223,10 @@ TEST(NewSalonSetup, OtherSettingsNeverReplaceTheSalonsPassword)
 // id and starts it again), without a word of the machine's own Firebird service.
 TEST(NewSalonSetup, TheScriptsOwnServerRunsAsFirebirdAndTakesANewPasswordWhileRunning)
 {
-    if (!mayRunAsRoot())
+    if (!MayRunAsRoot())
         GTEST_SKIP() << "scripts/local-server needs root, or sudo without a password";
     ASSERT_TRUE(QFile::exists(testdb::SourceDir() + "/build/salon-newdb")) << "build salon-newdb first";
-    ASSERT_NO_FATAL_FAILURE(letTheServerUserIn());
+    ASSERT_NO_FATAL_FAILURE(LetTheServerUserIn());
 
     // No copy of a package password beside it: the running server cannot be changed through
     // itself.
@@ -317,26 +239,29 @@ TEST(NewSalonSetup, TheScriptsOwnServerRunsAsFirebirdAndTakesANewPasswordWhileRu
     const QString owner = testdb::RootFolder() + "/own-server-owner";
     QDir(owner).removeRecursively();
     const QString settings = owner + "/Varar/conexao.INI";
-    const ProgramRun first = localServer(owner, home);
+    const ProgramRun first = RunScript(owner, home);
     ASSERT_EQ(first.code, 0) << first.output.toStdString();
     const QString password = SettingsFile::readLines(settings).value(1);
-    ASSERT_TRUE(opens(database, password));
+    ASSERT_TRUE(Opens(database, password));
 
     const QString firstPid = started.pid();
     ASSERT_FALSE(firstPid.isEmpty());
-    EXPECT_EQ(stateOf("/proc/" + firstPid).owner, firebirdUid()) << "the server runs as firebird";
-    EXPECT_EQ(stateOf(home + "/data/MORLESTSALAOF26.FDB").owner, firebirdUid());
+    EXPECT_EQ(StateOf("/proc/" + firstPid).owner, FirebirdUid()) << "the server runs as firebird";
+    EXPECT_EQ(StateOf(home + "/data/MORLESTSALAOF26.FDB").owner, FirebirdUid());
+    // Every file of its folder is the firebird user's, the server's output and process id too.
+    for (const char* file : {"server.pid", "server.log", "security3.fdb", "lock", "tmp", "data"})
+        EXPECT_EQ(StateOf(home + "/" + file).owner, FirebirdUid()) << file;
 
     // A new password, with a blank in it, written on line 2 by a text editor (readable by all).
     const QString changed = "senha nova do salao";
     ASSERT_TRUE(SettingsFile::writeLines(settings, {"", changed}));
     ASSERT_EQ(::chmod(QFile::encodeName(settings).constData(), 0644), 0);
     ASSERT_TRUE(server.listening());
-    const ProgramRun change = localServer(owner, home, {"--change-password"});
+    const ProgramRun change = RunScript(owner, home, {"--change-password"});
     ASSERT_EQ(change.code, 0) << change.output.toStdString();
-    EXPECT_TRUE(opens(database, changed));
-    EXPECT_FALSE(opens(database, password));
-    EXPECT_EQ(stateOf(settings).mode, 0600u);
+    EXPECT_TRUE(Opens(database, changed));
+    EXPECT_FALSE(Opens(database, password));
+    EXPECT_EQ(StateOf(settings).mode, 0600u);
     EXPECT_EQ(SettingsFile::readLines(settings).value(1), changed);
     const QStringList said = change.output.trimmed().split('\n');
     ASSERT_EQ(said.size(), 1) << change.output.toStdString();
@@ -347,14 +272,14 @@ TEST(NewSalonSetup, TheScriptsOwnServerRunsAsFirebirdAndTakesANewPasswordWhileRu
     // Started again by the script, as firebird, its new process id kept for the next run.
     const QString secondPid = started.pid();
     EXPECT_NE(secondPid, firstPid);
-    EXPECT_EQ(stateOf("/proc/" + secondPid).owner, firebirdUid());
+    EXPECT_EQ(StateOf("/proc/" + secondPid).owner, FirebirdUid());
 
     // Asked again with the password it already has: it says so, and changes nothing.
-    const ProgramRun again = localServer(owner, home, {"--change-password"});
+    const ProgramRun again = RunScript(owner, home, {"--change-password"});
     EXPECT_EQ(again.code, 0) << again.output.toStdString();
     EXPECT_TRUE(again.output.contains("já tinha a senha")) << again.output.toStdString();
     EXPECT_EQ(started.pid(), secondPid);
-    EXPECT_TRUE(opens(database, changed));
+    EXPECT_TRUE(Opens(database, changed));
 }
 
 } // namespace
