@@ -76,7 +76,8 @@ void ThrowIfClosed(const QSqlDatabase& db, const QString& sql)
 {
     if (db.isOpen())
         return;
-    if (reconnection().refused && db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
+    const Reconnection& r = reconnection();
+    if (r.pending && r.refused && db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
         throw DatabaseError::LoginRefused(sql);
     throw DatabaseError("Connection lost to database\n" + sql);
 }
