@@ -113,10 +113,20 @@ TEST(PasswordChange, OpenWorkstationsGoOnWithThePasswordOfTheirSettings)
             EXPECT_FALSE(said.contains("primeira senha nova") || said.contains(changed)) << "the password was shown";
         }
 
+        // The connection module's shared queries say the same.
+        try {
+            LOGON->RunNamedQuery("pesquisa", "SELECT COUNT(*) FROM EMPRESA", "open");
+            ADD_FAILURE() << "a shared query ran on a refused connection";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.text(), LoginRefusedText()) << e.text().toStdString();
+            EXPECT_TRUE(e.connectionLost);
+        }
+
         // The owner's file copied: the next action goes on.
         ASSERT_TRUE(SettingsFile::writeLines(other + "/Varar/conexao.INI", SettingsFile::readLines(ownerSettings)));
         const QString copied = nextAction(1100);
         EXPECT_TRUE(copied.isEmpty()) << copied.toStdString();
+        EXPECT_EQ(LOGON->RunNamedQuery("pesquisa", "SELECT COUNT(*) FROM EMPRESA", "open").value(0).toInt(), 1);
     }
 }
 
