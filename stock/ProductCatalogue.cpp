@@ -20,6 +20,14 @@ QString numberText(const QVariant& v)
     return v.isNull() ? QString() : FormatNumberForEdit(v.toDouble());
 }
 
+// The type a product is shown with: a product without one (empty or blank) as the upgrade's
+// fill makes it, as the product search lists it (see FillValue).
+QString shownType(const QVariant& stored)
+{
+    const QString type = stored.toString();
+    return type.trimmed().isEmpty() ? FillValue("PRODUTOS", "TIPOPROD").toString() : type;
+}
+
 // Whether a product other than `id` has the code.
 bool otherProductHas(const QString& code, const QVariant& id)
 {
@@ -92,6 +100,7 @@ ProductFields ProductCatalogue::fields() const
     ProductFields f;
     if (editingNew()) {
         f.code = m_newCode;
+        f.type = shownType(QVariant());
         f.stock = FormatFloat("0.00", 0);
         return f;
     }
@@ -104,9 +113,7 @@ ProductFields ProductCatalogue::fields() const
     f.cost = amountText(m_ds.field("CUSTO"));
     f.price = amountText(m_ds.field("VALOR"));
     f.commission = numberText(m_ds.field("PESO"));
-    // An older product whose type a later start is still to fill shows the type it will get.
-    f.type = m_ds.field("TIPOPROD").isNull() ? PendingFillValue("PRODUTOS", "TIPOPROD").toString()
-                                             : m_ds.text("TIPOPROD");
+    f.type = shownType(m_ds.field("TIPOPROD"));
     f.stock = FormatFloat("0.00", m_ds.field("ESTGERAL").toDouble());
     return f;
 }
@@ -159,8 +166,12 @@ QString ProductCatalogue::save(const ProductFields& f)
         m_ds.setField("CUSTO", cost);
         m_ds.setField("VALOR", price);
         m_ds.setField("PESO", commission);
-        if (!f.type.isEmpty() || !m_ds.field("TIPOPROD").isNull())
-            m_ds.setField("TIPOPROD", f.type.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(f.type));
+        // The type is written when one is chosen: a new product's, or one other than the
+        // product is shown with. A product without a type keeps none while it is shown as
+        // the fill makes it, and neither button ticked (a type this window does not offer)
+        // is no choice.
+        if (!f.type.isEmpty() && (adding || f.type != shownType(m_ds.field("TIPOPROD"))))
+            m_ds.setField("TIPOPROD", f.type);
         if (adding)
             m_ds.setField("ESTGERAL", 0.0);
         // A second product under a code on file would share its stock card. The code is

@@ -36,7 +36,7 @@ struct ProductFields {
     QString cost;       // "0.00"
     QString price;      // "0.00"
     QString commission; // plain number
-    QString type;       // kTypeSale, kTypeInternal or ""
+    QString type;       // kTypeSale or kTypeInternal, or "" for neither (none: kTypeSale, as the upgrade fills it)
     QString stock;      // ESTGERAL, shown only
 };
 

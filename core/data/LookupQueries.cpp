@@ -102,9 +102,10 @@ const QStringList& ProductLookup::GridColumns()
 }
 
 namespace {
-// Products and services for sale. A database whose older products are still to get their
-// type (the start that added it met a row another workstation held) lists them as the fill
-// will leave them: a product without a type is then taken as that fill's type.
+// Products and services for sale. A product without a type is taken as the upgrade's fill
+// makes it: a workstation still running an older program writes products without the column,
+// whenever it adds one, and an older product whose fill was left for a later start has none
+// yet. Empty and blank types count as none.
 struct SaleCondition {
     QString sql;
     QVariantList params;
@@ -112,10 +113,8 @@ struct SaleCondition {
 
 SaleCondition saleCondition()
 {
-    const QVariant pending = PendingFillValue("PRODUTOS", "TIPOPROD");
-    if (!pending.isValid())
-        return {QStringLiteral("TIPOPROD = ?"), {QStringLiteral("Vendas")}};
-    return {QStringLiteral("COALESCE(TIPOPROD, CAST(? AS VARCHAR(15))) = ?"), {pending, QStringLiteral("Vendas")}};
+    return {QStringLiteral("COALESCE(NULLIF(TIPOPROD, CAST(? AS VARCHAR(15))), CAST(? AS VARCHAR(15))) = ?"),
+            {QString(""), FillValue("PRODUTOS", "TIPOPROD"), QStringLiteral("Vendas")}};
 }
 }
 
@@ -135,7 +134,7 @@ void ProductLookup::run(const QString& typed, bool limited)
     const QString first = limited ? QString("FIRST %1 ").arg(ListLimit) : QString();
     const QString pattern = ContainsPattern(typed);
     if (m_kind == Kind::Products) {
-        // The condition is one of saleCondition's two constant texts; its values are bound.
+        // The condition is saleCondition's constant text; its values are bound.
         const SaleCondition sale = saleCondition();
         reopen("SELECT " + first + "CODIGO, NOME, VALOR FROM PRODUTOS WHERE " + kLikeName + " AND " + sale.sql +
                    " ORDER BY NOME, CODIGO",

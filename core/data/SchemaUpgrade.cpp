@@ -9,16 +9,47 @@
 #include "core/text/Money.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
+// Another connection was in a step's way: it holds rows the step writes (a workstation in the
+// middle of an edit), is writing the table an index is made on, or is making the same change
+// at the same moment (another start of the upgrade, whose definition of the same index or
+// column the database keeps while it refuses the second). None of it is a fault: the step is
+// left to that start or to the next one.
+bool otherConnectionInTheWay(const DatabaseError& e)
+{
+    const QString d = e.detail();
+    return e.lockConflict || d.contains(QLatin1String("lock time-out")) ||
+           (d.contains(QLatin1String("violation of PRIMARY or UNIQUE KEY constraint")) &&
+            d.contains(QLatin1String("on table \"RDB$"))) ||
+           d.contains(QLatin1String("too many keys defined for index"));
+}
+
+// Says that a step was left for later, as a note rather than a warning.
+void noteLeftForLater(const QString& step)
+{
+    qInfo().noquote() << step + ": another workstation is using it at this moment; left to it or to the next start";
+}
+
+// Logs a step's failure: a note when another connection was in the way, a warning otherwise.
+void logStepFailure(const QString& step, const DatabaseError& e)
+{
+    if (otherConnectionInTheWay(e))
+        noteLeftForLater(step);
+    else
+        qWarning().noquote() << step + " failed:" << e.text();
+}
+
 // Declared width of MORLEST.SENHA, 0 when the column cannot be found.
 int userPasswordColumnLength()
 {
@@ -32,7 +63,8 @@ int userPasswordColumnLength()
 const std::vector<SchemaColumn>& UpgradeColumns()
 {
     // Before TIPOPROD existed every product was on sale: the product search lists only
-    // "Vendas", so the rows already there get it when the column comes.
+    // "Vendas", so the rows already there get it when the column comes, and a product
+    // written without it afterwards is read as "Vendas" too (FillValue).
     static const std::vector<SchemaColumn> cols = {
         {"MESA", "RETORNO", "VARCHAR(1)"},
         {"PRODUTOS", "TIPOPROD", "VARCHAR(15)", QStringLiteral("Vendas")},
@@ -81,23 +113,55 @@ void fillExistingRows(const SchemaColumn& c, const LockWaitBudget& budget)
         tx.exec("COMMENT ON COLUMN " + c.table + "." + c.column + " IS NULL");
         tx.commit();
     } catch (const DatabaseError& e) {
-        qWarning() << c.table + "." + c.column << "could not be filled in:" << e.text();
+        logStepFailure("filling in " + c.table + "." + c.column, e);
+    }
+}
+
+// Two workstations may make the first start of a new version at the same moment. The steps
+// are taken one start at a time: a start holds the row of QGERAID while it upgrades (that
+// table only exists so that a generator can be read with a SELECT, and reads never wait for
+// it), and the transaction that holds it is rolled back, so nothing is written. Another start
+// waits for its turn within the upgrade's wait; once the first is done it finds every step
+// done. Null when the turn was not taken: *otherStart tells whether another start has it.
+std::unique_ptr<BoundedWaitTransaction> takeUpgradeTurn(LockWaitBudget budget, bool* otherStart)
+{
+    *otherStart = false;
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        auto turn = std::make_unique<BoundedWaitTransaction>(budget.secondsLeft());
+        turn->exec("UPDATE QGERAID SET ID = ID");
+        budget.spend(waited.elapsed());
+        return turn;
+    } catch (const DatabaseError& e) {
+        budget.spend(waited.elapsed());
+        *otherStart = e.lockConflict;
+        if (!*otherStart)
+            // Without the turn each step still checks what is done before it acts.
+            qWarning().noquote() << "the upgrade goes on without its turn:" << e.text();
+        return nullptr;
     }
 }
 }
 
-QVariant PendingFillValue(const QString& table, const QString& column)
+QVariant FillValue(const QString& table, const QString& column)
 {
     for (const SchemaColumn& c : UpgradeColumns())
-        if (c.table == table && c.column == column && c.existingRows.isValid())
-            return columnDescription(table, column).toString() == kRowsToFill ? c.existingRows : QVariant();
+        if (c.table == table && c.column == column)
+            return c.existingRows;
     return {};
 }
 
 QStringList UpgradeSchema()
 {
-    // One wait for every step below that writes rows.
+    // One wait for every step below that writes rows, and for the turn.
     const LockWaitBudget budget(kUpgradeLockWaitSeconds);
+    bool otherStart = false;
+    const std::unique_ptr<BoundedWaitTransaction> turn = takeUpgradeTurn(budget, &otherStart);
+    if (otherStart) {
+        noteLeftForLater("upgrading the database");
+        return {};
+    }
     QStringList added;
     for (const SchemaColumn& c : UpgradeColumns()) {
         try {
@@ -117,8 +181,12 @@ QStringList UpgradeSchema()
                 tx.commit();
                 added << c.table + "." + c.column;
             }
-        } catch (...) {
+        } catch (const DatabaseError& e) {
             // An optional column: the operations that use it report the database's error.
+            // Another start adding it at the same moment leaves it added.
+            if (otherConnectionInTheWay(e))
+                noteLeftForLater("adding " + c.table + "." + c.column);
+        } catch (...) {
         }
         // The database takes a new column's rows only once the ALTER has committed, so they
         // are filled in after it, by this start or, when a row was held, by a later one.
@@ -168,7 +236,15 @@ QStringList UpgradeSchemaIndexes(LockWaitBudget budget)
             created << ix.name;
         } catch (const DatabaseError& e) {
             // Only speed depends on it: the reads work without it, and the next start tries again.
-            qWarning() << "index" << ix.name << "could not be created:" << e.text();
+            // Another start that made it at the same moment leaves it made.
+            try {
+                if (ScalarSql("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?", {ix.name}).isValid()) {
+                    qInfo().noquote() << "index" << ix.name << "was created by another workstation at the same moment";
+                    continue;
+                }
+            } catch (const DatabaseError&) {
+            }
+            logStepFailure("index " + ix.name, e);
         }
     }
     return created;
@@ -281,7 +357,7 @@ QStringList UpgradeSinglePrecisionColumns()
                     changed << t + "." + c;
             } catch (const DatabaseError& e) {
                 // The columns keep working in single precision; the next start tries again.
-                qWarning() << "columns of" << t << "could not become double precision:" << e.text();
+                logStepFailure("double precision for the columns of " + t, e);
             }
         }
     } catch (const DatabaseError& e) {
@@ -361,7 +437,7 @@ int UpgradeSinglePrecisionValues(LockWaitBudget budget)
                 written += rows;
             } catch (const DatabaseError& e) {
                 // The columns stay marked and the next start writes them.
-                qWarning() << "values of" << t << "could not be written back as decimals:" << e.text();
+                logStepFailure("writing back the values of " + t + " as decimals", e);
             }
         }
     } catch (const DatabaseError& e) {
@@ -384,7 +460,7 @@ bool UpgradeUserPasswordColumn()
     } catch (const DatabaseError& e) {
         // Until it is widened, passwords typed the old way still sign in; their hashes are
         // written once the column can hold them.
-        qWarning() << "MORLEST.SENHA could not be widened:" << e.text();
+        logStepFailure("widening MORLEST.SENHA", e);
         return false;
     }
 }
@@ -425,8 +501,11 @@ int HashClearUserPasswords(LockWaitBudget budget)
         }
         tx.commit();
         hashed = changed;
-    } catch (const std::exception& e) {
+    } catch (const DatabaseError& e) {
         // Clear passwords still sign in and are hashed at that sign-in or the next start.
+        logStepFailure("hashing the clear user passwords", e);
+        return 0;
+    } catch (const std::exception& e) {
         qWarning() << "clear user passwords could not be hashed:" << e.what();
         return 0;
     }
@@ -474,7 +553,7 @@ int UpgradeStockDecimals(LockWaitBudget budget)
         return written;
     } catch (const DatabaseError& e) {
         // Left for the next start.
-        qWarning() << "stock on file could not be rounded:" << e.text();
+        logStepFailure("rounding the stock on file", e);
         return 0;
     }
 }

@@ -26,15 +26,21 @@ inline constexpr int kUpgradeLockWaitSeconds = 2;
 // already there, gives it to them after (at a later start when a row was held then); one
 // step's failure does not stop the next. Then turns single-precision columns into double
 // precision, rounds the stock on file once, creates the missing indexes and hashes the
-// users' passwords (below), all on one wait of kUpgradeLockWaitSeconds. Returns the
-// "TABLE.COLUMN" of every column it added.
+// users' passwords (below), all on one wait of kUpgradeLockWaitSeconds. Two workstations
+// starting at once take the steps one at a time: a start that finds another upgrading waits
+// for it within that wait, and when the other is not done by then leaves the upgrade to it.
+// A step that another connection is in the way of (rows it holds, a table it writes, the
+// same step of another start) is left to it or to the next start with a note in the log,
+// not a warning. Returns the "TABLE.COLUMN" of every column it added.
 QStringList UpgradeSchema();
 
-// The value a later start is still to give the rows of table.column that are empty (the
-// fill of an added column's rows was left for later: a row was held), so that readers
-// meanwhile take such a row as the fill will leave it; invalid when nothing is pending.
-// Table and column come from the program's constants.
-QVariant PendingFillValue(const QString& table, const QString& column);
+// The value a row of table.column without one (empty or blank) is read as: the one the
+// upgrade gives the rows already there when it adds the column. A workstation still running
+// an older program does not know the column and writes rows without it at any time, before
+// or after that fill, and a fill left for later (a row was held) leaves rows without it
+// meanwhile: readers take every such row as the fill makes it. Invalid when the column has
+// no such value. Table and column come from the program's constants.
+QVariant FillValue(const QString& table, const QString& column);
 
 struct SchemaIndex {
     QString name, table, columns;

@@ -9,6 +9,7 @@
 #include "core/data/StockLedger.h"
 #include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
+#include "stock/ProductCatalogue.h"
 #include "support/HeldRow.h"
 #include "support/OldDatabase.h"
 #include "support/TestDatabase.h"
@@ -446,7 +447,6 @@ TEST(OldDatabaseUpgrade, AStepMeetingAHeldRowIsLeftForTheNextStart)
         // The columns came; the held tables' rows were left as they were.
         EXPECT_EQ(added.size(), qsizetype(UpgradeColumns().size()));
         EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE TIPOPROD IS NULL").toInt(), 2);
-        EXPECT_EQ(PendingFillValue("PRODUTOS", "TIPOPROD").toString(), "Vendas");
         ProductLookup lookup;
         lookup.open();
         EXPECT_EQ(lookup.rows().rowCount(), 2);
@@ -457,9 +457,9 @@ TEST(OldDatabaseUpgrade, AStepMeetingAHeldRowIsLeftForTheNextStart)
     // The next start.
     EXPECT_EQ(UpgradeSchema(), QStringList());
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE TIPOPROD IS DISTINCT FROM 'Vendas'").toInt(), 0);
-    // Nothing pending: a product written without a type from now on is not for sale.
-    EXPECT_FALSE(PendingFillValue("PRODUTOS", "TIPOPROD").isValid());
-    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME) VALUES (3, '12', 'CONDICIONADOR INTERNO')");
+    // One typed for internal use is no longer listed.
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, TIPOPROD) VALUES (3, '12', 'CONDICIONADOR INTERNO', "
+            "'Prod Interno')");
     ProductLookup lookup;
     lookup.open();
     ASSERT_TRUE(lookup.search("condic"));
@@ -475,6 +475,87 @@ TEST(OldDatabaseUpgrade, AStepMeetingAHeldRowIsLeftForTheNextStart)
     for (const SchemaIndex& ix : SuppliedIndexes())
         EXPECT_TRUE(ScalarSql("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?", {ix.name}).isValid())
             << ix.name.toStdString();
+}
+
+// A salon upgrades its workstations one at a time: one still running the older program adds
+// products without a type (it does not know the column), long after the upgrade's one fill.
+// Both product searches by name list them and the catalogue shows them as that fill makes
+// them, for sale; saving one there writes only what the user changed.
+TEST(OldDatabaseUpgrade, AProductAnOlderWorkstationAddsLaterIsFoundAndShownForSale)
+{
+    UseDatabase use(testdb::CreateOldWayExtraDatabase("old-salon-adds-later.fdb"));
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR) VALUES (1, '10', 'SHAMPOO NEUTRO', 25.9)");
+    UpgradeSchema();
+    ASSERT_EQ(ScalarSql("SELECT TIPOPROD FROM PRODUTOS WHERE ID = 1").toString(), "Vendas");
+
+    // As the older program writes them, with no type or an empty one.
+    const struct {
+        int id;
+        const char* code;
+        const char* name;
+        QVariant type;
+    } added[] = {
+        {2, "20", "PRANCHA ALISADORA", QVariant()},
+        {3, "21", "ESCOVA TÉRMICA", QString("")},
+        {4, "22", "PENTE DE CORTE", QString("   ")},
+    };
+    for (const auto& a : added)
+        ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR, TIPOPROD) VALUES (?, ?, ?, 12.5, ?)",
+                {a.id, a.code, a.name, a.type});
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR, TIPOPROD) VALUES (5, '23', 'PENTE INTERNO', 1, "
+            "'Prod Interno')");
+    // A later start leaves them as they were written.
+    EXPECT_EQ(UpgradeSchema(), QStringList());
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE TIPOPROD IS NULL").toInt(), 1);
+
+    ProductLookup opening;
+    opening.open();
+    EXPECT_EQ(opening.rows().rowCount(), 4);
+    for (const auto& a : added) {
+        SCOPED_TRACE(a.name);
+        ProductLookup lookup;
+        lookup.open();
+        ASSERT_TRUE(lookup.search(QString(a.name).left(6).toLower()));
+        ASSERT_EQ(lookup.rows().rowCount(), 1);
+        EXPECT_EQ(lookup.close().code, a.code);
+        lookup.open();
+        lookup.setKind(ProductLookup::Kind::Products, QString(a.name).right(5));
+        ASSERT_EQ(lookup.rows().rowCount(), 1);
+        EXPECT_EQ(lookup.close().productCode, a.code);
+
+        catalogue::ProductCatalogue products;
+        products.open();
+        ASSERT_TRUE(products.locate(a.code));
+        EXPECT_EQ(products.fields().type, catalogue::kTypeSale);
+        // A new price saved: the type stays as it was written.
+        catalogue::ProductFields f = products.fields();
+        f.price = "13,90";
+        ASSERT_EQ(products.save(f), "");
+        EXPECT_EQ(ScalarSql("SELECT VALOR FROM PRODUTOS WHERE ID = ?", {a.id}).toDouble(), 13.9);
+        const QVariant type = ScalarSql("SELECT TIPOPROD FROM PRODUTOS WHERE ID = ?", {a.id});
+        EXPECT_EQ(type.isNull(), a.type.isNull());
+        EXPECT_EQ(type.toString(), a.type.toString());
+        products.close();
+    }
+    ProductLookup pente;
+    pente.open();
+    ASSERT_TRUE(pente.search("pente"));
+    EXPECT_EQ(pente.rows().rowCount(), 1);
+    EXPECT_EQ(pente.close().code, "22");
+
+    // Chosen in the catalogue, the type is written and the searches follow it.
+    catalogue::ProductCatalogue products;
+    products.open();
+    ASSERT_TRUE(products.locate("20"));
+    catalogue::ProductFields f = products.fields();
+    f.type = catalogue::kTypeInternal;
+    ASSERT_EQ(products.save(f), "");
+    products.close();
+    EXPECT_EQ(ScalarSql("SELECT TIPOPROD FROM PRODUTOS WHERE ID = 2").toString(), "Prod Interno");
+    ProductLookup prancha;
+    prancha.open();
+    prancha.search("prancha");
+    EXPECT_EQ(prancha.rows().rowCount(), 0);
 }
 
 TEST(OldDatabaseUpgrade, TheSuppliedDatabaseKeepsStockToItsDecimals)

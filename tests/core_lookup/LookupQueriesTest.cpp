@@ -145,14 +145,17 @@ TEST_F(LookupQueriesTest, ProductSearchOffersOnlyProductsForSaleAndCompositions)
     EXPECT_EQ(l.rows().rowCount(), ProductLookup::ListLimit);
     EXPECT_EQ(l.rows().displayText(0, "VALOR"), "21,00");
 
-    // Typing lists every match with no limit, never the internal or untyped ones.
+    // Typing lists every match with no limit, never the internal ones. A product without a
+    // type (an older workstation does not know the column) is for sale, as the upgrade fills
+    // the products it finds.
     EXPECT_TRUE(l.search("corte"));
     const QStringList codes = column(l, "CODIGO");
-    EXPECT_EQ(codes.size(), 24);
-    for (const char* hidden : {"I1", "N1", "E1"})
-        EXPECT_FALSE(codes.contains(hidden)) << hidden;
+    EXPECT_EQ(codes.size(), 26);
+    EXPECT_FALSE(codes.contains("I1"));
+    for (const char* untyped : {"N1", "E1"})
+        EXPECT_TRUE(codes.contains(untyped)) << untyped;
     EXPECT_FALSE(l.search(""));
-    EXPECT_EQ(l.rows().rowCount(), 24);
+    EXPECT_EQ(l.rows().rowCount(), 26);
 
     // Switching the option with text lists the first twenty matches of the kind.
     l.setKind(ProductLookup::Kind::Compositions, "corte 1");

@@ -198,6 +198,24 @@ TEST_F(LookupWindowsTest, ProductSearchHandsBackProductsAndCompositions)
     }
 }
 
+// The counter sale's "Pesquisa Produto" and the stock movement's search open this window: a
+// product a workstation still running the older program added has no type (that program does
+// not know the column), and is for sale.
+TEST_F(LookupWindowsTest, ProductSearchListsProductsWrittenWithoutAType)
+{
+    seed::product("P1", "PRANCHA ALISADORA", QVariant(), 99);
+    seed::product("P2", "PRANCHA DE USO INTERNO", "Prod Interno");
+    seed::product("P3", "ESCOVA TERMICA", "", 45);
+    TFormLcPro w;
+    showAndWait(w);
+    EXPECT_EQ(grid(w)->model()->rowCount(), 2);
+    QTest::keyClicks(edit(w), "prancha");
+    ASSERT_EQ(grid(w)->model()->rowCount(), 1);
+    EXPECT_EQ(gridText(w, 0, 2), "99,00");
+    closeButton(w)->click();
+    EXPECT_EQ(Session().SelectedProductCode, "P1");
+}
+
 TEST_F(LookupWindowsTest, SupplierSearchMovesTheCursorAndHandsBackItsCode)
 {
     seed::supplier(5, "MAXIMO COSMETICOS");

@@ -143,6 +143,43 @@ TEST_F(ProductWindowTest, LocalizarMarksTheFoundProductInTheGrid)
     EXPECT_FALSE(grid->selectionModel()->isRowSelected(0, {}));
 }
 
+// A product a workstation still running the older program added has no type (that program
+// does not know the column): the card shows it for sale, as the product searches list it, and
+// saving a new price leaves the type as it was written; a type clicked is written.
+TEST_F(ProductWindowTest, AProductWithoutATypeShowsForSaleAndKeepsNoneUntilOneIsClicked)
+{
+    ExecSql("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR) VALUES (6, '6', 'XAMPU', 12)");
+    ScopedMessageAnswerer answers;
+    TFormProd w;
+    wintest::showActive(&w);
+    testmodal::WhenModal<TFormLcPro>([](TFormLcPro* search) {
+        wintest::showActive(search);
+        QTest::keyClicks(search->searchField(), "xampu");
+        search->accept();
+    });
+    click(&w, "SpeedButtonColor13"); // "Localizar"
+    ASSERT_EQ(child<QLineEdit>(&w, "Edit2")->text(), "XAMPU");
+    EXPECT_TRUE(child<QAbstractButton>(&w, "RadioButtonVendas")->isChecked());
+    EXPECT_FALSE(child<QAbstractButton>(&w, "RadioButtonInterno")->isChecked());
+    typeInto(child<QLineEdit>(&w, "Edit5"), "13,50");
+    click(&w, "SpeedButtonColor14");
+    EXPECT_TRUE(answers.calls().isEmpty());
+    EXPECT_EQ(RowStrings("SELECT VALOR, TIPOPROD FROM PRODUTOS WHERE ID = 6"), RowList({"13.500|null"}));
+
+    click(&w, "RadioButtonInterno");
+    click(&w, "SpeedButtonColor14");
+    EXPECT_TRUE(answers.calls().isEmpty());
+    EXPECT_EQ(RowStrings("SELECT VALOR, TIPOPROD FROM PRODUTOS WHERE ID = 6"), RowList({"13.500|Prod Interno"}));
+
+    // A new product shows the same type, and is saved with it.
+    click(&w, "SpeedButtonColor11");
+    EXPECT_TRUE(child<QAbstractButton>(&w, "RadioButtonVendas")->isChecked());
+    typeInto(child<QLineEdit>(&w, "Edit2"), "condicionador");
+    click(&w, "SpeedButtonColor14");
+    EXPECT_TRUE(answers.calls().isEmpty());
+    EXPECT_EQ(RowStrings("SELECT NOME, TIPOPROD FROM PRODUTOS WHERE ID = 42"), RowList({"CONDICIONADOR|Vendas"}));
+}
+
 // A product whose group was deleted shows no group, and keeps its group code when its price
 // is changed and saved (the list offers nothing to choose for it).
 TEST_F(ProductWindowTest, SavingAProductOfADeletedGroupKeepsItsGroupCode)

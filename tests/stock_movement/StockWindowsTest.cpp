@@ -11,6 +11,8 @@
 #include "stock/UnitImpRap.h"
 #include "stock/UnitMovEst.h"
 #include "stock/UnitRelSai.h"
+#include "core/ui/UnitLcProd.h"
+#include "support/ModalDriver.h"
 #include "support/WindowTestSupport.h"
 
 #include <QLabel>
@@ -90,6 +92,31 @@ TEST_F(StockWindowsTest, ManualMovementBooksAnEntryAndClearsTheFields)
     click(&f, "SpeedButtonColor14");
     EXPECT_EQ(answers.calls().size(), 1u);
     EXPECT_EQ(child<QLabel>(&f, "LabelEstoque")->text(), "1.000,100");
+}
+
+// A product a workstation still running the older program added has no type (that program
+// does not know the column): "…" finds it by name, and its movement books.
+TEST_F(StockWindowsTest, TheProductSearchFindsAProductWrittenWithoutAType)
+{
+    stockfx::AddProduct("B7", "PRANCHA ALISADORA", 4);
+    ASSERT_TRUE(ScalarSql("SELECT TIPOPROD FROM PRODUTOS WHERE CODIGO = 'B7'").isNull());
+    ScopedMessageAnswerer answers;
+    TFormMovEst f;
+    showActive(&f);
+    testmodal::WhenModal<TFormLcPro>([](TFormLcPro* search) {
+        showActive(search);
+        QTest::keyClicks(search->searchField(), "prancha");
+        search->accept();
+    });
+    click(&f, "SpeedButton1");
+    EXPECT_EQ(child<QLineEdit>(&f, "Edit1")->text(), "B7");
+    showActive(&f); // the window is in front again once the search has closed
+    type(&f, "Edit1", "", true); // Enter leaves the field with the code the search put there
+    EXPECT_EQ(child<QLabel>(&f, "LabelNome")->text(), "PRANCHA ALISADORA");
+    type(&f, "Edit3", "0");
+    type(&f, "Edit4", "1");
+    EXPECT_TRUE(answers.calls().empty());
+    EXPECT_EQ(stockfx::Stock("B7"), 3);
 }
 
 TEST_F(StockWindowsTest, EntryEditorCountsOnlyAfterAlterarAndTheGridDiscardsAnEdit)

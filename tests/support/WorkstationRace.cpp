@@ -27,6 +27,11 @@ QSqlDatabase WorkstationConnection()
     return QSqlDatabase::database("workstation");
 }
 
+QString DatabaseName()
+{
+    return qEnvironmentVariable(kDbVar);
+}
+
 void WaitForTheMoment()
 {
     EXPECT_TRUE(TouchFile(qEnvironmentVariable(kOutVar) + ".ready"));

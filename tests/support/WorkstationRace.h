@@ -11,6 +11,9 @@ namespace race {
 
 // In a workstation: its connection to the database the parent named.
 QSqlDatabase WorkstationConnection();
+// In a workstation: the database the parent named, for a workstation that connects the
+// program's own connection to it.
+QString DatabaseName();
 // In a workstation: says it is ready and waits for the start signal, so all act at once.
 void WaitForTheMoment();
 // In a workstation: what it reports to the parent.
