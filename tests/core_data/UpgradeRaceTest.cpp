@@ -104,7 +104,8 @@ TEST_F(UpgradeRace, TwoFirstStartsAtOnceLeaveEveryStepDoneOrSaidToBeLeftToTheNex
         }
         std::unique_ptr<testdb::HeldRow> heldProduct, heldUser;
         if (round.rowsHeld) {
-            heldProduct = std::make_unique<testdb::HeldRow>(name, "UPDATE PRODUTOS SET NOME = 'SHAMPOO NEUTRO' WHERE ID = 1");
+            heldProduct =
+                std::make_unique<testdb::HeldRow>(name, "UPDATE PRODUTOS SET NOME = 'SHAMPOO NEUTRO' WHERE ID = 1");
             heldUser = std::make_unique<testdb::HeldRow>(name, "UPDATE MORLEST SET MASTER = MASTER WHERE ID = 1");
             ASSERT_TRUE(heldProduct->held() && heldUser->held());
         }
@@ -137,15 +138,16 @@ TEST_F(UpgradeRace, TwoFirstStartsAtOnceLeaveEveryStepDoneOrSaidToBeLeftToTheNex
             if (scalar(check, "SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?", {ix.name}).isValid())
                 continue;
             ++missing;
-            EXPECT_TRUE(notes.contains("note: index " + ix.name +
-                                       ": another workstation is using it at this moment; left to it or to the next start"))
+            const QString left = ": another workstation is using it at this moment; left to it or to the next start";
+            EXPECT_TRUE(notes.contains("note: index " + ix.name + left))
                 << ix.name.toStdString() << " is missing; the starts noted:\n"
                 << notes.join('\n').toStdString();
         }
         if (!round.rowsHeld) {
             // Nobody else in the way: one of them did every step.
             EXPECT_EQ(missing, 0);
-            EXPECT_EQ(scalar(check, "SELECT COUNT(*) FROM PRODUTOS WHERE TIPOPROD IS DISTINCT FROM 'Vendas'").toInt(), 0);
+            EXPECT_EQ(scalar(check, "SELECT COUNT(*) FROM PRODUTOS WHERE TIPOPROD IS DISTINCT FROM 'Vendas'").toInt(),
+                      0);
             EXPECT_TRUE(IsPasswordHash(scalar(check, "SELECT SENHA FROM MORLEST WHERE ID = 1").toString()));
         }
         heldProduct.reset();
