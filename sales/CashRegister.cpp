@@ -1,5 +1,6 @@
 #include "sales/CashRegister.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/text/Dates.h"
 #include "core/text/Money.h"
 #include "core/text/NumberFormat.h"
@@ -69,6 +70,11 @@ Result openedElsewhere(QSqlDatabase db)
 }
 }
 
+QString HeldMessage()
+{
+    return HeldElsewhereText(QStringLiteral("o caixa"));
+}
+
 State ReadState(QSqlDatabase db)
 {
     const ControlRow row = readControlRow(db);
@@ -89,7 +95,7 @@ Result OpenNew(const QString& dateText, const QString& floatText, QDate today, Q
     opening = RoundMoney(opening);
 
     Result result;
-    RunInTransaction(
+    RunBoundedWrite(
         [&] {
             const ControlRow row = readControlRow(db);
             if (!closedRegister(row, &result))
@@ -110,14 +116,14 @@ Result OpenNew(const QString& dateText, const QString& floatText, QDate today, Q
                     {id, number, date, opening}, db);
             result = make(Outcome::Opened, number, kMsgOpened);
         },
-        db);
+        HeldMessage(), db);
     return result;
 }
 
 Result Close(QSqlDatabase db)
 {
     Result result;
-    RunInTransaction(
+    RunBoundedWrite(
         [&] {
             const ControlRow row = readControlRow(db);
             if (!row.found) {
@@ -137,7 +143,7 @@ Result Close(QSqlDatabase db)
             }
             result = make(Outcome::Closed, 0, kMsgClosed);
         },
-        db);
+        HeldMessage(), db);
     return result;
 }
 
@@ -148,7 +154,7 @@ Result Reopen(const QString& numberText, QSqlDatabase db)
         number = 0;
 
     Result result;
-    RunInTransaction(
+    RunBoundedWrite(
         [&] {
             const ControlRow row = readControlRow(db);
             if (!closedRegister(row, &result))
@@ -170,7 +176,7 @@ Result Reopen(const QString& numberText, QSqlDatabase db)
             }
             result = make(Outcome::Reopened, number, {});
         },
-        db);
+        HeldMessage(), db);
     return result;
 }
 

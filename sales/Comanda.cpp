@@ -1,5 +1,6 @@
 #include "sales/Comanda.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/text/ConversionError.h"
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
@@ -18,12 +19,6 @@ namespace {
 // comparison with the short code columns, which would refuse it.
 constexpr int kMaxCodeLength = 40;
 
-// Writes that hold a shared row wait their turn, and a transaction that waited for it must
-// start again. A workstation that just committed takes the row again at once while the one
-// that waited pauses before its retry, so with several workstations opening comandas one
-// after another the waiting one can lose thirty times in a row and its opening be refused:
-// it gets as many attempts as a new code's claim.
-constexpr int kAttempts = 200;
 
 QString textOf(const QVariant& v)
 {
@@ -69,6 +64,7 @@ QString cashDate(int number, QSqlDatabase db)
 
 CashState readCash(QSqlDatabase db, bool lock)
 {
+    const HeldRowSubject held(CashHeldMessage());
     CashState s;
     s.number = readCashNumber(db, lock);
     s.date = cashDate(s.number, db);
@@ -92,6 +88,7 @@ const QString kHeaderColumns = QStringLiteral("ID, MESA, CLIENTE, VENDEDOR, STAT
 // this transaction, and this one sees whether it is still there.
 std::optional<Header> lockComanda(int number, QSqlDatabase db)
 {
+    const HeldRowSubject held(ComandaHeldMessage(number));
     QSqlQuery q = ExecSql("SELECT " + kHeaderColumns + " FROM CABMESA WHERE MESA = ? ORDER BY ID WITH LOCK",
                           {number}, db);
     std::optional<Header> found;
@@ -118,6 +115,16 @@ bool parseWhole(const QString& text, int* out)
     return true;
 }
 
+}
+
+QString CashHeldMessage()
+{
+    return HeldElsewhereText(QStringLiteral("o caixa"));
+}
+
+QString ComandaHeldMessage(int number)
+{
+    return HeldElsewhereText(number > 0 ? "o serviço " + QString::number(number) : QStringLiteral("o serviço"));
 }
 
 QString CashState::line() const
@@ -169,7 +176,7 @@ std::optional<Header> FindComanda(int number, QSqlDatabase db)
 OpenResult OpenComanda(int number, int client, int professional, QSqlDatabase db)
 {
     OpenResult r;
-    RunInTransaction(
+    RunBoundedWrite(
         [&] {
             r = OpenResult();
             // Every opening locks the control row first, so openings on several workstations
@@ -193,7 +200,7 @@ OpenResult OpenComanda(int number, int client, int professional, QSqlDatabase db
             r.outcome = OpenResult::Outcome::Opened;
             r.comanda = Header{id, n, client, professional, 0};
         },
-        db, kAttempts);
+        CashHeldMessage(), db);
     return r;
 }
 
@@ -282,7 +289,8 @@ std::optional<Item> ResolveChosenCode(const QString& chosen, QSqlDatabase db)
 AddLineResult AddLine(const LineEntry& entry, QSqlDatabase db)
 {
     AddLineResult r;
-    RunInTransaction(
+    const int typedNumber = ParseComandaNumber(entry.number);
+    RunBoundedWrite(
         [&] {
             r = AddLineResult();
             auto refuse = [&r](AddLineResult::Outcome o, const QString& message) {
@@ -293,7 +301,7 @@ AddLineResult AddLine(const LineEntry& entry, QSqlDatabase db)
             if (!r.cash.isOpen())
                 return refuse(AddLineResult::Outcome::CashClosed, kMsgCashClosed);
 
-            const int number = ParseComandaNumber(entry.number);
+            const int number = typedNumber;
             if (number == 0)
                 return;
             const auto header = lockComanda(number, db);
@@ -332,7 +340,7 @@ AddLineResult AddLine(const LineEntry& entry, QSqlDatabase db)
             r.outcome = AddLineResult::Outcome::Added;
             r.lineId = id;
         },
-        db, kAttempts);
+        ComandaHeldMessage(typedNumber), db);
     return r;
 }
 
@@ -409,30 +417,31 @@ QString ProfessionalName(const QString& code, QSqlDatabase db)
 
 void DeleteZeroComandas(QSqlDatabase db)
 {
-    RunInTransaction(
+    RunBoundedWrite(
         [&] {
             ExecSql("DELETE FROM MESA WHERE MESA = 0 OR MESA IS NULL", {}, db);
             ExecSql("DELETE FROM CABMESA WHERE MESA = 0 OR MESA IS NULL", {}, db);
         },
-        db);
+        ComandaHeldMessage(0), db);
 }
 
 bool DeleteLine(int lineId, QSqlDatabase db)
 {
     bool deleted = false;
-    RunInTransaction(
+    RunBoundedWrite(
         [&] {
             QSqlQuery q =
                 ExecSql("DELETE FROM MESA WHERE ID = ? AND CODIGO IS NOT NULL AND TRIM(CODIGO) <> ''", {lineId}, db);
             deleted = q.numRowsAffected() > 0;
         },
-        db);
+        HeldElsewhereText(QStringLiteral("o lançamento")), db);
     return deleted;
 }
 
 void ChangeClient(int headerId, int client, QSqlDatabase db)
 {
-    RunInTransaction([&] { ExecSql("UPDATE CABMESA SET CLIENTE = ? WHERE ID = ?", {client, headerId}, db); }, db);
+    RunBoundedWrite([&] { ExecSql("UPDATE CABMESA SET CLIENTE = ? WHERE ID = ?", {client, headerId}, db); },
+                    ComandaHeldMessage(0), db);
 }
 
 }

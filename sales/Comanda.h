@@ -33,6 +33,11 @@ inline const QString kHintCode = QStringLiteral("Digite 0 [zero] para pesquisar 
 inline const QString kCashOpenText = QStringLiteral("-- >  Caixa Aberto  <--");
 inline const QString kCashClosedText = QStringLiteral("-- >  Caixa Fechado  <--");
 
+// What the user is told when a write gave up on a row another workstation holds: the cash
+// control row, or the comanda with that number (0: the comanda, unnamed). Nothing was written.
+QString CashHeldMessage();
+QString ComandaHeldMessage(int number);
+
 // Width of the name a line keeps (MESA.NOMEP) and of the name the counter shows.
 inline constexpr int kStoredNameWidth = 24;
 inline constexpr int kShownNameWidth = 30;
@@ -88,7 +93,9 @@ struct OpenResult {
 // Opens comanda `number` for the client and professional, or, with number 0, the next free
 // number, taken in the same transaction that writes it. The transaction first locks the
 // cash control row, so two workstations opening comandas at once take turns: the second
-// sees the first one's comanda and never writes the same number again.
+// sees the first one's comanda and never writes the same number again. A cash control row
+// another workstation keeps is waited for a few seconds at most: then RowHeldError with
+// CashHeldMessage(), nothing written.
 OpenResult OpenComanda(int number, int client, int professional, QSqlDatabase db = AppDatabase());
 
 // A product, service or composition found for a code.
@@ -157,7 +164,9 @@ struct AddLineResult {
 // price an amount (zero or negative ones too), professional a whole number — and only then writes it, in
 // one transaction that holds the comanda's row, so a line never reaches a comanda that the
 // checkout is closing. The line keeps the item's own name (24 characters) and its price
-// rounded to the cent; RETORNO is "S" when a return was asked for, else empty.
+// rounded to the cent; RETORNO is "S" when a return was asked for, else empty. A comanda row
+// another workstation keeps is waited for a few seconds at most: then RowHeldError with
+// ComandaHeldMessage(number), nothing written.
 AddLineResult AddLine(const LineEntry& entry, QSqlDatabase db = AppDatabase());
 
 // Sum over the comanda's lines of QUANT x VALOR, each line rounded to the cent. Throws

@@ -1,12 +1,12 @@
 #include "sales/ComandaClose.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/text/ConversionError.h"
+#include "sales/Comanda.h"
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
 
-#include <QElapsedTimer>
 #include <QSqlQuery>
-#include <QThread>
 
 namespace checkout {
 
@@ -38,12 +38,6 @@ void refuseOutOfRange(const QString& typed)
         throw Refusal{CloseResult::Status::Refused, OutOfRangeMessage()};
 }
 
-// Several workstations may close at the same moment: a close that meets another one's
-// update of the control number is run again. Each retry follows a wait for the other close
-// to end, so retries are bounded by time: a close gives up only when other workstations
-// kept closing for this long.
-constexpr qint64 kCloseRetryMs = 30000;
-
 struct Client {
     bool found = false;
     int code = 0;
@@ -70,14 +64,20 @@ public:
         // only wait idle for those reads (measured by the workstations benchmark: with 8
         // workstations fewer closes per second and more closes run again).
         step(CloseStep::ControlNumber);
-        const QVariant n =
-            scalar("UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR", {});
+        QVariant n;
+        {
+            const HeldRowSubject held(ControlNumberHeldMessage());
+            n = scalar("UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR", {});
+        }
         if (!n.isValid() || n.isNull())
             throw DatabaseError("O cadastro da empresa (EMPRESA) não foi encontrado: a venda não foi gravada.");
         const int control = n.toInt();
 
         step(CloseStep::Claim);
-        claim();
+        {
+            const HeldRowSubject held(comanda::ComandaHeldMessage(m_req.comanda));
+            claim();
+        }
         readLines();
         settlePayments();
         resolveClient();
@@ -88,7 +88,10 @@ public:
         m_r.cashNumber = scalar("SELECT FIRST 1 CAIXA FROM CONTCAIXA ORDER BY ID", {}).toInt();
 
         step(CloseStep::LastPurchase);
-        exec("UPDATE CLIENTES SET ULTFATURA = ? WHERE CODIGO = ?", {m_req.today, m_r.clientCode});
+        {
+            const HeldRowSubject held(ClientHeldMessage(m_r.clientCode, m_r.clientName));
+            exec("UPDATE CLIENTES SET ULTFATURA = ? WHERE CODIGO = ?", {m_req.today, m_r.clientCode});
+        }
 
         writeTitles();
 
@@ -348,6 +351,17 @@ QString FeeTooHighMessage()
     return QStringLiteral("|    Taxa administrativa acima de 100%....    |");
 }
 
+QString ControlNumberHeldMessage()
+{
+    return HeldElsewhereText(QStringLiteral("o número de controle das vendas"));
+}
+
+QString ClientHeldMessage(int code, const QString& name)
+{
+    const QString named = name.trimmed().isEmpty() ? QString() : " - " + name.trimmed();
+    return HeldElsewhereText("o cliente " + QString::number(code) + named);
+}
+
 QString ComandaNotFoundMessage()
 {
     return QStringLiteral("   Serviço não Localizado....    \nEle pode ter sido fechado em outra estação.");
@@ -358,20 +372,12 @@ CloseResult CloseComanda(const CloseRequest& request, QSqlDatabase db, const Clo
     Closer closer(request, db, fault);
     CloseResult result;
     try {
-        // A close that waited for another one's control number is run again at once: a pause
-        // that grows with each attempt would let the newest close overtake the oldest.
-        QElapsedTimer elapsed;
-        elapsed.start();
-        for (;;) {
-            try {
-                RunInTransaction([&] { result = closer.run(); }, db, 1);
-                break;
-            } catch (const DatabaseError& e) {
-                if (!e.lockConflict || elapsed.elapsed() > kCloseRetryMs)
-                    throw;
-                QThread::usleep(200);
-            }
-        }
+        // Several workstations may close at the same moment: a close that meets another
+        // one's update of the control number waited for it to commit, and is run again at
+        // once (a pause would let the newest close overtake the oldest). A row another
+        // workstation keeps is waited for a few seconds at most.
+        RunBoundedWrite([&] { result = closer.run(); }, comanda::ComandaHeldMessage(request.comanda), db,
+                        kWriteWaitMs, false);
     } catch (const ConversionError& e) {
         // A stored line beyond the range, found while posting: named, nothing kept.
         result = closer.partial();

@@ -100,9 +100,15 @@ QString InsufficientPaymentMessage();
 QString ComandaNotFoundMessage();
 QString DiscountTooLargeMessage();
 QString FeeTooHighMessage();
+// What another workstation keeps when a close gives up waiting for it (nothing written):
+// the sales' control number (a close stopped half-way), the client's row. The comanda and a
+// product say comanda::ComandaHeldMessage and ProductHeldMessage.
+QString ControlNumberHeldMessage();
+QString ClientHeldMessage(int code, const QString& name);
 
 // Runs the close. Refusals come back in the status; a database failure throws DatabaseError
-// after the rollback (nothing of the sale is left behind). The receipt is printed by the
+// after the rollback (nothing of the sale is left behind): RowHeldError, naming the row,
+// when another workstation kept one the close needed for a few seconds. The receipt is printed by the
 // caller after this returns, so a printing failure neither undoes nor repeats the sale.
 CloseResult CloseComanda(const CloseRequest& request, QSqlDatabase db = AppDatabase(),
                          const CloseFaultHook& fault = {});

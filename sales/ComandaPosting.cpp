@@ -1,5 +1,6 @@
 #include "sales/ComandaPosting.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/data/StockLedger.h"
 #include "core/text/ConversionError.h"
 #include "core/text/Money.h"
@@ -170,6 +171,7 @@ private:
     void bookExit(const ComandaLine& line, int productId, const stockledger::Movement& m)
     {
         try {
+            const HeldRowSubject held(ProductHeldMessage(m.codigo, product(m.codigo).name));
             stockledger::BookMovementFor(productId, m, m_db);
         } catch (const ConversionError&) {
             throw ConversionError(StockOutOfRangeMessage(line, m.codigo, product(m.codigo).name).toStdString());
@@ -311,6 +313,12 @@ QString StockOutOfRangeMessage(const ComandaLine& line, const QString& productCo
     if (line.codigo.trimmed() != productCode.trimmed())
         product += " (item " + line.codigo.trimmed() + " - " + line.nomep.trimmed() + ")";
     return "O estoque do produto " + product + " ficaria fora do limite (máximo 99.999.999.999,99).";
+}
+
+QString ProductHeldMessage(const QString& code, const QString& name)
+{
+    const QString named = name.trimmed().isEmpty() ? QString() : " - " + name.trimmed();
+    return HeldElsewhereText("o produto " + code.trimmed() + named);
 }
 
 void InsertLedgerRow(const LedgerRow& r, QSqlDatabase db)

@@ -1,6 +1,8 @@
 #include "sales/ComandaReceive.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/text/NumberFormat.h"
+#include "sales/Comanda.h"
 #include "sales/ComandaPosting.h"
 
 #include <QSqlQuery>
@@ -17,16 +19,17 @@ QString ComandaNumberText(const QString& typed)
 
 void DeleteComandaWithLines(int headerId, QSqlDatabase db)
 {
-    RunInTransaction(
+    RunBoundedWrite(
         [&] {
             QSqlQuery q = ExecSql("SELECT MESA FROM CABMESA WHERE ID = ?", {headerId}, db);
             if (!FetchRow(q))
                 return;
             const QVariant number = q.value(0);
+            const HeldRowSubject held(comanda::ComandaHeldMessage(number.toInt()));
             ExecSql("DELETE FROM MESA WHERE MESA = ?", {number}, db);
             ExecSql("DELETE FROM CABMESA WHERE ID = ?", {headerId}, db);
         },
-        db);
+        comanda::ComandaHeldMessage(0), db);
 }
 
 } // namespace checkout

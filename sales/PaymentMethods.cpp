@@ -1,5 +1,6 @@
 #include "sales/PaymentMethods.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/data/CodeRegistry.h"
 #include "core/data/Sql.h"
 #include "core/text/NumberFormat.h"
@@ -107,7 +108,7 @@ SaveResult MethodEditor::save(const QString& codeText, const QString& name, cons
     const QString storedFlag = flag.toUpper().left(kFlagLength);
     QVariant savedId;
     int savedCode = code;
-    RunInTransaction(
+    RunBoundedWrite(
         [&] {
             r.message.clear();
             const registry::CodeClaim claim = registry::ClaimCode(kQueries, code, describesNewMethod, db);
@@ -124,7 +125,7 @@ SaveResult MethodEditor::save(const QString& codeText, const QString& name, cons
                     {drawnId, savedCode, storedName, storedFlag}, db);
             savedId = drawnId;
         },
-        db);
+        registry::CodeHeldMessage(), db);
 
     r.saved = true;
     if (savedCode != code)

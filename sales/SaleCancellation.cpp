@@ -1,5 +1,6 @@
 #include "sales/SaleCancellation.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
 
@@ -78,10 +79,15 @@ SaleRows CountSaleRows(int number, QSqlDatabase db)
     return rows;
 }
 
+QString CancellationHeldMessage(int number)
+{
+    return HeldElsewhereText("a venda " + QString::number(number));
+}
+
 SaleRows CancelSale(int number, QSqlDatabase db)
 {
     SaleRows rows;
-    RunInTransaction(
+    RunBoundedWrite(
         [&] {
             rows = {};
             for (int i = 0; i < 4; ++i) {
@@ -90,7 +96,7 @@ SaleRows CancelSale(int number, QSqlDatabase db)
                 slot(rows, i) = q.numRowsAffected();
             }
         },
-        db);
+        CancellationHeldMessage(number), db);
     return rows;
 }
 

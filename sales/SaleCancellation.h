@@ -47,7 +47,10 @@ struct SaleRows {
 SaleRows CountSaleRows(int number, QSqlDatabase db = AppDatabase());
 
 // Deletes the sale's rows in one transaction (all or nothing) and answers what went; a
-// total of 0 means no sale had that number. Throws DatabaseError after the rollback.
+// total of 0 means no sale had that number. Throws DatabaseError after the rollback:
+// RowHeldError with CancellationHeldMessage when another workstation kept one of its rows
+// for a few seconds.
 SaleRows CancelSale(int number, QSqlDatabase db = AppDatabase());
+QString CancellationHeldMessage(int number);
 
 }

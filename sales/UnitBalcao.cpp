@@ -692,7 +692,14 @@ void TFormBalcao::openNewComanda(int number)
     const int professional = comanda::CodeOrOne(chosen);
 
     // "N" takes its number when the comanda is written, so two workstations never share one.
-    const auto r = comanda::OpenComanda(m_autoNumber ? 0 : number, client, professional);
+    comanda::OpenResult r;
+    try {
+        r = comanda::OpenComanda(m_autoNumber ? 0 : number, client, professional);
+    } catch (const DatabaseError& e) {
+        databaseError("O serviço não foi aberto", e);
+        Edit1->setFocus();
+        return;
+    }
     if (r.outcome == comanda::OpenResult::Outcome::CashClosed) {
         setCash(r.cash);
         message(comanda::kMsgCashClosed);

@@ -1,10 +1,12 @@
 #include "stock/ProductCatalogue.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/Sql.h"
 #include "core/text/ConversionError.h"
 #include "core/text/Money.h"
 #include "core/text/NumberFormat.h"
+#include "stock/StockMovement.h"
 
 namespace catalogue {
 
@@ -177,15 +179,18 @@ QString ProductCatalogue::save(const ProductFields& f)
         // A second product under a code on file would share its stock card. The code is
         // looked up under the lock every workstation takes before writing a code, so two
         // workstations typing the same code at once cannot both get it.
-        RunInTransaction([&] {
-            if (codeChanged) {
-                ExecSql("UPDATE GERAID SET ID = ID");
-                taken = otherProductHas(code, id);
-                if (taken)
-                    return;
-            }
-            m_ds.post();
-        });
+        // The product's row may be kept by another workstation in the middle of a movement.
+        RunBoundedWrite(
+            [&] {
+                if (codeChanged) {
+                    ExecSql("UPDATE GERAID SET ID = ID");
+                    taken = otherProductHas(code, id);
+                    if (taken)
+                        return;
+                }
+                m_ds.post();
+            },
+            stockmove::ProductHeldMessage(code, f.name.toUpper().left(40)));
     } catch (const DatabaseError&) {
         m_ds.cancel();
         throw;
@@ -261,14 +266,16 @@ QString ProductCatalogue::removeCurrent()
     const QVariant id = m_ds.field("ID");
     const QString code = m_ds.text("CODIGO");
     bool shared = false;
-    RunInTransaction([&] {
-        // Movements name a product only by its code: with another product under the same
-        // code they are that one's stock card as well.
-        shared = otherProductHas(code, id);
-        if (!shared)
-            ExecSql("DELETE FROM ESTFIC WHERE CODIGO = ?", {code});
-        ExecSql("DELETE FROM PRODUTOS WHERE ID = ?", {id});
-    });
+    RunBoundedWrite(
+        [&] {
+            // Movements name a product only by its code: with another product under the same
+            // code they are that one's stock card as well.
+            shared = otherProductHas(code, id);
+            if (!shared)
+                ExecSql("DELETE FROM ESTFIC WHERE CODIGO = ?", {code});
+            ExecSql("DELETE FROM PRODUTOS WHERE ID = ?", {id});
+        },
+        stockmove::ProductHeldMessage(code, m_ds.text("NOME")));
     m_ds.refresh();
     m_ds.first();
     return shared ? MovementsKeptMessage(code) : QString();

@@ -1,5 +1,6 @@
 #include "stock/ProductGroupEditor.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/data/CodeRegistry.h"
 #include "core/data/Sql.h"
 #include "core/text/NumberFormat.h"
@@ -74,7 +75,7 @@ SaveResult GroupEditor::save(const QString& codeText, const QString& name)
     const QSqlDatabase db = m_ds.database();
     QVariant savedId;
     int savedCode = code;
-    RunInTransaction(
+    RunBoundedWrite(
         [&] {
             r.message.clear();
             const registry::CodeClaim claim = registry::ClaimCode(kQueries, code, takenMeanwhileCounts, db);
@@ -89,7 +90,7 @@ SaveResult GroupEditor::save(const QString& codeText, const QString& name)
             savedId = NextGeneratorId("TIPOS", "GeraID", db);
             ExecSql("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (?, ?, ?)", {savedId, savedCode, stored}, db);
         },
-        db);
+        registry::CodeHeldMessage(), db);
     r.saved = true;
     if (savedCode != code)
         r.code = SixDigits(savedCode);

@@ -1,5 +1,6 @@
 #include "stock/StockMovement.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/data/StockLedger.h"
 #include "core/text/Dates.h"
 #include "core/text/Money.h"
@@ -31,6 +32,17 @@ bool beyondRange(const QString& text)
     bool outOfRange = false;
     TryParseAmount(text, nullptr, &outOfRange);
     return outOfRange;
+}
+
+// The product a stock card row belongs to, for the message when its row is held.
+QString rowProductHeld(int movementId, QSqlDatabase db)
+{
+    QSqlQuery q = ExecSql("SELECT FIRST 1 E.CODIGO, (SELECT FIRST 1 P.NOME FROM PRODUTOS P WHERE P.CODIGO = E.CODIGO "
+                          "ORDER BY P.ID) FROM ESTFIC E WHERE E.ID = ?",
+                          {movementId}, db);
+    const bool found = q.next();
+    ThrowIfFetchFailed(q);
+    return ProductHeldMessage(found ? q.value(0).toString() : QString(), found ? q.value(1).toString() : QString());
 }
 
 QVariant DateOrNull(const QString& text)
@@ -102,9 +114,10 @@ void BookManualMovement(const ManualMovement& m, QSqlDatabase db)
     const bool entry = m.movementCode.trimmed() != "0";
     const QVariant quantity = QuantityOrNull(m.quantityText);
     const QVariant price = NumberOrNull(m.priceText);
-    RunInTransaction(
+    RunBoundedWrite(
         [&] {
             const ProductInfo p = FindProduct(m.productCode.trimmed(), db);
+            const HeldRowSubject held(ProductHeldMessage(p.code, p.name));
             stockledger::Movement row;
             row.codigo = p.code;
             row.data = DateOrNull(m.dateText);
@@ -114,7 +127,7 @@ void BookManualMovement(const ManualMovement& m, QSqlDatabase db)
             if (entry && price.isValid())
                 ExecSql("UPDATE PRODUTOS SET VALOR = ? WHERE ID = ?", {price, p.id}, db);
         },
-        db);
+        ProductHeldMessage(m.productCode, QString()), db);
 }
 
 std::vector<MovementRow> ProductMovements(const QString& code, QSqlDatabase db)
@@ -148,13 +161,31 @@ void SaveMovementEdit(int id, const QString& dateText, const QString& history, c
         if (!q.trimmed().isEmpty() && !NumberOrNull(q).isValid())
             throw std::invalid_argument("Quantidade inválida");
     const QString h = history.toUpper();
-    RunInTransaction(
+    // The row and the stock it moves are the product's: a held one is named by the product.
+    const QString held = rowProductHeld(id, db);
+    RunBoundedWrite(
         [&] {
             stockledger::ChangeMovement(id, {date, h.isEmpty() ? QVariant() : QVariant(h), QuantityOrNull(entradaText),
                                              QuantityOrNull(saidaText)},
                                         db);
         },
-        db);
+        held, db);
+}
+
+bool DeleteMovement(int id, QSqlDatabase db)
+{
+    bool deleted = false;
+    const QString held = rowProductHeld(id, db);
+    RunBoundedWrite([&] { deleted = stockledger::DeleteMovement(id, db); }, held, db);
+    return deleted;
+}
+
+QString ProductHeldMessage(const QString& code, const QString& name)
+{
+    QString thing = "o produto " + code.trimmed();
+    if (!name.trimmed().isEmpty())
+        thing += " - " + name.trimmed();
+    return HeldElsewhereText(thing);
 }
 
 QString BookedText(const ManualMovement& m, const QString& productName)

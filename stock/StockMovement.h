@@ -43,8 +43,9 @@ struct ManualMovement {
 QString CheckManualMovement(const ManualMovement& m, QSqlDatabase db = AppDatabase());
 
 // Books the movement row and the product's stock change, and for an entry with a price that
-// converts, the new sale price: all in one transaction. Throws DatabaseError, or
-// std::invalid_argument with the message of CheckManualMovement.
+// converts, the new sale price: all in one transaction. Throws DatabaseError (RowHeldError
+// with ProductHeldMessage when another workstation kept the product's row a few seconds:
+// nothing written), or std::invalid_argument with the message of CheckManualMovement.
 void BookManualMovement(const ManualMovement& m, QSqlDatabase db = AppDatabase());
 
 // The line the window shows once a movement is booked, so the user sees it went in
@@ -68,5 +69,13 @@ std::vector<MovementRow> ProductMovements(const QString& code, QSqlDatabase db =
 // Throws DatabaseError; std::invalid_argument for a date that is not a date.
 void SaveMovementEdit(int id, const QString& dateText, const QString& history, const QString& entradaText,
                       const QString& saidaText, QSqlDatabase db = AppDatabase());
+
+// The editor's "Excluir": deletes the row, the stock total staying as it is. False when no
+// row has that ID. Throws DatabaseError.
+bool DeleteMovement(int id, QSqlDatabase db = AppDatabase());
+
+// "Outra estação está gravando o produto <code> - <name>; …": what the user is told
+// when a movement or a correction gave up waiting for a row another workstation kept.
+QString ProductHeldMessage(const QString& code, const QString& name);
 
 } // namespace stockmove

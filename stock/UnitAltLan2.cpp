@@ -9,7 +9,6 @@
 #include "core/ui/SpeedButtonColor1.h"
 #include "core/ui/uMensagem.h"
 #include "stock/StockWindowKit.h"
-#include "core/data/StockLedger.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -194,7 +193,7 @@ void TFormAltLan2::SpeedButtonColor12Click()
     const int row = currentRow();
     if (row >= 0 && AskPlatformQuestion("Excluir", "Deseja Excluir Este Registro ?", false, this)) {
         try {
-            stockledger::DeleteMovement(m_rows[row].id);
+            stockmove::DeleteMovement(m_rows[row].id);
         } catch (const DatabaseError& e) {
             ShowMessageForm("ATENÇÃO", "Lançamento não excluído.\r\n" + e.text(), "1", "", this);
         }

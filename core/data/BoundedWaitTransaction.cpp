@@ -45,8 +45,10 @@ bool heldRow(const ISC_STATUS* status)
     throw DatabaseError(QString("Erro no banco de dados: %1\n%2").arg(statusText(status), sql), heldRow(status));
 }
 
-// The attachment handle of the driver's connection (Qt's Firebird driver hands it out).
-isc_db_handle attachmentOf(const QSqlDatabase& db)
+} // namespace
+
+// Qt's Firebird driver hands out its attachment handle.
+unsigned int DriverAttachment(const QSqlDatabase& db)
 {
     ThrowIfClosed(db, QString());
     const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
@@ -58,6 +60,8 @@ isc_db_handle attachmentOf(const QSqlDatabase& db)
         throw DatabaseError("Connection lost to database");
     return handle;
 }
+
+namespace {
 
 // How many rows the statement inserted, changed or deleted.
 int rowsAffected(isc_stmt_handle* statement)
@@ -151,7 +155,7 @@ BoundedWaitTransaction::BoundedWaitTransaction(const LockWaitBudget& budget, QSq
 
 void BoundedWaitTransaction::begin(int lockWaitSeconds, QSqlDatabase db)
 {
-    isc_db_handle attachment = attachmentOf(db);
+    isc_db_handle attachment = DriverAttachment(db);
     // The wait in seconds, a four-byte little-endian value after its length; none at all:
     // a held row fails the statement at once.
     const int seconds = qBound(0, lockWaitSeconds, 3600);

@@ -22,6 +22,10 @@ private:
     std::shared_ptr<qint64> m_leftMs;
 };
 
+// The driver's attachment handle of an open connection (what the database client's own calls
+// take). Throws DatabaseError when the connection is closed or hands none out.
+unsigned int DriverAttachment(const QSqlDatabase& db);
+
 // A transaction on a connection that waits for a row another connection holds (an older
 // workstation in the middle of an edit) at most a few seconds, then fails as a lock conflict.
 // The transactions the database driver starts wait for as long as the other connection keeps

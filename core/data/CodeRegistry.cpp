@@ -1,5 +1,6 @@
 #include "core/data/CodeRegistry.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/data/Sql.h"
 #include "core/text/NumberFormat.h"
 
@@ -9,10 +10,6 @@ namespace registry {
 
 namespace {
 const QString kCode = QStringLiteral("CODIGO");
-// Every workstation creating a row takes the one lock, and a transaction that waited for it
-// must start again: with several workstations adding at once the usual number of attempts
-// runs out, and a refused creation leaves the user on another workstation's row.
-constexpr int kClaimAttempts = 200;
 
 void requireColumnName(const QString& name)
 {
@@ -27,9 +24,17 @@ QString FormatCode(int code)
     return FormatFloat("000000", code);
 }
 
+QString CodeHeldMessage()
+{
+    return HeldElsewhereText(QStringLiteral("um código novo"));
+}
+
 CodeClaim ClaimCode(const CodeQueries& queries, int code, bool asNew, QSqlDatabase db)
 {
-    ExecSql("UPDATE GERAID SET ID = ID", {}, db);
+    {
+        const HeldRowSubject held(CodeHeldMessage());
+        ExecSql("UPDATE GERAID SET ID = ID", {}, db);
+    }
     const QVariant found = ScalarSql(queries.find, {code}, db);
     if (!found.isValid())
         return {QVariant(), code};
@@ -127,7 +132,7 @@ LookupResult CodeRegistry::leaveCode(int code, const Question& askCreate, const 
     int savedCode = code;
     QVariant newId;
     try {
-        RunInTransaction(
+        RunBoundedWrite(
             [&] {
                 savedCode = ClaimCode(queries, code, true, db).code;
                 QStringList cols{"ID", kCode};
@@ -142,7 +147,7 @@ LookupResult CodeRegistry::leaveCode(int code, const Question& askCreate, const 
                 ExecSql("INSERT INTO " + table + " (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")",
                         params, db);
             },
-            db, kClaimAttempts);
+            CodeHeldMessage(), db);
     } catch (const DatabaseError& e) {
         r.message = "Não foi possível gravar o registro.\r\n" + ShortReason(e);
         reread();

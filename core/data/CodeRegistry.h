@@ -46,9 +46,12 @@ struct CodeClaim {
 };
 // Runs inside the caller's transaction. It first takes the lock every workstation takes
 // before writing a code (the one-row GERAID), so the lookup sees what the others committed.
+// The caller writes through RunBoundedWrite: a workstation stopped in the middle of its own
+// claim keeps that lock, and the others give up with CodeHeldMessage after a few seconds.
 // A code on file is that row's, unless the caller writes a new row (`asNew`): then another
 // workstation took the code meanwhile, and the new row gets the highest code plus one.
 CodeClaim ClaimCode(const CodeQueries& queries, int code, bool asNew, QSqlDatabase db);
+QString CodeHeldMessage();
 // "Codigo <asked> ja cadastrado em outra estacao, gravado com o codigo <saved>".
 QString TakenCodeMessage(const QString& asked, const QString& saved);
 

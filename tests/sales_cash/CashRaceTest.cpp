@@ -1,15 +1,21 @@
 // Two workstations opening the cash register at the same moment, through the server on the
 // loopback address: the test binary starts itself twice as the two workstations.
+#include "core/data/BoundedWrite.h"
 #include "core/data/Dataset.h"
 #include "core/data/Sql.h"
 #include "sales/CashRegister.h"
 #include "sales/PaymentMethods.h"
 #include "support/ChildProcesses.h"
+#include "support/HeldRow.h"
+#include "support/PrivateServer.h"
 #include "support/TestDatabase.h"
+#include "support/WorkstationRace.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <gtest/gtest.h>
 
@@ -154,4 +160,102 @@ TEST_F(RaceTest, TwoWorkstationsAddingAMethodAtOnceGetTwoCodes)
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM FORMAPAGA", {}, db).toInt(), 3);
     EXPECT_EQ(ScalarSql("SELECT COUNT(DISTINCT CD) FROM FORMAPAGA", {}, db).toInt(), 3);
     EXPECT_EQ(ScalarSql("SELECT NOME FROM FORMAPAGA WHERE CD = 1", {}, db).toString(), "DINHEIRO");
+}
+
+namespace {
+
+// Each workstation's opens and closes, one after the other.
+constexpr int kCashActions = 60;
+constexpr int kCashWorkstations = 6;
+// Between two messages of a workstation's report (a message may span lines).
+const QChar kSeparator(0x1E);
+
+// A server of the test's own, so that the workstations meet through a real one.
+class OwnServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server = std::make_unique<PrivateServer>(testdb::RootFolder() + "/" + name(), testdb::ServerPassword());
+        ASSERT_TRUE(server->ok()) << server->error().toStdString();
+        ASSERT_TRUE(server->start()) << server->error().toStdString();
+        dbName = server->databaseName(testdb::CreateExtraDatabase(name() + ".fdb"));
+        testdb::OpenNamedConnection(name(), dbName);
+        db = QSqlDatabase::database(name());
+    }
+    void TearDown() override
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name());
+        server.reset();
+    }
+    static QString name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+    std::unique_ptr<PrivateServer> server;
+    QString dbName;
+    QSqlDatabase db;
+};
+
+} // namespace
+
+TEST(RaceWorkstation, DISABLED_OpenAndCloseCash)
+{
+    QSqlDatabase db = race::WorkstationConnection();
+    race::WaitForTheMoment();
+    QStringList said;
+    for (int i = 0; i < kCashActions; ++i) {
+        const bool open = (i + QCoreApplication::applicationPid()) % 2 == 0;
+        // What the cash register window shows.
+        try {
+            said << (open ? cash::OpenNew("05/03/25", "10", QDate::currentDate(), db) : cash::Close(db)).message;
+        } catch (const DatabaseError& e) {
+            said << (open ? "O caixa não foi aberto.\r\n" : "O caixa não foi fechado.\r\n") + e.text();
+        }
+    }
+    race::WriteOut(said.join(kSeparator));
+}
+
+// Six workstations opening and closing the register as fast as they can: every action is
+// answered in the program's words, never with the server's, and the numbers stay whole.
+TEST_F(OwnServerTest, WorkstationsOpeningAndClosingAtOnceAreAnsweredInPortuguese)
+{
+    const QStringList out =
+        race::RunWorkstations("RaceWorkstation.DISABLED_OpenAndCloseCash", dbName, "1", kCashWorkstations, 180000);
+    static const QRegularExpression english(
+        "\\b(deadlock|update|conflicts?|concurrent|transaction|lock|unable|could|error|cancel+ed|operation|database)\\b",
+        QRegularExpression::CaseInsensitiveOption);
+    int messages = 0;
+    for (const QString& workstation : out) {
+        for (const QString& message : workstation.split(kSeparator)) {
+            ++messages;
+            EXPECT_FALSE(english.match(message).hasMatch()) << message.toStdString();
+        }
+    }
+    EXPECT_EQ(messages, kCashActions * kCashWorkstations);
+    const int last = ScalarSql("SELECT NUMEDADOR FROM CONTCAIXA", {}, db).toInt();
+    EXPECT_GT(last, 0);
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM CONTDATA", {}, db).toInt(), last);
+    EXPECT_EQ(ScalarSql("SELECT COUNT(DISTINCT CAIXA) FROM CONTDATA", {}, db).toInt(), last);
+}
+
+// Through a server, too, a held control row ends the wait within the bound: the server
+// cancels the statement that waits.
+TEST_F(OwnServerTest, AHeldControlRowEndsTheWaitThroughTheServer)
+{
+    {
+        testdb::HeldRow held(dbName, "UPDATE CONTCAIXA SET CAIXA = CAIXA", 20000);
+        ASSERT_TRUE(held.held());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        try {
+            cash::OpenNew("05/03/25", "10", QDate::currentDate(), db);
+            ADD_FAILURE() << "opened while the row was held, after " << elapsed.elapsed() << " ms";
+        } catch (const RowHeldError& e) {
+            EXPECT_EQ(e.text(), cash::HeldMessage());
+        }
+        EXPECT_LT(elapsed.elapsed(), kWriteWaitMs + 2500);
+        EXPECT_EQ(ScalarSql("SELECT NUMEDADOR FROM CONTCAIXA", {}, db).toInt(), 0);
+        EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM RDB$DATABASE", {}, db).toInt(), 1);
+    }
+    EXPECT_EQ(cash::OpenNew("05/03/25", "10", QDate::currentDate(), db).outcome, cash::Outcome::Opened);
 }

@@ -1,0 +1,50 @@
+#pragma once
+#include "core/data/Sql.h"
+
+#include <QString>
+#include <functional>
+
+// Writes that may meet a row another workstation holds (the cash control, a comanda, a
+// product's stock) wait for it a few seconds at most. The connection's transactions wait
+// for a held row for as long as the other workstation keeps it, and one that stopped in the
+// middle of a write keeps it until the server notices it is gone: every other workstation
+// would freeze at its next sale meanwhile. So the statement still waiting when the time is
+// up is cancelled on the server, everything is rolled back, and the user is told which
+// thing another workstation is writing.
+
+// How long a write waits in all for held rows, its retries after a conflict included.
+inline constexpr int kWriteWaitMs = 5000;
+
+// A write given up because another workstation held a row it needed: nothing was written.
+// Its text is for the user and names what was held.
+struct RowHeldError : DatabaseError {
+    explicit RowHeldError(const QString& message) : DatabaseError(message) {}
+};
+
+// "Outra estação está gravando <thing>; nada foi gravado. Tente de novo em instantes." —
+// the thing as the writer names it ("o caixa", "o serviço 7", …).
+QString HeldElsewhereText(const QString& thing);
+
+// Names, while it lives, what the statements run meanwhile may wait for: when a bounded
+// write gives up in one of them, the user is told this text. The innermost one wins.
+class HeldRowSubject {
+public:
+    explicit HeldRowSubject(QString text);
+    ~HeldRowSubject();
+    HeldRowSubject(const HeldRowSubject&) = delete;
+    HeldRowSubject& operator=(const HeldRowSubject&) = delete;
+
+private:
+    QString m_text;
+    int m_uncaught;
+};
+
+// Runs work in one transaction and commits it, like RunInTransaction: a conflict with
+// another workstation's update rolls it back and runs it again. But all of it waits at most
+// waitMs for held rows: then it throws RowHeldError with the text of the HeldRowSubject the
+// wait happened in, or `held` when none named it. Called inside a transaction, the work
+// joins it and the outermost write bounds the wait. A retry follows a short random pause, so
+// that workstations that collided spread apart; `pauseBeforeRetry` false runs it again at
+// once (for a write whose conflict means the other one has just committed).
+void RunBoundedWrite(const std::function<void()>& work, const QString& held, QSqlDatabase db = AppDatabase(),
+                     int waitMs = kWriteWaitMs, bool pauseBeforeRetry = true);

@@ -1,0 +1,113 @@
+#include "core/data/BoundedWrite.h"
+#include "core/data/Sql.h"
+#include "support/HeldRow.h"
+#include "support/TestDatabase.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const QString kBump = QStringLiteral("UPDATE CONTCAIXA SET NUMEDADOR = COALESCE(NUMEDADOR, 0) + 1");
+const QString kHold = QStringLiteral("UPDATE CONTCAIXA SET CAIXA = CAIXA");
+
+int lastNumber()
+{
+    return ScalarSql("SELECT FIRST 1 NUMEDADOR FROM CONTCAIXA ORDER BY ID").toInt();
+}
+
+// What a bounded write of one bump said, and how long it took.
+struct Outcome {
+    std::optional<QString> held; // the RowHeldError's text, when it gave up
+    qint64 ms = 0;
+};
+
+Outcome bump(int waitMs, const std::optional<QString>& subject)
+{
+    Outcome o;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    try {
+        RunBoundedWrite(
+            [&] {
+                std::optional<HeldRowSubject> named;
+                if (subject)
+                    named.emplace(*subject);
+                ExecSql(kBump);
+            },
+            HeldElsewhereText("a linha do teste"), AppDatabase(), waitMs);
+    } catch (const RowHeldError& e) {
+        o.held = e.text();
+    }
+    o.ms = elapsed.elapsed();
+    return o;
+}
+
+class BoundedWrite : public ::testing::Test {
+protected:
+    void SetUp() override { ExecSql("UPDATE CONTCAIXA SET CAIXA = 0, NUMEDADOR = 0"); }
+};
+
+} // namespace
+
+// A row another workstation keeps (it stopped in the middle of a write): the write gives up
+// once its time is up, rolls back, and says what was held, by the subject the wait happened
+// in or by the write's own text. The connection is fit for the next statement at once, and
+// the same write goes through once the row is free.
+TEST_F(BoundedWrite, AHeldRowEndsTheWaitWithinTheBoundNamingWhatWasHeld)
+{
+    const int waitMs = 1500;
+    for (const std::optional<QString>& subject : {std::optional<QString>("o controle"), std::optional<QString>()}) {
+        const int before = lastNumber();
+        {
+            testdb::HeldRow held(testdb::DatabasePath(), kHold, 20000);
+            ASSERT_TRUE(held.held());
+            const Outcome o = bump(waitMs, subject.has_value() ? std::optional<QString>(HeldElsewhereText(*subject))
+                                                               : std::nullopt);
+            ASSERT_TRUE(o.held.has_value()) << "the write waited " << o.ms << " ms and went through";
+            EXPECT_EQ(*o.held, HeldElsewhereText(subject.value_or("a linha do teste")));
+            EXPECT_GE(o.ms, waitMs - 100);
+            EXPECT_LT(o.ms, waitMs + 1500);
+            EXPECT_EQ(lastNumber(), before);
+            // The cancellation reaches nothing after it: reads and writes of other rows work.
+            EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM RDB$DATABASE").toInt(), 1);
+            RunInTransaction([] { ExecSql("UPDATE EMPRESA SET NUMERADOR = NUMERADOR"); });
+        }
+        const Outcome free = bump(waitMs, std::nullopt);
+        EXPECT_FALSE(free.held.has_value());
+        EXPECT_EQ(lastNumber(), before + 1);
+    }
+}
+
+// The time may run out while the work runs no statement (a slow step of the program's own):
+// the cancellation then finds nothing to stop, and must not fail the commit nor a later call.
+TEST_F(BoundedWrite, ACancellationThatFindsNothingRunningIsWithdrawn)
+{
+    const int before = lastNumber();
+    RunBoundedWrite(
+        [] {
+            ExecSql(kBump);
+            QThread::msleep(400);
+        },
+        HeldElsewhereText("a linha do teste"), AppDatabase(), 100);
+    EXPECT_EQ(lastNumber(), before + 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM RDB$DATABASE").toInt(), 1);
+    RunInTransaction([] { ExecSql(kBump); });
+    EXPECT_EQ(lastNumber(), before + 2);
+}
+
+// Nested in a transaction, a bounded write is part of it: the outer write bounds the wait.
+TEST_F(BoundedWrite, InsideATransactionTheWorkJoinsIt)
+{
+    const int before = lastNumber();
+    {
+        Transaction tx;
+        RunBoundedWrite([] { ExecSql(kBump); }, HeldElsewhereText("a linha do teste"));
+        tx.rollback();
+    }
+    EXPECT_EQ(lastNumber(), before);
+}

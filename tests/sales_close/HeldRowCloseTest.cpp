@@ -1,0 +1,82 @@
+// The close of a comanda while another workstation keeps a row it writes (it stopped in the
+// middle of a write): a product's stock, the comanda, the client, the sales' control number.
+// The close gives up within its bound, says which, leaves every table as it was, and goes
+// through once the row is free.
+#include "CloseFixture.h"
+
+#include "core/data/BoundedWrite.h"
+#include "sales/Comanda.h"
+#include "sales/ComandaClose.h"
+#include "support/HeldRow.h"
+#include "support/TestDatabase.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+using namespace closefx;
+using namespace checkout;
+
+namespace {
+
+// The bound and what a busy machine may add to it.
+constexpr qint64 kMarginMs = 2500;
+
+CloseRequest cashRequest()
+{
+    CloseRequest r;
+    r.comanda = 12;
+    r.clientCodeText = "7";
+    r.payments = {{{1, "60"}, {2, "0"}, {3, "0"}}};
+    r.discountText = "0";
+    r.feeText = "0";
+    r.openCashDate = "10/03/26";
+    r.today = QDate(2026, 3, 11);
+    return r;
+}
+
+} // namespace
+
+TEST(HeldRowCloseTest, TheCloseGivesUpNamingTheHeldRowAndWritesNothing)
+{
+    struct Case {
+        const char* what;
+        QString hold;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"product", "UPDATE PRODUTOS SET ESTGERAL = ESTGERAL WHERE CODIGO = 'P2'",
+         ProductHeldMessage("P2", "PRODUTO P2")},
+        {"comanda", "UPDATE CABMESA SET STATUS = STATUS WHERE MESA = 12", comanda::ComandaHeldMessage(12)},
+        {"client", "UPDATE CLIENTES SET NOME = NOME WHERE CODIGO = 7", ClientHeldMessage(7, "ANA SOUZA")},
+        {"control number", "UPDATE EMPRESA SET NUMERADOR = NUMERADOR", ControlNumberHeldMessage()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetSalon();
+        AddProduct("P1", 10, 30);
+        AddProduct("P2", 5, 20);
+        AddComanda(12, 5, 7, 0, {{"P1", "CORTE", 2, 25, 5}, {"P2", "ESCOVA", 1, 5, 5}});
+        const RowList before = Snapshot();
+        {
+            testdb::HeldRow held(testdb::DatabasePath(), c.hold, 20000);
+            ASSERT_TRUE(held.held());
+            QElapsedTimer elapsed;
+            elapsed.start();
+            try {
+                CloseComanda(cashRequest());
+                ADD_FAILURE() << "closed while the row was held, after " << elapsed.elapsed() << " ms";
+            } catch (const RowHeldError& e) {
+                EXPECT_EQ(e.text(), c.message);
+            }
+            EXPECT_LT(elapsed.elapsed(), kWriteWaitMs + kMarginMs);
+            EXPECT_EQ(Snapshot(), before);
+        }
+        const CloseResult r = CloseComanda(cashRequest());
+        EXPECT_EQ(r.status, CloseResult::Status::Closed);
+        EXPECT_EQ(r.control, 124);
+        EXPECT_EQ(Rows("SELECT CODIGO, ESTGERAL FROM PRODUTOS ORDER BY CODIGO"), RowList({"P1|8.000", "P2|4.000"}));
+        EXPECT_TRUE(Rows("SELECT * FROM CABMESA").empty());
+    }
+    EXPECT_EQ(ProductHeldMessage("P2", "PRODUTO P2"),
+              "Outra estação está gravando o produto P2 - PRODUTO P2; nada foi gravado. Tente de novo em instantes.");
+}
