@@ -1,5 +1,6 @@
 #include "CounterFixture.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/data/Session.h"
 #include "core/data/UnitTabela.h"
 #include "core/ui/AppKeyHandler.h"
@@ -7,8 +8,10 @@
 #include "core/ui/uMensagem.h"
 #include "sales/UnitBalcao.h"
 #include "sales/UnitExcCom.h"
+#include "support/HeldRow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -524,4 +527,55 @@ TEST_F(BalcaoWindowTest, CashCommandsAlwaysAskAgainAndTestTheirBit)
     // The register opened by the cash window shows at once.
     EXPECT_EQ(w->LabelEstadoCaixa->text(), "-- >  Caixa Aberto  <--");
     EXPECT_EQ(w->LabelCaixa->text(), "Caixa N. 0000013  06/03/26");
+}
+
+// Another workstation stopped in the middle of a write keeps the cash row, then the comanda's
+// row: the window says which in its message, writes nothing, and the same keys go through
+// once the row is free.
+TEST_F(BalcaoWindowTest, ARowHeldElsewhereIsSaidAndTheSameKeysWorkOnceFree)
+{
+    ScopedMessageAnswerer answers([](const MessageCall&) { return QString("S"); });
+    open();
+    {
+        testdb::HeldRow held(testdb::DatabasePath(), "UPDATE CONTCAIXA SET CAIXA = CAIXA", 20000);
+        ASSERT_TRUE(held.held());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        type(w->Edit1, "N");
+        EXPECT_LT(elapsed.elapsed(), kWriteWaitMs + 2500);
+        EXPECT_EQ(answers.texts(), QStringList({"Serviço  não foi aberta, dejesa abrir?",
+                                                "O serviço não foi aberto:\r\n" + comanda::CashHeldMessage()}));
+        EXPECT_EQ(CountRows("SELECT COUNT(*) FROM CABMESA"), 0);
+    }
+    answers.clear();
+    type(w->Edit1, "N");
+    EXPECT_EQ(answers.texts(), QStringList{"Serviço  não foi aberta, dejesa abrir?"});
+    ASSERT_EQ(w->Edit1->text(), "1");
+    EXPECT_TRUE(comanda::FindComanda(1));
+
+    answers.clear();
+    auto addLine = [this] {
+        type(w->Edit1, "1");
+        type(w->Edit2, "2");
+        type(w->Edit3, "10");
+        type(w->Edit4, "2");
+        w->Edit5->setFocus();
+        QTest::keyClick(w->Edit5, Qt::Key_Return);
+        type(w->Edit8, "N"); // Enter in "Retornar" presses OK
+    };
+    {
+        testdb::HeldRow held(testdb::DatabasePath(), "UPDATE CABMESA SET STATUS = STATUS WHERE MESA = 1", 20000);
+        ASSERT_TRUE(held.held());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        addLine();
+        EXPECT_LT(elapsed.elapsed(), kWriteWaitMs + 2500);
+        EXPECT_EQ(answers.texts(), QStringList{"O lançamento não foi gravado:\r\n" + comanda::ComandaHeldMessage(1)});
+        EXPECT_EQ(CountRows("SELECT COUNT(*) FROM MESA"), 0);
+    }
+    answers.clear();
+    addLine();
+    EXPECT_TRUE(answers.calls().isEmpty()) << answers.texts().join("|").toStdString();
+    EXPECT_EQ(CountRows("SELECT COUNT(*) FROM MESA WHERE MESA = 1 AND CODIGO = '10' AND QUANT = 2"), 1);
+    EXPECT_EQ(w->LabelTotal->text(), "       91,00");
 }
