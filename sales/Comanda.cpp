@@ -19,7 +19,6 @@ namespace {
 // comparison with the short code columns, which would refuse it.
 constexpr int kMaxCodeLength = 40;
 
-
 QString textOf(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QByteArray)

@@ -42,7 +42,10 @@ QString rowProductHeld(int movementId, QSqlDatabase db)
                           {movementId}, db);
     const bool found = q.next();
     ThrowIfFetchFailed(q);
-    return ProductHeldMessage(found ? q.value(0).toString() : QString(), found ? q.value(1).toString() : QString());
+    // A row without a product is named as a row.
+    if (!found || q.value(0).toString().trimmed().isEmpty())
+        return HeldElsewhereText(QStringLiteral("o lançamento"));
+    return ProductHeldMessage(q.value(0).toString(), q.value(1).toString());
 }
 
 QVariant DateOrNull(const QString& text)

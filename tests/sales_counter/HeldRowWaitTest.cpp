@@ -61,9 +61,10 @@ TEST_F(HeldRowWaitTest, OpeningWaitsForTheCashRowAtMostItsBound)
     const QString holdCash = QStringLiteral("UPDATE CONTCAIXA SET CAIXA = CAIXA");
     for (int number : {7, 0}) {
         SCOPED_TRACE(number);
-        expectGivenUpThenDone(
-            holdCash, [number] { EXPECT_EQ(comanda::OpenComanda(number, 1, 1).outcome, comanda::OpenResult::Outcome::Opened); },
-            comanda::CashHeldMessage(), "SELECT COUNT(*) FROM CABMESA");
+        const auto open = [number] {
+            EXPECT_EQ(comanda::OpenComanda(number, 1, 1).outcome, comanda::OpenResult::Outcome::Opened);
+        };
+        expectGivenUpThenDone(holdCash, open, comanda::CashHeldMessage(), "SELECT COUNT(*) FROM CABMESA");
     }
     EXPECT_EQ(comanda::CashHeldMessage(),
               "Outra estação está gravando o caixa; nada foi gravado. Tente de novo em instantes.");
