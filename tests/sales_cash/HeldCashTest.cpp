@@ -8,15 +8,11 @@
 #include "support/HeldRow.h"
 #include "support/TestDatabase.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-// The bound and what a busy machine may add to it.
-constexpr qint64 kMarginMs = 2500;
 
 QString control()
 {
@@ -48,15 +44,7 @@ TEST(HeldCashTest, OpeningClosingAndReopeningGiveUpNamingTheCashRegister)
         {
             testdb::HeldRow held(testdb::DatabasePath(), "UPDATE CONTCAIXA SET CAIXA = CAIXA", 20000);
             ASSERT_TRUE(held.held());
-            QElapsedTimer elapsed;
-            elapsed.start();
-            try {
-                c.action();
-                ADD_FAILURE() << "written while the row was held, after " << elapsed.elapsed() << " ms";
-            } catch (const RowHeldError& e) {
-                EXPECT_EQ(e.text(), cash::HeldMessage());
-            }
-            EXPECT_LT(elapsed.elapsed(), kWriteWaitMs + kMarginMs);
+            testdb::ExpectGivenUpInTime(c.action, cash::HeldMessage());
             EXPECT_EQ(control(), before);
         }
         EXPECT_EQ(c.action().outcome, c.done);

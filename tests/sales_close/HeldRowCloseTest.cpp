@@ -10,16 +10,12 @@
 #include "support/HeldRow.h"
 #include "support/TestDatabase.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace closefx;
 using namespace checkout;
 
 namespace {
-
-// The bound and what a busy machine may add to it.
-constexpr qint64 kMarginMs = 2500;
 
 CloseRequest cashRequest()
 {
@@ -60,15 +56,7 @@ TEST(HeldRowCloseTest, TheCloseGivesUpNamingTheHeldRowAndWritesNothing)
         {
             testdb::HeldRow held(testdb::DatabasePath(), c.hold, 20000);
             ASSERT_TRUE(held.held());
-            QElapsedTimer elapsed;
-            elapsed.start();
-            try {
-                CloseComanda(cashRequest());
-                ADD_FAILURE() << "closed while the row was held, after " << elapsed.elapsed() << " ms";
-            } catch (const RowHeldError& e) {
-                EXPECT_EQ(e.text(), c.message);
-            }
-            EXPECT_LT(elapsed.elapsed(), kWriteWaitMs + kMarginMs);
+            testdb::ExpectGivenUpInTime([] { CloseComanda(cashRequest()); }, c.message);
             EXPECT_EQ(Snapshot(), before);
         }
         const CloseResult r = CloseComanda(cashRequest());

@@ -15,9 +15,6 @@ using namespace counter_test;
 
 namespace {
 
-// The bound and what a busy machine may add to it.
-constexpr qint64 kMarginMs = 2500;
-
 class HeldRowWaitTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,15 +36,7 @@ void expectGivenUpThenDone(const QString& hold, const std::function<void()>& act
     {
         testdb::HeldRow held(testdb::DatabasePath(), hold, 20000);
         ASSERT_TRUE(held.held());
-        QElapsedTimer elapsed;
-        elapsed.start();
-        try {
-            action();
-            ADD_FAILURE() << "written while the row was held, after " << elapsed.elapsed() << " ms";
-        } catch (const RowHeldError& e) {
-            EXPECT_EQ(e.text(), message);
-        }
-        EXPECT_LT(elapsed.elapsed(), kWriteWaitMs + kMarginMs);
+        testdb::ExpectGivenUpInTime(action, message);
         EXPECT_EQ(CountRows(count), before);
     }
     action();

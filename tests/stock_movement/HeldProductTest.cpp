@@ -24,8 +24,6 @@ namespace {
 
 const QString kHoldA1 = QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL WHERE CODIGO = 'A1'");
 const QString kHoldRows = QStringLiteral("UPDATE ESTFIC SET HISTORICO = HISTORICO WHERE CODIGO = 'A1'");
-// The bound and what a busy machine may add to it.
-constexpr qint64 kMarginMs = 2500;
 
 int rows()
 {
@@ -79,15 +77,7 @@ TEST_F(HeldProductTest, MovementsAndCorrectionsGiveUpNamingTheProductAndWriteNot
         {
             testdb::HeldRow held(testdb::DatabasePath(), c.hold, 20000);
             ASSERT_TRUE(held.held());
-            QElapsedTimer elapsed;
-            elapsed.start();
-            try {
-                c.action();
-                ADD_FAILURE() << "written while the row was held, after " << elapsed.elapsed() << " ms";
-            } catch (const RowHeldError& e) {
-                EXPECT_EQ(e.text(), stockmove::ProductHeldMessage("A1", "ESMALTE"));
-            }
-            EXPECT_LT(elapsed.elapsed(), kWriteWaitMs + kMarginMs);
+            testdb::ExpectGivenUpInTime(c.action, stockmove::ProductHeldMessage("A1", "ESMALTE"));
             EXPECT_EQ(stockfx::Stock("A1"), stock);
             EXPECT_EQ(rows(), before);
         }
@@ -120,7 +110,7 @@ TEST_F(HeldProductTest, TheMovementWindowSaysWhichProductAndStaysUsable)
         QElapsedTimer elapsed;
         elapsed.start();
         type("Edit4", "2"); // Enter books an exit
-        EXPECT_LT(elapsed.elapsed(), kWriteWaitMs + kMarginMs);
+        EXPECT_LT(elapsed.elapsed(), kWriteWaitMs + testdb::kHeldRowMarginMs);
         ASSERT_EQ(answers.calls().size(), 1u);
         EXPECT_EQ(answers.calls()[0].text,
                   "Movimento não gravado.\r\n" + stockmove::ProductHeldMessage("A1", "ESMALTE"));

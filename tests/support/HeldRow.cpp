@@ -2,9 +2,13 @@
 
 #include "support/TestDatabase.h"
 
+#include "core/data/BoundedWrite.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QElapsedTimer>
 #include <QUuid>
+#include <gtest/gtest.h>
 
 #include <chrono>
 
@@ -52,6 +56,19 @@ void HeldRow::release()
 HeldRow::~HeldRow()
 {
     release();
+}
+
+void ExpectGivenUpInTime(const std::function<void()>& write, const QString& message)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    try {
+        write();
+        ADD_FAILURE() << "written while the row was held, after " << elapsed.elapsed() << " ms";
+    } catch (const RowHeldError& e) {
+        EXPECT_EQ(e.text(), message);
+    }
+    EXPECT_LT(elapsed.elapsed(), kWriteWaitMs + kHeldRowMarginMs);
 }
 
 } // namespace testdb

@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 
+#include <QtGlobal>
+
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -28,5 +31,12 @@ private:
     bool m_ready = false, m_held = false, m_released = false;
     std::thread m_thread;
 };
+
+// What a busy machine may add to a bounded write's wait before it gives up.
+inline constexpr qint64 kHeldRowMarginMs = 2500;
+
+// Runs a write while another connection holds a row it needs: expects it to give up within
+// the write's bound (plus the margin) with `message`, naming what is held.
+void ExpectGivenUpInTime(const std::function<void()>& write, const QString& message);
 
 } // namespace testdb
