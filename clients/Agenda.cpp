@@ -1,5 +1,7 @@
 #include "clients/Agenda.h"
 
+#include "core/data/BoundedWrite.h"
+
 #include <QHash>
 #include <QSqlQuery>
 
@@ -159,7 +161,9 @@ Hours ReadHours(QSqlDatabase db)
 
 void SaveHours(int first, int last, QSqlDatabase db)
 {
-    ExecSql("UPDATE EMPRESA SET SCC1 = ?, SCC2 = ?", {first, last}, db);
+    // The company's row is the one every close takes its control number from.
+    RunBoundedWrite([&] { ExecSql("UPDATE EMPRESA SET SCC1 = ?, SCC2 = ?", {first, last}, db); },
+                    HeldElsewhereText(QStringLiteral("os dados da empresa")), db);
 }
 
 CellAction OpenCell(const DayGrid& grid, int row, const QString& field)

@@ -67,6 +67,7 @@ struct Hours {
 };
 // EMPRESA.SCC1 / SCC2; a stored 0 (or nothing) keeps the default of that end.
 Hours ReadHours(QSqlDatabase db = AppDatabase());
+// A company row another workstation holds is waited for a few seconds at most (RowHeldError).
 void SaveHours(int first, int last, QSqlDatabase db = AppDatabase());
 
 // What a double click on a cell opens.

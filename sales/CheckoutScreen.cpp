@@ -1,5 +1,6 @@
 #include "sales/CheckoutScreen.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/data/Paths.h"
 #include "core/data/SettingsFile.h"
 #include "core/text/ConversionError.h"
@@ -55,9 +56,11 @@ ClientFound FindClient(const QString& typedCode, QSqlDatabase db)
     return c;
 }
 
-void SetComandaClient(int headerId, int client, QSqlDatabase db)
+void SetComandaClient(const ComandaView& comanda, int client, QSqlDatabase db)
 {
-    ExecSql("UPDATE CABMESA SET CLIENTE = ? WHERE ID = ?", {client, headerId}, db);
+    // The counter sale may be writing the same comanda on another workstation.
+    RunBoundedWrite([&] { ExecSql("UPDATE CABMESA SET CLIENTE = ? WHERE ID = ?", {client, comanda.headerId}, db); },
+                    comanda::ComandaHeldMessage(comanda.number), db);
 }
 
 QString FeeSettingPath()

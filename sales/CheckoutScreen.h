@@ -37,8 +37,9 @@ struct ClientFound {
 };
 ClientFound FindClient(const QString& typedCode, QSqlDatabase db = AppDatabase());
 
-// The comanda's own client, changed by the checkout's client search.
-void SetComandaClient(int headerId, int client, QSqlDatabase db = AppDatabase());
+// The comanda's own client, changed by the checkout's client search. A comanda another
+// workstation holds is waited for a few seconds at most (RowHeldError, nothing written).
+void SetComandaClient(const ComandaView& comanda, int client, QSqlDatabase db = AppDatabase());
 
 // "taxaadm.INI": one line, the fee percentage; "0" when missing or not a number.
 QString FeeSettingPath();

@@ -379,7 +379,7 @@ void TFormFecCom::SpeedButton1Click()
     try {
         c = FindClient(code);
         if (c.found) {
-            SetComandaClient(m_comanda.headerId, c.code);
+            SetComandaClient(m_comanda, c.code);
             m_comanda.client = c.code;
         }
     } catch (const DatabaseError& e) {

@@ -1,5 +1,6 @@
 #include "core/data/Dataset.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/data/Sql.h"
 #include "core/text/NumberFormat.h"
 
@@ -300,6 +301,11 @@ void Dataset::edit()
     m_state = State::Edit;
 }
 
+QString Dataset::heldRowText()
+{
+    return HeldElsewhereText(QStringLiteral("este registro"));
+}
+
 void Dataset::post()
 {
     if (m_state != State::Insert && m_state != State::Edit)
@@ -341,7 +347,9 @@ void Dataset::post()
             params << m_editBackup[idIdx];
         }
     }
-    ExecSql(sql, params, database());
+    // The row may be one other workstations write too (the company's, a client's): a row one
+    // of them holds is waited for a few seconds at most.
+    RunBoundedWrite([&] { ExecSql(sql, params, database()); }, heldRowText(), database());
     m_state = State::Browse;
     notify();
 }
@@ -371,7 +379,9 @@ void Dataset::remove()
     const int idIdx = columnIndex("ID");
     if (idIdx < 0)
         throw DatabaseError("A tabela " + m_table + " não permite excluir registros");
-    ExecSql("DELETE FROM " + m_table + " WHERE ID = ?", {m_rows[m_cur][idIdx]}, database());
+    const QVariant id = m_rows[m_cur][idIdx];
+    RunBoundedWrite([&] { ExecSql("DELETE FROM " + m_table + " WHERE ID = ?", {id}, database()); }, heldRowText(),
+                    database());
     m_rows.erase(m_rows.begin() + m_cur);
     setCurrent(m_rows.empty() ? -1 : std::min(m_cur, recordCount() - 1));
     notify();

@@ -74,9 +74,11 @@ public:
     void insert();   // new row with its ID taken from the generator now
     void append() { insert(); }
     void edit();
-    void post();     // writes the row (INSERT or UPDATE by ID); throws DatabaseError
+    // Writes the row (INSERT or UPDATE by ID); throws DatabaseError. A row another workstation
+    // holds is waited for a few seconds at most, then RowHeldError with heldRowText().
+    void post();
     void cancel();
-    void remove();   // deletes the current row in the database
+    void remove();   // deletes the current row in the database, waiting as post() does
     State state() const { return m_state; }
 
     // Moves to the first row, in the dataset's order, whose column equals value; the
@@ -88,6 +90,10 @@ public:
     // window goes, since the dataset outlives it.
     int addListener(Listener l);
     void removeListener(int id);
+
+    // What a write given up for a held row says: the rows of a plain dataset are named by
+    // nothing more particular.
+    static QString heldRowText();
 
 protected:
     void notify();

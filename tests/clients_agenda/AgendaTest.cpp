@@ -2,6 +2,9 @@
 #include "AgendaFixture.h"
 
 #include "clients/Agenda.h"
+#include "core/data/BoundedWrite.h"
+#include "support/HeldRow.h"
+#include "support/TestDatabase.h"
 
 using namespace agendatest;
 using agenda::CellAction;
@@ -118,6 +121,16 @@ TEST_F(AgendaGrid, HoursKeptInTheCompanyRow)
     h = agenda::ReadHours();
     EXPECT_EQ(h.first, 7);
     EXPECT_EQ(h.last, 20);
+    // The company's row, which every close takes its control number from, held elsewhere.
+    {
+        testdb::HeldRow held(testdb::DatabasePath(), "UPDATE EMPRESA SET NUMERADOR = NUMERADOR", 20000);
+        ASSERT_TRUE(held.held());
+        testdb::ExpectGivenUpInTime([] { agenda::SaveHours(9, 19); },
+                                    HeldElsewhereText(QStringLiteral("os dados da empresa")));
+        EXPECT_EQ(agenda::ReadHours().first, 7);
+    }
+    agenda::SaveHours(9, 19);
+    EXPECT_EQ(agenda::ReadHours().first, 9);
 }
 
 TEST_F(AgendaGrid, DoubleClickOpensTheAppointmentOrANewOneAtThatTime)

@@ -2,6 +2,7 @@
 #include "core/data/Sql.h"
 #include "core/data/UnitLogon.h"
 #include "core/data/UnitTabela.h"
+#include "support/HeldRow.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,36 @@ TEST_F(DatasetTest, PostsAndDeletesAreWrittenAtOnce)
     c.remove();
     EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM CLIENTES").toInt(), 0);
     EXPECT_TRUE(c.isEmpty());
+}
+
+// A client's row is also written by every close of their comanda: a post or delete that meets
+// it held by another workstation gives up in time, writes nothing, and goes through once the
+// row is free.
+TEST_F(DatasetTest, APostOrDeleteOnAHeldRowGivesUpInTimeAndWritesNothing)
+{
+    addClient(10, "JOÃO");
+    Dataset& c = Tabela->TabCliente;
+    const QString name = "SELECT NOME FROM CLIENTES WHERE CODIGO = 10";
+    {
+        testdb::HeldRow held(testdb::DatabasePath(), "UPDATE CLIENTES SET ULTFATURA = ULTFATURA WHERE CODIGO = 10",
+                             20000);
+        ASSERT_TRUE(held.held());
+        c.setField("NOME", "MARIA");
+        testdb::ExpectGivenUpInTime([&] { c.post(); }, Dataset::heldRowText());
+        EXPECT_EQ(ScalarSql(name).toString(), "JOÃO");
+        c.cancel();
+        testdb::ExpectGivenUpInTime([&] { c.remove(); }, Dataset::heldRowText());
+        EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM CLIENTES").toInt(), 1);
+        EXPECT_EQ(c.recordCount(), 1);
+    }
+    EXPECT_EQ(Dataset::heldRowText(), "Outra estação está gravando este registro; nada foi gravado. Tente de novo em "
+                                      "instantes.");
+    c.edit();
+    c.setField("NOME", "MARIA");
+    c.post();
+    EXPECT_EQ(ScalarSql(name).toString(), "MARIA");
+    c.remove();
+    EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM CLIENTES").toInt(), 0);
 }
 
 TEST_F(DatasetTest, FilterAndLocateBindTheirValues)

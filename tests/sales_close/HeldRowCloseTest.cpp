@@ -5,6 +5,7 @@
 #include "CloseFixture.h"
 
 #include "core/data/BoundedWrite.h"
+#include "sales/CheckoutScreen.h"
 #include "sales/Comanda.h"
 #include "sales/ComandaClose.h"
 #include "support/HeldRow.h"
@@ -67,4 +68,23 @@ TEST(HeldRowCloseTest, TheCloseGivesUpNamingTheHeldRowAndWritesNothing)
     }
     EXPECT_EQ(ProductHeldMessage("P2", "PRODUTO P2"),
               "Outra estação está gravando o produto P2 - PRODUTO P2; nada foi gravado. Tente de novo em instantes.");
+}
+
+// The checkout's client search rewrites the comanda's client: a comanda the counter sale of
+// another workstation holds is waited for in time, and nothing changes until it is free.
+TEST(HeldRowCloseTest, TheCheckoutsClientChangeGivesUpOnAHeldComanda)
+{
+    ResetSalon();
+    AddProduct("P1", 10, 30);
+    AddComanda(12, 5, 7, 0, {{"P1", "CORTE", 1, 25, 5}});
+    const ComandaView comanda = LoadComanda(12);
+    const QString client = "SELECT CLIENTE FROM CABMESA WHERE MESA = 12";
+    {
+        testdb::HeldRow held(testdb::DatabasePath(), "UPDATE CABMESA SET STATUS = STATUS WHERE MESA = 12", 20000);
+        ASSERT_TRUE(held.held());
+        testdb::ExpectGivenUpInTime([&] { SetComandaClient(comanda, 9); }, comanda::ComandaHeldMessage(12));
+        EXPECT_EQ(ScalarSql(client).toInt(), 7);
+    }
+    SetComandaClient(comanda, 9);
+    EXPECT_EQ(ScalarSql(client).toInt(), 9);
 }
