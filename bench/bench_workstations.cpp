@@ -9,6 +9,7 @@
 #include "BenchSupport.h"
 #include "TenLineComanda.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/data/SchemaUpgrade.h"
 #include "core/data/Sql.h"
 #include "sales/ComandaClose.h"
@@ -119,8 +120,10 @@ struct CloseProbe {
 
 // Closes its comandas, one after the other, until the time is up. Writes one line per close
 // "C latency_us held_us waited_us attempts in_time reads_us writes_us commit_us" (the last
-// three: the claim and the reads, the writes, the commit), "D" when it ran out of comandas and
-// "E message" for a close that failed.
+// three: the claim and the reads, the writes, the commit), "D" when it ran out of comandas, "R"
+// for a close given up because the others kept a row it needed past the write's wait (this
+// loop closes back to back, so a workstation that just committed may take the number row
+// again before one that waited for it), and "E message" for a close that failed.
 int RunWorkstation()
 {
     // A workstation never outlives the benchmark.
@@ -139,6 +142,8 @@ int RunWorkstation()
         return 2;
     QTextStream out(&report);
     try {
+        // The run's settings folder holds the server's user and password (see main).
+        testdb::TakeServerCredentials();
         testdb::OpenNamedConnection(QLatin1String(QSqlDatabase::defaultConnection), qEnvironmentVariable(kDbVar));
     } catch (const std::exception& e) {
         out << "E " << QString::fromUtf8(e.what()).simplified() << '\n';
@@ -170,6 +175,8 @@ int RunWorkstation()
                     << probe.readsNs() / 1000 << ' ' << (probe.commitNs - probe.firstWriteNs) / 1000 << ' '
                     << (end - probe.commitNs) / 1000 << '\n';
             }
+        } catch (const RowHeldError&) {
+            out << "R\n";
         } catch (const std::exception& e) {
             out << "E comanda " << next << ": " << QString::fromUtf8(e.what()).simplified() << '\n';
         }
@@ -226,6 +233,7 @@ struct LevelResult {
     int retried = 0;      // closes that ran more than once
     int extraRuns = 0;    // runs beyond the first, over all closes
     int dry = 0;          // workstations that ran out of comandas
+    int refused = 0;      // closes given up after the write's wait for a row the others kept
     QStringList errors;
 };
 
@@ -328,6 +336,8 @@ private:
                 }
             } else if (v[0] == "D") {
                 ++r.dry;
+            } else if (v[0] == "R") {
+                ++r.refused;
             } else {
                 r.errors << line;
             }
@@ -355,6 +365,7 @@ void BM_Workstations(benchmark::State& state, Bench* bench)
         state.counters["p95_ms"] = Percentile(r.latencyMs, 0.95);
         state.counters["held_ms"] = Percentile(r.heldMs, 0.5);
         state.counters["retried_pct"] = r.latencyMs.empty() ? 0 : 100.0 * r.retried / r.latencyMs.size();
+        state.counters["refused"] = r.refused;
         if (!r.errors.isEmpty() || r.dry) {
             for (const QString& e : r.errors.mid(0, 5))
                 std::fprintf(stderr, "%d workstations: %s\n", r.workstations, qPrintable(e));
@@ -370,14 +381,16 @@ void PrintLevel(const LevelResult& r)
     std::printf("%d workstation%s: %.1f closes/s (%d closes in %.0f s); close p50 %.1f ms, p95 %.1f ms; number row "
                 "held p50 %.1f ms, p95 %.1f ms; waiting for it p50 %.1f ms, p95 %.1f ms; %d closes (%.0f %%) ran again, "
                 "%d runs beyond the first; parts of a close (p50): claim and reads %.1f ms, writes %.1f ms, commit "
-                "%.1f ms; longest close %.0f ms; closes by one workstation: fewest %d, most %d\n",
+                "%.1f ms; longest close %.0f ms; closes by one workstation: fewest %d, most %d; %d closes given up after "
+                "waiting %d ms\n",
                 r.workstations, r.workstations == 1 ? "" : "s", r.perSecond, r.inTime, r.seconds,
                 Percentile(r.latencyMs, 0.5), Percentile(r.latencyMs, 0.95), Percentile(r.heldMs, 0.5),
                 Percentile(r.heldMs, 0.95), Percentile(r.waitedMs, 0.5), Percentile(r.waitedMs, 0.95), r.retried,
                 n ? 100.0 * r.retried / n : 0.0, r.extraRuns, Percentile(r.readsMs, 0.5), Percentile(r.writesMs, 0.5),
                 Percentile(r.commitMs, 0.5), Percentile(r.latencyMs, 1.0),
                 r.perStation.empty() ? 0 : *std::min_element(r.perStation.begin(), r.perStation.end()),
-                r.perStation.empty() ? 0 : *std::max_element(r.perStation.begin(), r.perStation.end()));
+                r.perStation.empty() ? 0 : *std::max_element(r.perStation.begin(), r.perStation.end()), r.refused,
+                kWriteWaitMs);
 }
 
 } // namespace
@@ -396,6 +409,10 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, [](int) { g_interrupted = 1; });
 
     testdb::rootRef() = env.root();
+    // The workstations run in the run's own settings folder (MORLEST_ROOT), as the program
+    // would: it gets the server's user and password there, readable by its owner only,
+    // rather than on their command lines or in their environment.
+    testdb::WriteServerCredentials();
     QString path;
     try {
         path = testdb::CreateExtraDatabase("workstations.fdb");
