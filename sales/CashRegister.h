@@ -20,7 +20,8 @@ inline const QString kMsgClosed = QStringLiteral("|             O Caixa foi Fech
 // Only a number that was opened once (it has its CONTDATA row) may be reopened.
 inline const QString kMsgNeverOpened = QStringLiteral("|         Caixa nunca foi aberto...          |");
 // Another workstation keeps the control row (it stopped in the middle of a write): the
-// action gave up after a few seconds and wrote nothing.
+// action gave up after a few seconds and wrote nothing. Open, close and reopen below, and
+// the counter sale's openings, wait that long at most, then throw RowHeldError with it.
 QString HeldMessage();
 // The control row is missing (a data reset interrupted half-way).
 inline const QString kMsgNoControlRow =
@@ -57,9 +58,6 @@ struct Result {
         return outcome == Outcome::Opened || outcome == Outcome::Closed || outcome == Outcome::Reopened;
     }
 };
-
-// Each action waits a few seconds at most for a control row another workstation keeps:
-// then it throws RowHeldError with HeldMessage() and nothing is written.
 
 // Opens the next register with the typed date ("dd/mm/yy") and float (decimal comma).
 // In one transaction the control row moves from closed to NUMEDADOR + 1 and the CONTDATA

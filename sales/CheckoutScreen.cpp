@@ -1,6 +1,5 @@
 #include "sales/CheckoutScreen.h"
 
-#include "core/data/BoundedWrite.h"
 #include "core/data/Paths.h"
 #include "core/data/SettingsFile.h"
 #include "core/text/ConversionError.h"
@@ -58,9 +57,7 @@ ClientFound FindClient(const QString& typedCode, QSqlDatabase db)
 
 void SetComandaClient(const ComandaView& comanda, int client, QSqlDatabase db)
 {
-    // The counter sale may be writing the same comanda on another workstation.
-    RunBoundedWrite([&] { ExecSql("UPDATE CABMESA SET CLIENTE = ? WHERE ID = ?", {client, comanda.headerId}, db); },
-                    comanda::ComandaHeldMessage(comanda.number), db);
+    comanda::ChangeClient(comanda.headerId, comanda.number, client, db);
 }
 
 QString FeeSettingPath()

@@ -4,6 +4,7 @@
 #include "core/text/ConversionError.h"
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
+#include "sales/CashRegister.h"
 #include "sales/CheckoutMath.h"
 #include "sales/ComandaPosting.h"
 
@@ -118,7 +119,7 @@ bool parseWhole(const QString& text, int* out)
 
 QString CashHeldMessage()
 {
-    return HeldElsewhereText(QStringLiteral("o caixa"));
+    return cash::HeldMessage();
 }
 
 QString ComandaHeldMessage(int number)
@@ -437,10 +438,10 @@ bool DeleteLine(int lineId, QSqlDatabase db)
     return deleted;
 }
 
-void ChangeClient(int headerId, int client, QSqlDatabase db)
+void ChangeClient(int headerId, int number, int client, QSqlDatabase db)
 {
     RunBoundedWrite([&] { ExecSql("UPDATE CABMESA SET CLIENTE = ? WHERE ID = ?", {client, headerId}, db); },
-                    ComandaHeldMessage(0), db);
+                    ComandaHeldMessage(number), db);
 }
 
 }

@@ -195,7 +195,9 @@ QString ProfessionalName(const QString& code, QSqlDatabase db = AppDatabase());
 void DeleteZeroComandas(QSqlDatabase db = AppDatabase());
 // Deletes one line; a line without a code (or no such line) is left alone: false.
 bool DeleteLine(int lineId, QSqlDatabase db = AppDatabase());
-// Gives one comanda (by its row) another client.
-void ChangeClient(int headerId, int client, QSqlDatabase db = AppDatabase());
+// Gives one comanda (by its row; `number` names it to the user) another client. A comanda row
+// another workstation keeps is waited for a few seconds at most: then RowHeldError with
+// ComandaHeldMessage(number), nothing written.
+void ChangeClient(int headerId, int number, int client, QSqlDatabase db = AppDatabase());
 
 }

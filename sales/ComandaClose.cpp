@@ -2,9 +2,9 @@
 
 #include "core/data/BoundedWrite.h"
 #include "core/text/ConversionError.h"
-#include "sales/Comanda.h"
 #include "core/text/Dates.h"
 #include "core/text/NumberFormat.h"
+#include "sales/Comanda.h"
 
 #include <QSqlQuery>
 

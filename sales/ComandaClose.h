@@ -108,8 +108,9 @@ QString ClientHeldMessage(int code, const QString& name);
 
 // Runs the close. Refusals come back in the status; a database failure throws DatabaseError
 // after the rollback (nothing of the sale is left behind): RowHeldError, naming the row,
-// when another workstation kept one the close needed for a few seconds. The receipt is printed by the
-// caller after this returns, so a printing failure neither undoes nor repeats the sale.
+// when another workstation kept one the close needed for a few seconds. The receipt is
+// printed by the caller after this returns, so a printing failure neither undoes nor repeats
+// the sale.
 CloseResult CloseComanda(const CloseRequest& request, QSqlDatabase db = AppDatabase(),
                          const CloseFaultHook& fault = {});
 

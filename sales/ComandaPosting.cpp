@@ -315,12 +315,6 @@ QString StockOutOfRangeMessage(const ComandaLine& line, const QString& productCo
     return "O estoque do produto " + product + " ficaria fora do limite (máximo 99.999.999.999,99).";
 }
 
-QString ProductHeldMessage(const QString& code, const QString& name)
-{
-    const QString named = name.trimmed().isEmpty() ? QString() : " - " + name.trimmed();
-    return HeldElsewhereText("o produto " + code.trimmed() + named);
-}
-
 void InsertLedgerRow(const LedgerRow& r, QSqlDatabase db)
 {
     static const QString kInsert = QStringLiteral(

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/Sql.h"
+#include "core/data/StockLedger.h"
 
 #include <QSqlQuery>
 
@@ -53,9 +54,8 @@ QString LineOutOfRangeMessage(const ComandaLine& line);
 // What a close says when a product's stock would leave that range: the product's code and name,
 // and the line when the product is an item of it (a composition or a split code).
 QString StockOutOfRangeMessage(const ComandaLine& line, const QString& productCode, const QString& productName);
-// "Outra estação está gravando o produto <code> - <name>; …": a product whose stock
-// another workstation kept while the close waited for it.
-QString ProductHeldMessage(const QString& code, const QString& name);
+// A product whose stock another workstation kept while the close waited for it.
+using stockledger::ProductHeldMessage;
 
 // One commission ledger row (SERVICO); empty values are stored as NULL. Every row of a close
 // is written through the same statement.

@@ -950,7 +950,7 @@ void TFormBalcao::dxBarLargeButton64Click()
         // Only the comanda shown changes hands.
         try {
             const int id = cab.asInt("ID");
-            comanda::ChangeClient(id, comanda::CodeOrOne(chosen));
+            comanda::ChangeClient(id, cab.asInt("MESA"), comanda::CodeOrOne(chosen));
             reloadComandas();
             cab.locate("ID", id);
             syncGrids();

@@ -183,14 +183,6 @@ bool DeleteMovement(int id, QSqlDatabase db)
     return deleted;
 }
 
-QString ProductHeldMessage(const QString& code, const QString& name)
-{
-    QString thing = "o produto " + code.trimmed();
-    if (!name.trimmed().isEmpty())
-        thing += " - " + name.trimmed();
-    return HeldElsewhereText(thing);
-}
-
 QString BookedText(const ManualMovement& m, const QString& productName)
 {
     const QString kind = m.movementCode.trimmed() == "0" ? QStringLiteral("Saida") : QStringLiteral("Entrada");

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/Sql.h"
+#include "core/data/StockLedger.h"
 
 #include <QDate>
 #include <QString>
@@ -74,8 +75,8 @@ void SaveMovementEdit(int id, const QString& dateText, const QString& history, c
 // row has that ID. Throws DatabaseError.
 bool DeleteMovement(int id, QSqlDatabase db = AppDatabase());
 
-// "Outra estação está gravando o produto <code> - <name>; …": what the user is told
-// when a movement or a correction gave up waiting for a row another workstation kept.
-QString ProductHeldMessage(const QString& code, const QString& name);
+// What the user is told when a movement or a correction gave up waiting for a row another
+// workstation kept.
+using stockledger::ProductHeldMessage;
 
 } // namespace stockmove

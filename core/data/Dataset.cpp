@@ -379,6 +379,7 @@ void Dataset::remove()
     const int idIdx = columnIndex("ID");
     if (idIdx < 0)
         throw DatabaseError("A tabela " + m_table + " não permite excluir registros");
+    // The table's name is the dataset's constant one; the row's id is bound.
     const QVariant id = m_rows[m_cur][idIdx];
     RunBoundedWrite([&] { ExecSql("DELETE FROM " + m_table + " WHERE ID = ?", {id}, database()); }, heldRowText(),
                     database());

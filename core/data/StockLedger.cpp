@@ -1,5 +1,7 @@
 #include "core/data/StockLedger.h"
 
+#include "core/data/BoundedWrite.h"
+
 #include "core/text/ConversionError.h"
 #include "core/text/Money.h"
 
@@ -131,6 +133,12 @@ bool DeleteMovement(int id, QSqlDatabase db)
     const bool deleted = q.numRowsAffected() > 0;
     tx.commit();
     return deleted;
+}
+
+QString ProductHeldMessage(const QString& code, const QString& name)
+{
+    const QString named = name.trimmed().isEmpty() ? QString() : " - " + name.trimmed();
+    return HeldElsewhereText("o produto " + code.trimmed() + named);
 }
 
 } // namespace stockledger

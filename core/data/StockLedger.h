@@ -73,4 +73,9 @@ bool ChangeMovement(int id, const MovementEdit& e, QSqlDatabase db = AppDatabase
 // Deletes the row; the product's stock total stays as it is.
 bool DeleteMovement(int id, QSqlDatabase db = AppDatabase());
 
+// "Outra estação está gravando o produto <code> - <name>; …": what the user is told when a
+// write gave up waiting for a product's row (its stock) another workstation kept. Sales and
+// stock windows both move stock through this ledger, and both say it this way.
+QString ProductHeldMessage(const QString& code, const QString& name);
+
 } // namespace stockledger

@@ -260,7 +260,7 @@ TEST_F(ComandaTest, DeletingALineAndChangingTheClientTouchOneRow)
     EXPECT_FALSE(comanda::DeleteLine(line));
     EXPECT_EQ(CountRows("SELECT COUNT(*) FROM MESA WHERE MESA = 4"), 2);
 
-    comanda::ChangeClient(header5, 8);
+    comanda::ChangeClient(header5, 5, 8);
     EXPECT_EQ(comanda::FindComanda(5)->client, 8);
     EXPECT_EQ(comanda::FindComanda(4)->client, 1);
 }
