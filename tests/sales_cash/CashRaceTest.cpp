@@ -83,26 +83,36 @@ QStringList runTwoWorkstations(const QString& childTest, const QString& dbName, 
     return outputs;
 }
 
-class RaceTest : public ::testing::Test {
+// A database of the test's own on a server, reached through a connection of the test's.
+class ServerDatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void connect(const QString& connection, const QString& database)
     {
-        dbName = "127.0.0.1:" + testdb::CreateExtraDatabase(name());
-        testdb::OpenNamedConnection(name(), dbName);
-        db = QSqlDatabase::database(name());
+        m_connection = connection;
+        dbName = database;
+        testdb::OpenNamedConnection(connection, database);
+        db = QSqlDatabase::database(connection);
     }
     void TearDown() override
     {
         db.close();
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name());
+        QSqlDatabase::removeDatabase(m_connection);
     }
+    QString dbName;
+    QSqlDatabase db;
+
+private:
+    QString m_connection;
+};
+
+class RaceTest : public ServerDatabaseTest {
+protected:
+    void SetUp() override { connect(name(), "127.0.0.1:" + testdb::CreateExtraDatabase(name())); }
     QString name() const
     {
         return QString("race-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".fdb";
     }
-    QString dbName;
-    QSqlDatabase db;
 };
 
 }
@@ -171,29 +181,23 @@ constexpr int kCashWorkstations = 6;
 const QChar kSeparator(0x1E);
 
 // A server of the test's own, so that the workstations meet through a real one.
-class OwnServerTest : public ::testing::Test {
+class OwnServerTest : public ServerDatabaseTest {
 protected:
     void SetUp() override
     {
         server = std::make_unique<PrivateServer>(testdb::RootFolder() + "/" + name(), testdb::ServerPassword());
         ASSERT_TRUE(server->ok()) << server->error().toStdString();
         ASSERT_TRUE(server->start()) << server->error().toStdString();
-        dbName = server->databaseName(testdb::CreateExtraDatabase(name() + ".fdb"));
-        testdb::OpenNamedConnection(name(), dbName);
-        db = QSqlDatabase::database(name());
+        connect(name(), server->databaseName(testdb::CreateExtraDatabase(name() + ".fdb")));
     }
     void TearDown() override
     {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name());
+        ServerDatabaseTest::TearDown();
         server.reset();
     }
     static QString name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
     std::unique_ptr<PrivateServer> server;
-    QString dbName;
-    QSqlDatabase db;
 };
 
 } // namespace
