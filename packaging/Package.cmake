@@ -37,6 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the server's tools that the backup application and salon-local-server run, and Qt's
 # Portuguese translations.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-ibase, firebird3.0-utils, qt6-translations-l10n")
+# Its removal takes away what salon-local-server wrote outside the package's files.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The one machine that serves the database installs the server too.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server, speedcrunch")
 include(CPack)

@@ -121,16 +121,69 @@ TEST(Package, MenuEntriesStartTheInstalledPrograms)
     }
 }
 
+// salon-local-server --network writes the machine's TCP keepalive in /etc/sysctl.d: the package's
+// removal takes that file away and leaves the machine's other files there; an upgrade keeps it.
+// The package's own maintainer script runs on a stand-in of /etc/sysctl.d, mounted in a mount
+// namespace of its own.
+TEST(Package, ItsRemovalTakesTheKeepaliveFileAway)
+{
+    const QString deb = PackageFile();
+    ASSERT_FALSE(deb.isEmpty());
+    if (::geteuid() != 0 || RunProgram("unshare", {"-m", "--propagation", "private", "true"}).code != 0)
+        GTEST_SKIP() << "needs root and mount namespaces (unshare -m)";
+    const QString control = testdb::RootFolder() + "/package-control";
+    QDir(control).removeRecursively();
+    const ProgramRun extracted = RunProgram("dpkg-deb", {"--control", deb, control});
+    ASSERT_EQ(extracted.code, 0) << extracted.output.toStdString();
+    const QString postrm = control + "/postrm";
+    ASSERT_TRUE(QFileInfo(postrm).isExecutable());
+
+    const QString etc = testdb::RootFolder() + "/package-sysctl.d";
+    const struct {
+        const char* action;
+        bool kept;
+    } cases[] = {{"remove", false}, {"purge", false}, {"upgrade", true}};
+    for (const auto& c : cases) {
+        QDir(etc).removeRecursively();
+        QDir().mkpath(etc);
+        for (const char* name : {"60-salon-firebird-keepalive.conf", "99-other.conf"}) {
+            QFile f(etc + "/" + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("net.ipv4.tcp_keepalive_time = 60\n");
+        }
+        const ProgramRun run = RunProgram(
+            "unshare", {"-m", "--propagation", "private", "sh", "-c", "mount --bind \"$1\" /etc/sysctl.d && exec \"$2\" \"$3\"",
+                        "postrm", etc, postrm, c.action});
+        EXPECT_EQ(run.code, 0) << c.action << ": " << run.output.toStdString();
+        EXPECT_EQ(QFileInfo::exists(etc + "/60-salon-firebird-keepalive.conf"), c.kept) << c.action;
+        EXPECT_TRUE(QFileInfo::exists(etc + "/99-other.conf")) << c.action;
+    }
+}
+
 TEST(Package, InstallsAndIsRemovedAgain)
 {
     const QString deb = PackageFile();
     ASSERT_FALSE(deb.isEmpty());
     if (::geteuid() != 0)
         GTEST_SKIP() << "installing a package needs root";
+    // The removal takes away the keepalive file of /etc/sysctl.d: it runs over a stand-in of that
+    // folder, in a mount namespace of its own, so that the machine's file stays.
+    if (RunProgram("unshare", {"-m", "--propagation", "private", "true"}).code != 0)
+        GTEST_SKIP() << "the removal would take away this machine's keepalive file: it needs a mount namespace";
+    const QString etc = testdb::RootFolder() + "/package-install-sysctl.d";
+    QDir(etc).removeRecursively();
+    QDir().mkpath(etc);
+    {
+        QFile f(etc + "/60-salon-firebird-keepalive.conf");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("net.ipv4.tcp_keepalive_time = 60\n");
+    }
     // One test of this kind at a time on the machine (several build folders may run it). dpkg
     // refuses at once while another install holds its lock: that wait is not a failure of the
     // package, so it is waited out (up to five minutes), and any other refusal is shown.
-    const ProgramRun locked = RunProgram("sh", {"-c", "exec 9>/run/lock/salon-package-test.lock; flock 9; "
+    const ProgramRun locked = RunProgram("unshare", {"-m", "--propagation", "private", "sh", "-c",
+                                               "exec 9>/run/lock/salon-package-test.lock; flock 9; "
+                                               "mount --bind \"$2\" /etc/sysctl.d || { echo mount-failed; exit 1; }; "
                                                "pkg() { n=0; while ! out=$(dpkg \"$@\" 2>&1); do "
                                                "case \"$out\" in *'locked by another process'*) n=$((n+1)); [ $n -lt 150 ] && { sleep 2; continue; };; esac; "
                                                "echo \"$out\"; return 1; done; }; "
@@ -142,7 +195,7 @@ TEST(Package, InstallsAndIsRemovedAgain)
                                                "pkg -r salon || echo remove-failed; "
                                                "dpkg-query -W -f='${Status}' salon 2>/dev/null | grep -q ' installed$' && echo still-installed; "
                                                "echo done",
-                                         deb, testdb::RootFolder() + "/package/installed.fdb"});
+                                         deb, testdb::RootFolder() + "/package/installed.fdb", etc});
     if (locked.output.trimmed() == "already")
         GTEST_SKIP() << "a salon package is installed on this machine; it is left alone";
     EXPECT_EQ(locked.code, 0);
@@ -150,6 +203,7 @@ TEST(Package, InstallsAndIsRemovedAgain)
                                                "package that does not install or remove, says so here";
     EXPECT_TRUE(QFileInfo(testdb::RootFolder() + "/package/installed.fdb").isFile());
     EXPECT_FALSE(QFileInfo::exists("/usr/bin/salon-backup"));
+    EXPECT_FALSE(QFileInfo::exists(etc + "/60-salon-firebird-keepalive.conf"));
 }
 
 }

@@ -3,6 +3,7 @@
 #include "core/data/ConnectionSettings.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <gtest/gtest.h>
@@ -28,9 +29,63 @@ childproc::ProgramRun RunScriptThrough(const QString& program, const QStringList
                                  180000);
 }
 
+namespace {
+const char* const kKeepaliveNames[] = {"tcp_keepalive_time", "tcp_keepalive_intvl", "tcp_keepalive_probes"};
+}
+
+PrivateKeepalive::PrivateKeepalive(const QString& folder_, QList<int> values) : folder(folder_)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(sysctlDir());
+    for (int i = 0; i < 3; ++i) {
+        QFile f(folder + "/" + kKeepaliveNames[i]);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(QByteArray::number(values.value(i)) + "\n") > 0)
+            << f.fileName().toStdString();
+    }
+}
+
+QList<int> PrivateKeepalive::values() const
+{
+    QList<int> v;
+    for (const char* name : kKeepaliveNames) {
+        QFile f(folder + "/" + name);
+        v << (f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toInt() : -1);
+    }
+    return v;
+}
+
+bool MayMountPrivately()
+{
+    static const bool may = std::system("unshare -m --propagation private true >/dev/null 2>&1") == 0;
+    return may;
+}
+
+childproc::ProgramRun RunScriptWith(const PrivateKeepalive& keepalive, const QString& root, const QString& home,
+                                    const QStringList& args)
+{
+    if (!MayMountPrivately()) {
+        ADD_FAILURE() << "no mount namespace of the run's own (unshare -m): the run would reach this machine's keepalive";
+        return {-1, "not run"};
+    }
+    // The mounts live and die with the run's namespace (and the server it starts).
+    const QString inside = "set -e; d=$1; rof=$2; rov=$3; shift 3\n"
+                           "mount --bind \"$d/sysctl.d\" /etc/sysctl.d\n"
+                           "[ \"$rof\" = 0 ] || mount -o remount,bind,ro /etc/sysctl.d\n"
+                           "for k in time intvl probes; do f=/proc/sys/net/ipv4/tcp_keepalive_$k\n"
+                           "  mount --bind \"$d/tcp_keepalive_$k\" \"$f\"; [ \"$rov\" = 0 ] || mount -o remount,bind,ro \"$f\"\n"
+                           "done\n"
+                           "exec bash \"$@\"";
+    return RunScriptThrough("unshare",
+                            {"-m", "--propagation", "private", "bash", "-c", inside, "private-keepalive", keepalive.folder,
+                             keepalive.readOnlyFolder ? "1" : "0", keepalive.readOnlyValues ? "1" : "0"},
+                            root, home, args);
+}
+
 childproc::ProgramRun RunScript(const QString& root, const QString& home, const QStringList& args)
 {
-    return RunScriptThrough("bash", {}, root, home, args);
+    if (!MayMountPrivately() && !args.contains("--network"))
+        return RunScriptThrough("bash", {}, root, home, args);
+    return RunScriptWith(PrivateKeepalive(testdb::RootFolder() + "/keepalive-of-runs"), root, home, args);
 }
 
 bool MayRunAsRoot()

@@ -6,15 +6,38 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <sys/types.h>
 
 namespace localserver {
 
+// This machine's TCP keepalive as the script sees it in a test's run: a folder of the test's own
+// mounted over /etc/sysctl.d and files of its own over the three /proc/sys entries, in a mount
+// namespace of the run's own, so that no run of a test writes the machine's settings.
+struct PrivateKeepalive {
+    // The folder holds the stand-ins, which start with these values (the kernel's defaults
+    // unless given), and the stand-in of /etc/sysctl.d, empty.
+    explicit PrivateKeepalive(const QString& folder, QList<int> values = {7200, 75, 9});
+    QString sysctlDir() const { return folder + "/sysctl.d"; }
+    QString file() const { return sysctlDir() + "/60-salon-firebird-keepalive.conf"; }
+    // What the stand-ins hold now (time, interval, probes).
+    QList<int> values() const;
+
+    QString folder;
+    bool readOnlyFolder = false; // a read-only /etc/sysctl.d
+    bool readOnlyValues = false; // values the machine does not let change (a container)
+};
+// Whether this machine gives a run mount namespaces of its own (unshare -m, as root).
+bool MayMountPrivately();
+
 // Runs scripts/local-server for the salon of `root` on the server of `home` (an empty home
-// runs it without SALON_FIREBIRD_HOME).
+// runs it without SALON_FIREBIRD_HOME), in a mount namespace where the machine's keepalive is
+// a private one of the test's; where there is none, --network is not run (a failure).
 childproc::ProgramRun RunScript(const QString& root, const QString& home, const QStringList& args = {});
+childproc::ProgramRun RunScriptWith(const PrivateKeepalive& keepalive, const QString& root, const QString& home,
+                                    const QStringList& args = {});
 // The same, through `program` and its arguments, the script's path and `args` after them (a
 // run inside namespaces of its own, say).
 childproc::ProgramRun RunScriptThrough(const QString& program, const QStringList& programArgs, const QString& root,

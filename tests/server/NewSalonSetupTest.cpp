@@ -80,12 +80,16 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
 
     // Opening this second server to the network restarts it by its process id, as a change of
     // password does (never the machine's own server, which every other test uses), and says so
-    // in one line with the way back; --local is that way back.
+    // in one line with the way back (and in another that it set the keepalive, in the test's
+    // private stand-in of the machine's); --local is that way back.
+    if (!MayMountPrivately())
+        GTEST_SKIP() << "--network sets the machine's keepalive: it runs only in a mount namespace of its own";
     const QString before = started.pid();
     const ProgramRun opened = RunScript(root, home, {"--network"});
     EXPECT_EQ(opened.code, 0) << opened.output.toStdString();
     const QStringList openedSaid = opened.output.trimmed().split('\n');
-    ASSERT_EQ(openedSaid.size(), 1) << opened.output.toStdString();
+    ASSERT_EQ(openedSaid.size(), 2) << opened.output.toStdString();
+    EXPECT_TRUE(openedSaid[1].startsWith("Keepalive de TCP")) << openedSaid[1].toStdString();
     EXPECT_TRUE(openedSaid[0].contains("agora escuta na rede")) << openedSaid[0].toStdString();
     EXPECT_TRUE(openedSaid[0].contains("SALON_FIREBIRD_HOME=" + home + " ") && openedSaid[0].contains("--local"))
         << openedSaid[0].toStdString();
