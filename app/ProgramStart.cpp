@@ -8,6 +8,7 @@
 #include "core/data/UnitLogon.h"
 #include "core/data/UnitTabela.h"
 #include "core/ui/Portuguese.h"
+#include "core/ui/SalonApplication.h"
 #include "core/ui/UnitErro.h"
 #include "core/ui/uMensagem.h"
 
@@ -41,7 +42,7 @@ TLOGON::ConnectResult ConnectAtStart(TLOGON& logon)
 int RunProgram(int argc, char** argv)
 {
     PortugueseSystemLocale machine;
-    QApplication app(argc, argv);
+    SalonApplication app(argc, argv);
     machine.release();
     UsePortuguese();
     QLockFile guard(instanceLockPath());

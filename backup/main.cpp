@@ -4,12 +4,14 @@
 #include "core/data/Session.h"
 #include "core/ui/Portuguese.h"
 
+#include "core/ui/SalonApplication.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     PortugueseSystemLocale machine; // the file dialogs' dates and sizes in Portuguese too
-    QApplication app(argc, argv);
+    SalonApplication app(argc, argv);
     machine.release();
     UsePortuguese();
     app.setApplicationName("Backup e Restauração");

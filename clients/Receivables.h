@@ -15,6 +15,7 @@ namespace receivables {
 
 inline const QString kCashOpenText = QStringLiteral("|     Caixa Aberto      |");
 inline const QString kCashClosedText = QStringLiteral("|    Caixa Fechado      |");
+inline const QString kCashUnreadText = QStringLiteral("|   Caixa não lido      |");
 inline const QString kMsgCashClosed = QStringLiteral("|    O caixa precisa ser aberto...      |");
 inline const QString kMsgNoClient = QStringLiteral("         Cliente não Cadastrado            ");
 inline const QString kMsgFill = QStringLiteral("|     erro no preenchimento...     |");

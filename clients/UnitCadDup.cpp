@@ -177,12 +177,17 @@ TFormCadDup::TFormCadDup(QWidget* parent, ClientSearch search)
 
     // The window shows the cash register as it was when it opened; a confirmation reads it
     // again.
+    bool read = true;
     try {
         m_cashOpen = receivables::OpenCashNumber() != 0;
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
+        // Not read is not closed: the window says so and takes no receipt it cannot date.
+        read = false;
         m_cashOpen = false;
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler o caixa.\r\n" + e.text(), "1", "", this);
     }
-    Label13->setText(m_cashOpen ? receivables::kCashOpenText : receivables::kCashClosedText);
+    Label13->setText(!read ? receivables::kCashUnreadText
+                           : m_cashOpen ? receivables::kCashOpenText : receivables::kCashClosedText);
     for (QWidget* w : {static_cast<QWidget*>(SpeedButtonColor14), static_cast<QWidget*>(Edit2),
                        static_cast<QWidget*>(Edit3), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(MaskEdit1)})
         w->setEnabled(m_cashOpen);

@@ -32,6 +32,8 @@ inline const QString kHintNumber = QStringLiteral("Digite N para numeração aut
 inline const QString kHintCode = QStringLiteral("Digite 0 [zero] para pesquisar produto");
 inline const QString kCashOpenText = QStringLiteral("-- >  Caixa Aberto  <--");
 inline const QString kCashClosedText = QStringLiteral("-- >  Caixa Fechado  <--");
+// The register could not be read: neither open nor closed is shown.
+inline const QString kCashUnreadText = QStringLiteral("-- >  Caixa não lido  <--");
 
 // What the user is told when a write gave up on a row another workstation holds: the cash
 // control row, or the comanda with that number (0: the comanda, unnamed). Nothing was written.

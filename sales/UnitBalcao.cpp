@@ -438,13 +438,24 @@ void TFormBalcao::readCash()
     try {
         setCash(comanda::ReadCashState());
     } catch (const DatabaseError& e) {
+        // A register that could not be read is neither open nor closed: the window shows no
+        // state and refuses nothing for it; the next number typed reads it again.
+        m_cashKnown = false;
+        LabelCaixa->clear();
+        LabelEstadoCaixa->setText(comanda::kCashUnreadText);
         databaseError("Não foi possível ler o caixa", e);
     }
+}
+
+bool TFormBalcao::cashClosed() const
+{
+    return m_cashKnown && !m_cash.isOpen();
 }
 
 void TFormBalcao::setCash(const comanda::CashState& cash)
 {
     m_cash = cash;
+    m_cashKnown = true;
     Session().OpenCashNumber = cash.number;
     Session().OpenCashDate = cash.date;
     LabelCaixa->setText(cash.line());
@@ -633,7 +644,7 @@ void TFormBalcao::Edit1Enter()
     LabelNome->setText(comanda::kHintNumber);
     clearHistory();
     Edit8->setText("N");
-    if (Session().OpenCashNumber == 0)
+    if (cashClosed())
         message(comanda::kMsgCashClosed);
 }
 
@@ -642,17 +653,21 @@ void TFormBalcao::Edit1Exit()
     clearHistory();
     m_autoNumber = comanda::IsAutoNumber(Edit1->text());
     if (m_autoNumber) {
-        if (!m_sortedByNumber) {
-            m_sortedByNumber = true;
-            const int id = Tabela->TabCabMesa.recNo() >= 0 ? Tabela->TabCabMesa.asInt("ID") : 0;
-            reloadComandas();
-            if (id != 0)
-                Tabela->TabCabMesa.locate("ID", id);
-        }
+        const bool wasSorted = m_sortedByNumber;
         try {
+            if (!m_sortedByNumber) {
+                const int id = Tabela->TabCabMesa.recNo() >= 0 ? Tabela->TabCabMesa.asInt("ID") : 0;
+                m_sortedByNumber = true;
+                reloadComandas();
+                if (id != 0)
+                    Tabela->TabCabMesa.locate("ID", id);
+            }
             Edit1->setText(QString::number(comanda::NextComandaNumber()));
-        } catch (const DatabaseError&) {
-            Edit1->setText("1");
+        } catch (const DatabaseError& e) {
+            // No number is made up: "N" stays, to be taken again once the database answers.
+            m_sortedByNumber = wasSorted;
+            databaseError("Não foi possível ler o serviço", e);
+            return;
         }
     }
     const int number = comanda::ParseComandaNumber(Edit1->text());
@@ -661,6 +676,11 @@ void TFormBalcao::Edit1Exit()
         return;
     }
     try {
+        if (!m_cashKnown) {
+            readCash();
+            if (!m_cashKnown)
+                return;
+        }
         filterLines(number);
         if (Session().OpenCashNumber == 0) {
             close();
@@ -727,7 +747,7 @@ void TFormBalcao::Edit2Exit()
 
 void TFormBalcao::Edit3Enter()
 {
-    if (Session().OpenCashNumber == 0)
+    if (!m_cashKnown || Session().OpenCashNumber == 0)
         Edit1->setFocus();
     if (Edit1->text() == QLatin1String("0"))
         return;
@@ -794,7 +814,7 @@ void TFormBalcao::Edit3Exit()
 
 void TFormBalcao::Edit4Enter()
 {
-    if (Session().OpenCashNumber == 0)
+    if (!m_cashKnown || Session().OpenCashNumber == 0)
         Edit1->setFocus();
 }
 

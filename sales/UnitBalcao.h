@@ -131,6 +131,7 @@ private:
     void build();
     void buildRibbon();
     void readCash();
+    bool cashClosed() const; // read, and closed
     void setCash(const comanda::CashState& cash);
     void openDatasets();
     void closeDatasets();
@@ -153,6 +154,7 @@ private:
 
     CounterLinks m_links;
     comanda::CashState m_cash;
+    bool m_cashKnown = false;      // m_cash was read (a failed read leaves it unknown, not closed)
     DatasetModel* m_comandaModel = nullptr;
     DatasetModel* m_lineModel = nullptr;
     std::unique_ptr<ScopedAppKeyHandler> m_keys;

@@ -208,7 +208,15 @@ bool TFormDesp::eventFilter(QObject* watched, QEvent* event)
 
 void OpenFormDesp(QWidget* parent)
 {
-    if (expenses::ReadOpenCashNumber() == 0) {
+    int cash = 0;
+    try {
+        cash = expenses::ReadOpenCashNumber();
+    } catch (const DatabaseError& e) {
+        // Not read is not closed: the register is not named closed, the window waits.
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler o caixa.\r\n" + e.text(), "1", "", parent);
+        return;
+    }
+    if (cash == 0) {
         ShowMessageForm("ATENÇÃO", expenses::kMsgCashClosed, "1", "", parent);
         return;
     }

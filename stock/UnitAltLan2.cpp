@@ -86,8 +86,9 @@ void TFormAltLan2::reload(int keepRow)
     try {
         m_rows = stockmove::ProductMovements(m_code);
     } catch (const DatabaseError& e) {
-        m_rows.clear();
+        // The list shows what was last read, never an empty one in place of one not read.
         ShowMessageForm("ATENÇÃO", "Não foi possível ler os lançamentos.\r\n" + e.text(), "1", "", this);
+        return;
     }
     m_model->setRowCount(0);
     for (const auto& r : m_rows) {
@@ -172,19 +173,23 @@ void TFormAltLan2::SpeedButtonColor13Click()
 
 void TFormAltLan2::SpeedButtonColor14Click()
 {
-    // Read before the fields are disabled: that moves the focus, possibly into the grid.
-    const bool editing = m_editing;
     const int row = currentRow();
-    m_editing = false;
-    setFieldsEnabled(false);
-    if (!editing || row < 0)
+    if (!m_editing || row < 0) {
+        setFieldsEnabled(false);
         return;
+    }
     try {
         stockmove::SaveMovementEdit(m_rows[row].id, m_fields[1]->text(), m_fields[2]->text(), m_fields[3]->text(),
                                     m_fields[4]->text());
     } catch (const std::exception& e) {
+        // Nothing was written: the fields keep what was typed and stay open, so the same
+        // "Confirme" saves it once the row is free or the server is back.
         ShowMessageForm("ATENÇÃO", "Lançamento não gravado.\r\n" + QString::fromStdString(e.what()), "1", "", this);
+        return;
     }
+    // Left editing before the fields are disabled: that moves the focus, possibly into the grid.
+    m_editing = false;
+    setFieldsEnabled(false);
     reload(row);
 }
 

@@ -1,6 +1,9 @@
 #include "core/data/ConnectionFailure.h"
 
+#include "core/data/ConnectionSettings.h"
 #include "core/data/Sql.h"
+
+#include <QFileInfo>
 
 ConnectionFailure ClassifyConnectionError(const QString& databaseError)
 {
@@ -33,11 +36,18 @@ QString ConnectionFailureText(ConnectionFailure failure)
     return QStringLiteral("O banco de dados não pôde ser aberto");
 }
 
+QString SettingsFileShown()
+{
+    // The file this workstation reads, whole: its folder may be any settings folder, and
+    // "varar" is written as it is on disk.
+    return QFileInfo(ConnectionSettings::filePath()).absoluteFilePath();
+}
+
 QString ConnectionFailureAdvice(ConnectionFailure failure)
 {
     // The server answered and refused: the network is fine, the settings' password is not.
     if (failure == ConnectionFailure::WrongPassword)
-        return QStringLiteral("A senha fica na linha 2 de Varar/conexao.INI: copie a do servidor.");
+        return QStringLiteral("A senha fica na linha 2 de %1: copie a do servidor.").arg(SettingsFileShown());
     return {};
 }
 

@@ -9,6 +9,9 @@ ConnectionFailure ClassifyConnectionError(const QString& databaseError);
 
 // The case in the user's words, in Portuguese; empty for None.
 QString ConnectionFailureText(ConnectionFailure failure);
+// The settings file that holds the password, as this workstation reads it: whole, with its
+// folder.
+QString SettingsFileShown();
 // What the user can mend for the case, in Portuguese (where the refused password is kept);
 // empty when the connection-failure window's own advice is all there is.
 QString ConnectionFailureAdvice(ConnectionFailure failure);

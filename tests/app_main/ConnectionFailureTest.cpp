@@ -106,7 +106,9 @@ TEST(ConnectionFailureWindow, ARefusedPasswordSaysWhereItIsKeptAnUnansweredServe
         EXPECT_TRUE(shown.lines.contains(c.reason)) << c.name << ": " << shown.lines.join(" | ").toStdString();
         EXPECT_TRUE(shown.lines.contains("IP do servidor : " + c.address)) << c.name;
         if (c.adviceShown) {
-            EXPECT_TRUE(shown.advice.contains("linha 2 de Varar/conexao.INI")) << shown.advice.toStdString();
+            // The file this workstation read, whole, with the folder as it is on disk.
+            EXPECT_TRUE(shown.advice.contains("linha 2 de " + testdb::RootFolder() + "/varar/conexao.INI:"))
+                << shown.advice.toStdString();
             EXPECT_TRUE(shown.advice.contains("servidor")) << shown.advice.toStdString();
         } else {
             EXPECT_TRUE(shown.advice.isEmpty()) << c.name << ": " << shown.advice.toStdString();

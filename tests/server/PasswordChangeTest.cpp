@@ -108,7 +108,8 @@ TEST(PasswordChange, OpenWorkstationsGoOnWithThePasswordOfTheirSettings)
             const QString said = nextAction(pause);
             EXPECT_TRUE(said.startsWith(LoginRefusedText() + " | ")) << said.toStdString();
             EXPECT_TRUE(said.contains("Usuário ou senha do banco recusados")) << said.toStdString();
-            EXPECT_TRUE(said.contains("Varar/conexao.INI")) << said.toStdString();
+            // The file this workstation read, whole, its folder as it is on disk.
+            EXPECT_TRUE(said.contains("linha 2 de " + other + "/Varar/conexao.INI:")) << said.toStdString();
             EXPECT_FALSE(said.contains(ServerGoneText())) << said.toStdString();
             EXPECT_FALSE(said.contains("primeira senha nova") || said.contains(changed)) << "the password was shown";
         }

@@ -8,6 +8,7 @@
 #include "core/data/UnitLogon.h"
 #include "core/data/UnitTabela.h"
 #include "core/ui/Portuguese.h"
+#include "core/ui/SalonApplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
     testdb::TakeServerCredentials();
     qputenv("MORLEST_ROOT", tmp.path().toUtf8());
     PortugueseSystemLocale machine;  // as the program does: windows are tried in Portuguese
-    QApplication app(argc, argv);
+    SalonApplication app(argc, argv);
     machine.release();
     UsePortuguese();
     ::testing::InitGoogleTest(&argc, argv);
