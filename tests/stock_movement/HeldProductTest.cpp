@@ -6,6 +6,7 @@
 #include "core/data/BoundedWrite.h"
 #include "core/ui/uMensagem.h"
 #include "stock/StockMovement.h"
+#include "stock/UnitAltLan2.h"
 #include "stock/UnitMovEst.h"
 #include "support/HeldRow.h"
 #include "support/TestDatabase.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -123,4 +125,40 @@ TEST_F(HeldProductTest, TheMovementWindowSaysWhichProductAndStaysUsable)
     EXPECT_EQ(answers.calls().size(), 1u);
     EXPECT_EQ(stockfx::Stock("A1"), 3);
     EXPECT_EQ(child<QLabel>(&f, "LabelGravado")->text(), "Saida de 2 gravada: ESMALTE");
+}
+
+// "Alterar Lançamento": a correction whose save gave up on the held product keeps what was
+// typed, its fields stay open, and the same "Confirme" saves it once the row is free.
+TEST_F(HeldProductTest, TheCorrectionWindowKeepsWhatWasTypedAndSavesItOnceFree)
+{
+    stockfx::AddRow("A1", QDate(2026, 3, 2), QVariant(), 1, "VENDA");
+    ScopedMessageAnswerer answers;
+    TFormAltLan2 f("A1");
+    showActive(&f);
+    child<QTableView>(&f, "DBGrid1")->setFocus();
+    f.selectRow(1);
+    auto* exit = child<QLineEdit>(&f, "DBEdit5");
+    ASSERT_EQ(exit->text(), "1");
+    const double stock = stockfx::Stock("A1");
+    {
+        testdb::HeldRow held(testdb::DatabasePath(), kHoldA1, 20000);
+        ASSERT_TRUE(held.held());
+        click(&f, "SpeedButtonColor13"); // "Alterar"
+        exit->setFocus();
+        exit->selectAll();
+        QTest::keyClicks(exit, "2");
+        click(&f, "SpeedButtonColor14"); // "Confirme "
+        ASSERT_EQ(answers.calls().size(), 1u);
+        EXPECT_EQ(answers.calls()[0].text, "Lançamento não gravado.\r\n" + stockmove::ProductHeldMessage("A1", "ESMALTE"));
+        EXPECT_EQ(exit->text(), "2");
+        EXPECT_TRUE(exit->isEnabled());
+        EXPECT_EQ(stockfx::Stock("A1"), stock);
+        EXPECT_EQ(f.currentRow(), 1);
+    }
+    click(&f, "SpeedButtonColor14");
+    EXPECT_EQ(answers.calls().size(), 1u) << answers.texts().join('\n').toStdString();
+    EXPECT_EQ(stockfx::Stock("A1"), stock - 1);
+    EXPECT_EQ(ScalarSql("SELECT SAIDA FROM ESTFIC WHERE HISTORICO = 'VENDA'").toDouble(), 2);
+    EXPECT_EQ(exit->text(), "2");
+    EXPECT_FALSE(exit->isEnabled());
 }
