@@ -1,6 +1,7 @@
 #include "core/report/PrintQueue.h"
 
-#include <QPageSize>
+#include "core/report/CupsPaper.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -47,89 +48,12 @@ int cupsSubmit(const QString& printer, const QString& file, const QString& title
     return job;
 }
 
-// The paper of one name as the print system spells it: a PWG name ("iso_a4_210x297mm"), an
-// older IPP name ("na-letter") or a driver's page name ("A4", "Letter", "Custom.80x200mm").
-const pwg_media_t* mediaSpelled(const QByteArray& name)
-{
-    const pwg_media_t* m = pwgMediaForPWG(name.constData());
-    if (!m)
-        m = pwgMediaForLegacy(name.constData());
-    if (!m)
-        m = pwgMediaForPPD(name.constData());
-    return m;
-}
-
-// The print system matches a paper's name in any case ("a4", "LETTER", "legal" are A4, Letter
-// and Legal): PWG and IPP names are its lower-case spelling, a driver's page name is found by
-// its standard key.
-const pwg_media_t* mediaNamed(const QByteArray& name)
-{
-    if (const pwg_media_t* m = mediaSpelled(name))
-        return m;
-    if (const pwg_media_t* m = mediaSpelled(name.toLower()))
-        return m;
-    const QString wanted = QString::fromUtf8(name);
-    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
-        const QString key = QPageSize::key(QPageSize::PageSizeId(id));
-        if (!key.isEmpty() && key.compare(wanted, Qt::CaseInsensitive) == 0)
-            return mediaSpelled(key.toUtf8());
-    }
-    return nullptr;
-}
-
-// A paper named as the print system names it, in any case. A media option may list the tray
-// or type beside the paper ("A4,Tray1"): its first paper counts.
-QPageSize paperNamed(const QByteArray& names)
-{
-    for (const QByteArray& name : names.split(',')) {
-        const QByteArray n = name.trimmed();
-        if (n.isEmpty())
-            continue;
-        const pwg_media_t* m = mediaNamed(n);
-        if (m && m->width > 0 && m->length > 0)
-            return QPageSize(QSizeF(m->width / 100.0, m->length / 100.0), QPageSize::Millimeter, QString(),
-                             QPageSize::FuzzyMatch);
-    }
-    return {};
-}
-
-// The paper a job on the queue is drawn on and asks for: the user's own choice for the queue
-// ("media" or "PageSize" in their lpoptions, which `lp` adds to its jobs), else the queue's
-// default ("media-default", from the driver's default page), else the driver's default page
-// as the toolkit reads it. (cupsGetDestMediaDefault is not asked: for a destination without a
-// media option of its own it answers Letter, whatever the queue holds.)
-QPageSize cupsPaper(const QString& printer)
-{
-    QPageSize paper;
-    const QByteArray name = printer.toUtf8();
-    if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr)) {
-        for (const char* option : {"media", "PageSize"})
-            if (!paper.isValid())
-                if (const char* v = cupsGetOption(option, dest->num_options, dest->options))
-                    paper = paperNamed(v);
-        if (!paper.isValid()) {
-            if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-                if (ipp_attribute_t* media = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media"))
-                    if (const char* v = ippGetString(media, 0, nullptr))
-                        paper = paperNamed(v);
-                cupsFreeDestInfo(info);
-            }
-        }
-        cupsFreeDests(1, dest);
-    }
-    if (!paper.isValid()) {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
-        if (!info.isNull())
-            paper = info.defaultPageSize();
-    }
-    return paper;
-}
 }  // namespace
 
 PrintSystemCalls SystemPrintCalls()
 {
     return {[] { return QPrinterInfo::availablePrinterNames(); },
-            [] { return QPrinterInfo::defaultPrinterName(); }, cupsState, cupsSubmit, cupsPaper};
+            [] { return QPrinterInfo::defaultPrinterName(); }, cupsState, cupsSubmit, CupsQueuePaper};
 }
 
 const PrintSystemCalls& CurrentPrintCalls()
@@ -224,8 +148,8 @@ void SubmitPrintJob(const QString& printerName, const QString& jobName, const QS
         drawn = pdf.pageLayout().pageSize();
     }
     // The job asks for the paper its page was drawn on, as it is: the queue's paper as read
-    // (the user's own choice for the queue, where they made one, which the print system does
-    // not add to a job queued this way), or the sheet of a label page. A page for a queue
+    // (the user's own choice for the queue, where they made one the queue can print, which the
+    // print system does not add to a job queued this way), or the sheet of a label page. A page for a queue
     // whose paper is unknown lies whole on any sheet and asks only not to be scaled.
     const QStringList options = target.queuePaper.isValid() || !SamePaper(drawn, target.page)
                                     ? ActualSizeOptions(drawn)

@@ -32,8 +32,8 @@ struct PrintSystemCalls {
     // job's number, 0 when the job was not taken.
     std::function<int(const QString& printer, const QString& file, const QString& title, const QStringList& options)>
         submit;
-    // The paper a job on the queue is drawn on: the user's choice for it, else the queue's
-    // default; an invalid size when the print system does not say.
+    // The paper a job on the queue is drawn on: the user's choice for it where the queue can
+    // print it, else the queue's default; an invalid size when the print system does not say.
     std::function<QPageSize(const QString& printer)> paper;
 };
 
@@ -65,8 +65,8 @@ struct PrintHeld : PrintError {
 QString ResolvePrinterName(const QString& name);
 
 // The paper a job on an installed printer's queue is drawn on and asks for: the user's choice
-// for the queue, else the queue's default (the print system's calls); invalid when the print
-// system does not say.
+// for the queue where the queue can print it, else the queue's default (the print system's
+// calls); invalid when the print system does not say.
 QPageSize QueuePaper(const QString& printerName);
 
 // Where a job goes and on what paper.

@@ -18,6 +18,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -25,7 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -34,47 +36,49 @@ using pdfwords::kPtPerMm;
 // The salon's queues: "Recepcao" an A4 printer, "Escritorio" a Letter printer, "Caixa" an A4
 // printer the user set to Letter with lpoptions (media), "Estoque" a Letter printer the user
 // set to A4 (PageSize), "Gerencia" a Letter printer the user set to A4 writing "a4",
-// "Vitrine" an A4 printer the user set to "legal", "Recibos" a receipt printer on an 80 mm
-// roll, "Balcao" a queue without a driver, whose paper the print system cannot say.
+// "Vitrine" an A4 printer the user set to "legal", "Agenda" an A4 printer whose user options
+// say Letter (media) and A4 (PageSize), "Financeiro" an A4 printer whose user options say A4
+// (media) and Letter (PageSize), "Recibos" a receipt printer on an 80 mm roll whose driver
+// takes sheets too, "Bobina" a receipt printer whose driver takes nothing wider than its
+// 80 mm roll, set to Legal by its user, "Balcao" a queue without a driver, whose paper the
+// print system cannot say.
 const QString kA4Queue = "Recepcao";
 const QString kLetterQueue = "Escritorio";
 const QString kUserLetterQueue = "Caixa";
 const QString kUserA4Queue = "Estoque";
 const QString kLowerCaseA4Queue = "Gerencia";
 const QString kLowerCaseLegalQueue = "Vitrine";
+const QString kBothNamesA4Queue = "Agenda";
+const QString kBothNamesLetterQueue = "Financeiro";
 const QString kRollQueue = "Recibos";
+const QString kNarrowRollQueue = "Bobina";
 const QString kUnknownQueue = "Balcao";
 
 const QSizeF kA4Pt(210 * kPtPerMm, 297 * kPtPerMm);
 const QSizeF kAnySheetPt(210 * kPtPerMm, 279.4 * kPtPerMm);
 
-// A queue and the paper its jobs are printed on: the user's choice where they made one.
+// A queue the tests print on. The paper its jobs arrive on is the one `lp` prints a file on
+// there, with the user's options for the queue (asked of the server as the tests start).
 struct Queue {
     QString name;
-    std::optional<QPageSize> paper;  // none: the print system cannot say
-    QString media;                   // the paper a report or a receipt on it asks for ("" none)
-    QString paperName;               // the paper as a label sheet's notice names it
+    bool paperKnown;           // false: the print system cannot say (a queue without a driver)
+    QString media;             // the paper a report or a receipt on it asks for ("" none)
+    QString paperName;         // the paper as a label sheet's notice names it
+    bool takesSheets = true;   // its driver has A4 and Letter pages, a label sheet's
 };
 
-const QPageSize kRoll(QSizeF(80, 297), QPageSize::Millimeter);
-
-// The queues the tests print on.
 const std::vector<Queue> kQueues = {
-    {kA4Queue, QPageSize(QPageSize::A4), "A4", "A4"},
-    {kLetterQueue, QPageSize(QPageSize::Letter), "Letter", "Carta"},
-    {kUserLetterQueue, QPageSize(QPageSize::Letter), "Letter", "Carta"},
-    {kUserA4Queue, QPageSize(QPageSize::A4), "A4", "A4"},
-    {kLowerCaseA4Queue, QPageSize(QPageSize::A4), "A4", "A4"},
-    {kRollQueue, kRoll, "Custom.80x297mm", "de 80 x 297 mm"},
-    {kUnknownQueue, std::nullopt, "", ""},
+    {kA4Queue, true, "A4", "A4"},
+    {kLetterQueue, true, "Letter", "Carta"},
+    {kUserLetterQueue, true, "Letter", "Carta"},
+    {kUserA4Queue, true, "A4", "A4"},
+    {kLowerCaseA4Queue, true, "A4", "A4"},
+    {kBothNamesA4Queue, true, "A4", "A4"},
+    {kBothNamesLetterQueue, true, "Letter", "Carta"},
+    {kRollQueue, true, "Custom.80x297mm", "de 80 x 297 mm"},
+    {kNarrowRollQueue, true, "Custom.80x297mm", "de 80 x 297 mm", false},
+    {kUnknownQueue, false, "", ""},
 };
-
-// The sheet a report or a receipt comes out on: the queue's paper, else the page that lies
-// whole on A4 and on Letter.
-QSizeF SheetPt(const Queue& q)
-{
-    return q.paper ? q.paper->size(QPageSize::Point) : kAnySheetPt;
-}
 
 // libcups reads CUPS_SERVER and HOME (for the user's lpoptions) once, at its first call in the
 // process, and the toolkit may call it early: this test program names its print server's
@@ -98,25 +102,56 @@ protected:
     static void SetUpTestSuite()
     {
         server = std::make_unique<PrivatePrintServer>(ServerFolder().path());
-        const bool ready = server->start() && server->addQueue(kA4Queue, "A4") &&
-                           server->addQueue(kLetterQueue, "Letter") && server->addQueue(kUserLetterQueue, "A4") &&
-                           server->setUserOption(kUserLetterQueue, "media=Letter") &&
-                           server->addQueue(kUserA4Queue, "Letter") &&
-                           server->setUserOption(kUserA4Queue, "PageSize=A4") &&
-                           server->addQueue(kLowerCaseA4Queue, "Letter") &&
-                           server->setUserOption(kLowerCaseA4Queue, "media=a4") &&
-                           server->addQueue(kLowerCaseLegalQueue, "A4") &&
-                           server->setUserOption(kLowerCaseLegalQueue, "media=legal") &&
-                           server->addRollQueue(kRollQueue) && server->addQueue(kUnknownQueue, "", false) && server->setDefaultQueue(kA4Queue);
+        const bool ready =
+            server->start() && server->addQueue(kA4Queue, "A4") && server->addQueue(kLetterQueue, "Letter") &&
+            server->addQueue(kUserLetterQueue, "A4") && server->setUserOptions(kUserLetterQueue, {"media=Letter"}) &&
+            server->addQueue(kUserA4Queue, "Letter") && server->setUserOptions(kUserA4Queue, {"PageSize=A4"}) &&
+            server->addQueue(kLowerCaseA4Queue, "Letter") && server->setUserOptions(kLowerCaseA4Queue, {"media=a4"}) &&
+            server->addQueue(kLowerCaseLegalQueue, "A4") &&
+            server->setUserOptions(kLowerCaseLegalQueue, {"media=legal"}) && server->addQueue(kBothNamesA4Queue, "A4") &&
+            server->setUserOptions(kBothNamesA4Queue, {"media=Letter", "PageSize=A4"}) &&
+            server->addQueue(kBothNamesLetterQueue, "A4") &&
+            server->setUserOptions(kBothNamesLetterQueue, {"media=A4", "PageSize=Letter"}) &&
+            server->addRollQueue(kRollQueue) && server->addRollQueue(kNarrowRollQueue, true) &&
+            server->setUserOptions(kNarrowRollQueue, {"media=Legal"}) && server->addQueue(kUnknownQueue, "", false) &&
+            server->setDefaultQueue(kA4Queue);
         if (!ready) {
             setupError = server->error();
             return;
         }
-        if (QString::fromUtf8(cupsServer()) != server->socket())
+        if (QString::fromUtf8(cupsServer()) != server->socket()) {
             setupError = "libcups does not name the test's print server but " + QString(cupsServer());
+            return;
+        }
+        for (const Queue& q : kQueues)
+            if (q.paperKnown)
+                lpSheets[q.name] = lpSheet(q.name);
     }
     static void TearDownTestSuite() { server.reset(); }
     void SetUp() override { ASSERT_TRUE(setupError.isEmpty()) << setupError.toStdString(); }
+
+    // The sheet `lp` prints a file on, on the queue, with the user's options for it: a page of
+    // a size no driver has, so that only the options and the queue say the paper.
+    static QSizeF lpSheet(const QString& queue)
+    {
+        const QString probe = ServerFolder().filePath("probe.pdf");
+        if (!QFile::exists(probe)) {
+            QPdfWriter pdf(probe);
+            pdf.setPageSize(QPageSize(QSizeF(123, 234), QPageSize::Millimeter));
+            QPainter paint(&pdf);
+            paint.fillRect(QRect(0, 0, 100, 100), Qt::black);
+        }
+        const int job = server->printWithLp(queue, probe);
+        EXPECT_GT(job, 0) << server->error().toStdString();
+        if (job <= 0)
+            return {};
+        EXPECT_TRUE(server->waitUntilPrinted(job)) << server->error().toStdString();
+        return pdfwords::ReadWords(server->printedDocument(queue, job)).sheet;
+    }
+
+    // The sheet a report or a receipt comes out on: the one `lp` prints on there, else the
+    // page that lies whole on A4 and on Letter.
+    static QSizeF SheetPt(const Queue& q) { return q.paperKnown ? lpSheets.value(q.name) : kAnySheetPt; }
 
     // What the queue printed of the newest job it received since `before` (its newest job
     // then), once that job has gone through; the job's number in *job.
@@ -140,6 +175,7 @@ protected:
 
     static inline std::unique_ptr<PrivatePrintServer> server;
     static inline QString setupError;
+    static inline QMap<QString, QSizeF> lpSheets;  // by queue: the sheet `lp` prints on
 };
 
 // The layout printed from its preview on the queue chosen there, as the salon does.
@@ -181,49 +217,64 @@ void ExpectWholePage(const pdfwords::PdfWords& pdf)
     pdfwords::WordBox(pdf, "ULTIMA");
 }
 
-TEST_F(PrintServer, AQueuesPaperIsThePaperItPrintsAJobOn)
+// The paper of a job on a queue is the one `lp` prints on there: the user's choice where the
+// queue can print it, else the queue's own.
+TEST_F(PrintServer, AQueuesPaperIsThePaperLpPrintsOn)
 {
-    std::vector<Queue> queues = kQueues;
-    queues.push_back({kLowerCaseLegalQueue, QPageSize(QPageSize::Legal), "Legal", ""});
-    EXPECT_EQ(InstalledPrinterNames().size(), qsizetype(queues.size()))
+    EXPECT_EQ(InstalledPrinterNames().size(), qsizetype(kQueues.size() + 1))
         << InstalledPrinterNames().join(", ").toStdString();
-    for (const Queue& q : queues) {
+    for (const Queue& q : kQueues) {
         SCOPED_TRACE(q.name.toStdString());
         const QPageSize paper = QueuePaper(q.name);
-        EXPECT_EQ(paper.isValid(), q.paper.has_value());
-        if (q.paper) {
-            EXPECT_TRUE(SamePaper(paper, *q.paper)) << paper.name().toStdString();
+        EXPECT_EQ(paper.isValid(), q.paperKnown);
+        if (q.paperKnown) {
+            EXPECT_TRUE(SamePaper(paper, QPageSize(SheetPt(q), QPageSize::Point))) << paper.name().toStdString();
         }
     }
 }
 
-// The print system takes a paper's name in any case, and so does the program reading the one a
-// user chose.
-TEST_F(PrintServer, APaperNameIsReadInAnyCase)
+// The user's options for a queue give the paper `lp` gives them. A paper's name is read in
+// any case. Where they name the paper twice, as media and as PageSize, the PageSize counts (the
+// print system sets the driver's page from it and leaves the media out), even one the driver
+// has not. A paper the queue cannot print (wider than its roll, a custom page on a driver that
+// takes none) leaves the queue's own paper.
+TEST_F(PrintServer, TheUsersOptionsGiveThePaperLpPrintsOn)
 {
     struct Case {
-        const char* media;
-        QPageSize paper;
+        QString queue;
+        QStringList options;
     };
     const std::vector<Case> cases = {
-        {"LETTER", QPageSize(QPageSize::Letter)},
-        {"Legal", QPageSize(QPageSize::Legal)},
-        {"ISO_A4_210X297MM", QPageSize(QPageSize::A4)},
-        {"Na_Letter_8.5x11in", QPageSize(QPageSize::Letter)},
-        {"a5", QPageSize(QPageSize::A5)},
-        {"custom.80x200MM", QPageSize(QSizeF(80, 200), QPageSize::Millimeter)},
-        {"legal", QPageSize(QPageSize::Legal)},  // the queue's choice again for the other tests
+        {kLowerCaseLegalQueue, {"media=LETTER"}},
+        {kLowerCaseLegalQueue, {"media=Legal"}},
+        {kLowerCaseLegalQueue, {"media=ISO_A4_210X297MM"}},
+        {kLowerCaseLegalQueue, {"media=Na_Letter_8.5x11in"}},
+        {kLowerCaseLegalQueue, {"media=a5"}},
+        {kLowerCaseLegalQueue, {"media=custom.80x200MM"}},
+        {kLowerCaseLegalQueue, {"media=Letter", "PageSize=a4"}},
+        {kLowerCaseLegalQueue, {"media=A4", "PageSize=letter"}},
+        {kLowerCaseLegalQueue, {"PageSize=Legal", "media=A5"}},
+        {kLowerCaseLegalQueue, {"media=Letter", "PageSize=Tabloid"}},
+        {kNarrowRollQueue, {"media=custom.80x200MM"}},
+        {kNarrowRollQueue, {"media=A4"}},
+        {kNarrowRollQueue, {"PageSize=Legal"}},
+        {kNarrowRollQueue, {"media=Letter", "PageSize=Custom.80x150mm"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.media);
-        ASSERT_TRUE(server->setUserOption(kLowerCaseLegalQueue, QString("media=") + c.media))
-            << server->error().toStdString();
-        const QPageSize paper = QueuePaper(kLowerCaseLegalQueue);
-        EXPECT_TRUE(SamePaper(paper, c.paper)) << paper.name().toStdString();
+        SCOPED_TRACE((c.queue + ": " + c.options.join(' ')).toStdString());
+        ASSERT_TRUE(server->setUserOptions(c.queue, c.options)) << server->error().toStdString();
+        const QPageSize paper = QueuePaper(c.queue);
+        const QSizeF lp = lpSheet(c.queue);
+        EXPECT_TRUE(SamePaper(paper, QPageSize(lp, QPageSize::Point)))
+            << paper.name().toStdString() << "; lp: " << lp.width() / kPtPerMm << " x " << lp.height() / kPtPerMm
+            << " mm";
     }
+    // The queues' own choices again, for the other tests.
+    ASSERT_TRUE(server->setUserOptions(kLowerCaseLegalQueue, {"media=legal"})) << server->error().toStdString();
+    ASSERT_TRUE(server->setUserOptions(kNarrowRollQueue, {"media=Legal"})) << server->error().toStdString();
 }
 
-// A report arrives on the queue's paper (the user's choice where they made one), whole: every
+// A report arrives on the queue's paper (the one `lp` prints on there), whole: every
 // word at least 4 mm inside the sheet. Where the paper is unknown it arrives on a page that
 // lies whole on A4 and on Letter.
 TEST_F(PrintServer, AReportArrivesWholeOnTheQueuesPaper)
@@ -348,7 +399,7 @@ TEST_F(PrintServer, ALabelSheetArrivesAtActualSize)
     for (const Sheet& sheet : sheets)
         report::ExportPdf(*labelsOn(sheet.paper), sheet.exported);
     const auto told = [](const Sheet& sheet, const Queue& q) {
-        if (!q.paper || SamePaper(*q.paper, QPageSize(sheet.id)))
+        if (!q.paperKnown || SamePaper(QPageSize(SheetPt(q), QPageSize::Point), QPageSize(sheet.id)))
             return QStringList();
         return QStringList{QString("As etiquetas são para Folha %1, mas a impressora \"%2\" usa papel %3.\r\nElas "
                                    "saem no tamanho real da Folha %1: coloque essa folha na impressora.")
@@ -363,10 +414,13 @@ TEST_F(PrintServer, ALabelSheetArrivesAtActualSize)
             PrintFromPreview(*labels, q.name);
             EXPECT_EQ(answers.texts(), told(sheet, q));
             int job = 0;
-            const pdfwords::PdfWords pdf = pdfwords::ReadWords(printed(q.name, before, &job));
+            const QString doc = printed(q.name, before, &job);
+            expectAsked(job, QPageSize(sheet.id).key());
+            if (!q.takesSheets)
+                continue;  // a roll holds no sheet: the salon was told which paper it has
+            const pdfwords::PdfWords pdf = pdfwords::ReadWords(doc);
             ExpectSheet(pdf, QPageSize(sheet.id).size(QPageSize::Point));
             pdfwords::ExpectClearOfTheEdges(pdf);
-            expectAsked(job, QPageSize(sheet.id).key());
             // Where the exported file puts each label, within 0.2 mm.
             const pdfwords::PdfWords wanted = pdfwords::ReadWords(sheet.exported);
             for (const char* word : {"ETIQUETA", "SEGUNDA"}) {

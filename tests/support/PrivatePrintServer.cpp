@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 #include <cups/cups.h>
 #include <grp.h>
@@ -154,32 +155,58 @@ bool PrivatePrintServer::addQueue(const QString& name, const QString& pageSize, 
     return run("lpadmin", args);
 }
 
-bool PrivatePrintServer::addRollQueue(const QString& name)
+bool PrivatePrintServer::addRollQueue(const QString& name, bool rollOnly)
 {
     QFile generic(kDriver);
     if (!generic.open(QIODevice::ReadOnly)) {
         m_error = QString("%1 is missing: run scripts/install (cups-filters)").arg(kDriver);
         return false;
     }
-    // Each of the page's entries goes beside A4's.
+    // Each of the page's entries goes beside A4's, or in place of every page's.
     const QString roll = "X80MMY297MM/Roll 80 x 297 mm: ";
     const QList<QPair<QString, QString>> entries = {
-        {"*PageSize A4/", "*PageSize " + roll + "\"@PJL SET PAPER=CUSTOM<0A>\""},
-        {"*PageRegion A4/", "*PageRegion " + roll + "\"@PJL SET PAPER=CUSTOM<0A>\""},
-        {"*ImageableArea A4/", "*ImageableArea " + roll + "\"0 0 226.77 841.89\""},
-        {"*PaperDimension A4/", "*PaperDimension " + roll + "\"226.77 841.89\""},
+        {"*PageSize ", "*PageSize " + roll + "\"@PJL SET PAPER=CUSTOM<0A>\""},
+        {"*PageRegion ", "*PageRegion " + roll + "\"@PJL SET PAPER=CUSTOM<0A>\""},
+        {"*ImageableArea ", "*ImageableArea " + roll + "\"0 0 226.77 841.89\""},
+        {"*PaperDimension ", "*PaperDimension " + roll + "\"226.77 841.89\""},
     };
+    // Custom pages the width of the roll at most, cut at any length up to 3 m.
+    const QString customPages = "*VariablePaperSize: True\n*MaxMediaWidth: \"226.77\"\n*MaxMediaHeight: \"8503.94\"\n"
+                                "*HWMargins: 0 0 0 0\n*CustomPageSize True: \"@PJL SET PAPER=CUSTOM<0A>\"\n"
+                                "*ParamCustomPageSize Width: 1 points 72 226.77\n"
+                                "*ParamCustomPageSize Height: 2 points 72 8503.94\n"
+                                "*ParamCustomPageSize WidthOffset: 3 points 0 0\n"
+                                "*ParamCustomPageSize HeightOffset: 4 points 0 0\n"
+                                "*ParamCustomPageSize Orientation: 5 int 0 0\n";
     QString ppd;
     int added = 0;
     for (const QString& line : QString::fromLatin1(generic.readAll()).split('\n')) {
-        ppd += line + '\n';
-        for (const auto& [beside, entry] : entries)
-            if (line.startsWith(beside)) {
-                ppd += entry + '\n';
-                ++added;
+        bool page = false;
+        for (const auto& [kind, entry] : entries)
+            if (line.startsWith(kind)) {
+                page = true;
+                if (line.startsWith(kind + "A4/")) {
+                    if (!rollOnly)
+                        ppd += line + '\n';
+                    ppd += entry + '\n';
+                    ++added;
+                    if (rollOnly && kind == "*PaperDimension ")
+                        ppd += customPages;
+                } else if (!rollOnly) {
+                    ppd += line + '\n';
+                }
             }
+        if (page)
+            continue;
+        // The roll is the driver's own page where it is its only one.
+        if (rollOnly && line.startsWith("*Default") &&
+            QStringList{"PageSize", "PageRegion", "ImageableArea", "PaperDimension"}.contains(
+                line.mid(8).section(':', 0, 0)))
+            ppd += line.section(':', 0, 0) + ": X80MMY297MM\n";
+        else
+            ppd += line + '\n';
     }
-    const QString file = m_folder + "/roll.ppd";
+    const QString file = m_folder + "/" + name + ".ppd";
     QFile out(file);
     if (added != entries.size() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         out.write(ppd.toLatin1()) < 0) {
@@ -197,9 +224,24 @@ bool PrivatePrintServer::setDefaultQueue(const QString& queue)
     return run("lpadmin", {"-d", queue});
 }
 
-bool PrivatePrintServer::setUserOption(const QString& queue, const QString& option)
+bool PrivatePrintServer::setUserOptions(const QString& queue, const QStringList& options)
 {
-    return run("lpoptions", {"-p", queue, "-o", option});
+    QStringList args{"-p", queue};
+    for (const QString& option : options)
+        args << "-o" << option;
+    return run("lpoptions", {"-x", queue}) && run("lpoptions", args);
+}
+
+int PrivatePrintServer::printWithLp(const QString& queue, const QString& file)
+{
+    // lp answers "request id is Caixa-12 (1 file(s))".
+    const childproc::ProgramRun r = childproc::RunProgram("lp", {"-d", queue, file}, environment(), 60000);
+    const QRegularExpressionMatch id =
+        QRegularExpression("request id is " + QRegularExpression::escape(queue) + "-(\\d+)").match(r.output);
+    if (r.code == 0 && id.hasMatch())
+        return id.captured(1).toInt();
+    m_error = "lp -d " + queue + " " + file + ": " + r.output;
+    return 0;
 }
 
 int PrivatePrintServer::lastJob(const QString& queue) const

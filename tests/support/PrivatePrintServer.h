@@ -47,12 +47,18 @@ public:
     // without one (raw), which passes a job's document on as it was sent.
     bool addQueue(const QString& name, const QString& pageSize, bool driver = true);
     // A receipt printer's queue: the generic PDF printer's driver with an 80 mm roll page of
-    // 297 mm ("X80MMY297MM", printable to its edges) added, the roll its default paper.
-    bool addRollQueue(const QString& name);
+    // 297 mm ("X80MMY297MM", printable to its edges) added, the roll its default paper. With
+    // `rollOnly`, the roll is the driver's only page, beside custom pages from 1 inch up to
+    // 80 mm wide and 3 m long: no sheet is wider than the roll.
+    bool addRollQueue(const QString& name, bool rollOnly = false);
     // The queue a job goes to when it names none (lpadmin -d).
     bool setDefaultQueue(const QString& queue);
-    // An option the user sets for a queue with lpoptions (written in home()).
-    bool setUserOption(const QString& queue, const QString& option);
+    // The options the user sets for a queue with lpoptions ("media=Letter"), in place of any
+    // set for it before (written where the client reads them, inside the folder).
+    bool setUserOptions(const QString& queue, const QStringList& options);
+    // Prints the file on the queue with `lp`, which adds the user's options for the queue as
+    // it does for anyone; the job's number, 0 (and error()) when it was not taken.
+    int printWithLp(const QString& queue, const QString& file);
 
     // The newest job of the queue (0 when none), its document as spooled, and its options
     // ("media", "print-scaling" ...) as the scheduler keeps them.
