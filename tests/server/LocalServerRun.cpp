@@ -3,7 +3,10 @@
 #include "core/data/ConnectionSettings.h"
 #include "support/TestDatabase.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QSqlDatabase>
 #include <gtest/gtest.h>
@@ -121,6 +124,36 @@ void StartedServer::stop() const
         ::kill(id.toInt(), SIGKILL);
     else
         std::system(("sudo -n kill -9 " + id).constData());
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+std::map<std::string, std::string> FilesUnder(const QString& folder, const QStringList& presenceOnly)
+{
+    std::map<std::string, std::string> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        const QString relative = f.filePath().mid(folder.size() + 1);
+        if (presenceOnly.contains(relative.section('/', 0, 0))) {
+            files[relative.section('/', 0, 0).toStdString()] = "present";
+            continue;
+        }
+        struct stat st {};
+        ::lstat(QFile::encodeName(f.filePath()).constData(), &st);
+        const QByteArray what = f.isSymLink() ? "link to " + f.symLinkTarget().toUtf8()
+                                : f.isDir()   ? QByteArray("folder")
+                                              : QCryptographicHash::hash(Contents(f.filePath()), QCryptographicHash::Sha256).toHex();
+        files[relative.toStdString()] = (what + QByteArray(" owner ") + QByteArray::number(st.st_uid) + " mode " +
+                          QByteArray::number(st.st_mode & 07777, 8) + " changed " + QByteArray::number(st.st_mtim.tv_sec) +
+                          "." + QByteArray::number(st.st_mtim.tv_nsec)).toStdString();
+    }
+    return files;
 }
 
 FileState StateOf(const QString& path)

@@ -7,6 +7,9 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QList>
+#include <QMap>
+#include <map>
+#include <string>
 #include <QStringList>
 
 #include <sys/types.h>
@@ -63,6 +66,13 @@ struct FileState {
     uid_t owner;
 };
 FileState StateOf(const QString& path);
+
+QByteArray Contents(const QString& path);
+// Every entry under a folder with a digest of its bytes (symbolic links by their target), its
+// owner, mode and time of last change; the entries named in `presenceOnly` (what the server
+// itself writes: its lock and temporary folders, its log, its user database) by their presence
+// alone, what is in them left out.
+std::map<std::string, std::string> FilesUnder(const QString& folder, const QStringList& presenceOnly = {});
 
 // Whether the password opens the database as the settings' default user.
 bool Opens(const QString& database, const QString& password);

@@ -7,9 +7,7 @@
 #include "support/PrivateServer.h"
 #include "support/TestDatabase.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <gtest/gtest.h>
@@ -20,27 +18,6 @@ namespace {
 
 using childproc::ProgramRun;
 using namespace localserver;
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-// Every file under a folder with a digest of its bytes, symbolic links by their target.
-QMap<QString, QByteArray> filesUnder(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo f(it.next());
-        files[f.filePath()] = f.isSymLink() ? f.symLinkTarget().toUtf8()
-                              : f.isDir()   ? QByteArray("folder")
-                                            : QCryptographicHash::hash(contents(f.filePath()), QCryptographicHash::Sha256);
-    }
-    return files;
-}
 
 class ScriptTraps : public ::testing::Test {
 protected:
@@ -118,8 +95,8 @@ TEST_F(ScriptTraps, NetworkRefusedForAServerItDidNotStartChangesNoFile)
     QDir().mkpath(owner + "/Varar");
     ASSERT_TRUE(SettingsFile::writeLines(owner + "/Varar/conexao.INI", {"", "senha-do-salao-alheio"}));
     // What the script could change; the server itself writes its lock files and its log.
-    const QByteArray conf = contents(home + "/firebird.conf");
-    const QByteArray aliases = contents(home + "/databases.conf");
+    const QByteArray conf = Contents(home + "/firebird.conf");
+    const QByteArray aliases = Contents(home + "/databases.conf");
     const QStringList entries = QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const ProgramRun run = RunScript(owner, home, {"--network"});
@@ -127,8 +104,8 @@ TEST_F(ScriptTraps, NetworkRefusedForAServerItDidNotStartChangesNoFile)
     EXPECT_TRUE(run.output.contains("não é o que este script iniciou")) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains("Nada foi alterado")) << run.output.toStdString();
     EXPECT_FALSE(run.output.contains("serviço do sistema")) << run.output.toStdString();
-    EXPECT_EQ(contents(home + "/firebird.conf"), conf);
-    EXPECT_EQ(contents(home + "/databases.conf"), aliases);
+    EXPECT_EQ(Contents(home + "/firebird.conf"), conf);
+    EXPECT_EQ(Contents(home + "/databases.conf"), aliases);
     EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
     EXPECT_FALSE(ListensOnEveryAddress(foreign.port()));
 }
@@ -190,9 +167,9 @@ TEST_F(ScriptTraps, ARunWithoutTheVariableWhoseSettingsNameASecondServerStops)
     const QString var = copies + "/var";
     for (const char* sub : {"/data", "/system", "/backup"})
         QDir().mkpath(var + sub);
-    const QMap<QString, QByteArray> copiesBefore = filesUnder(copies);
-    const QByteArray machineConf = contents("/etc/firebird/3.0/firebird.conf");
-    const QByteArray machineAliases = contents("/etc/firebird/3.0/databases.conf");
+    const auto copiesBefore = FilesUnder(copies);
+    const QByteArray machineConf = Contents("/etc/firebird/3.0/firebird.conf");
+    const QByteArray machineAliases = Contents("/etc/firebird/3.0/databases.conf");
 
     owner = testdb::RootFolder() + "/forgotten-owner";
     QDir(owner).removeRecursively();
@@ -209,9 +186,9 @@ TEST_F(ScriptTraps, ARunWithoutTheVariableWhoseSettingsNameASecondServerStops)
     EXPECT_TRUE(run.output.contains("SALON_FIREBIRD_HOME=")) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains("3097")) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains("nada foi alterado")) << run.output.toStdString();
-    EXPECT_EQ(filesUnder(copies), copiesBefore);
-    EXPECT_EQ(contents("/etc/firebird/3.0/firebird.conf"), machineConf);
-    EXPECT_EQ(contents("/etc/firebird/3.0/databases.conf"), machineAliases);
+    EXPECT_EQ(FilesUnder(copies), copiesBefore);
+    EXPECT_EQ(Contents("/etc/firebird/3.0/firebird.conf"), machineConf);
+    EXPECT_EQ(Contents("/etc/firebird/3.0/databases.conf"), machineAliases);
     EXPECT_EQ(SettingsFile::readLines(owner + "/Varar/conexao.INI"), QStringList({"", "senha-do-salao"}));
 }
 
