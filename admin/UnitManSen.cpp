@@ -132,7 +132,13 @@ TFormManSen::TFormManSen(QWidget* parent) : TThemedForm(parent)
 
 void TFormManSen::reload(int row)
 {
-    m_users = ListUsers();
+    try {
+        m_users = ListUsers();
+    } catch (const DatabaseError& e) {
+        // The list keeps what was last read; it is never shown empty in place of the users.
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler os usuários.\r\n" + e.text(), "1", "1", this);
+        return;
+    }
     m_model->removeRows(0, m_model->rowCount());
     for (const UserRecord& u : std::as_const(m_users)) {
         auto* chave = new QStandardItem(QString::number(u.rights));
@@ -196,11 +202,7 @@ void TFormManSen::excluir()
                 ShowMessageForm("ATENÇÃO", r.message, "1", "1", this);
         }
     }
-    try {
-        reload(m_current);
-    } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", e.text(), "1", "1", this);
-    }
+    reload(m_current);
 }
 
 void TFormManSen::confirme()
@@ -219,9 +221,5 @@ void TFormManSen::confirme()
         ShowMessageForm("ATENÇÃO", r.message, "1", "1", this);
         return; // what was typed stays for another try
     }
-    try {
-        reload(0);
-    } catch (const DatabaseError& e) {
-        ShowMessageForm("ATENÇÃO", e.text(), "1", "1", this);
-    }
+    reload(0);
 }

@@ -74,6 +74,8 @@ Result Reopen(const QString& numberText, QSqlDatabase db = AppDatabase());
 
 // "Caixa Aberto" / "Caixa Fechado".
 QString StateCaption(int openNumber);
+// The state when the control row could not be read: neither open nor closed.
+inline const QString kStateUnread = QStringLiteral("Caixa não lido");
 // The open number as "0000000", or "" when closed.
 QString NumberCaption(int openNumber);
 

@@ -115,7 +115,9 @@ TFormAbrFec::TFormAbrFec(QWidget* parent) : TThemedForm(parent)
     try {
         showState(cash::ReadState().openNumber);
     } catch (const DatabaseError& e) {
-        showState(0);
+        // Not read is not closed: no state is shown.
+        m_state->setText(cash::kStateUnread);
+        m_number->clear();
         showMessage("Não foi possível ler o controle do caixa.\r\n" + e.text());
     }
 }
