@@ -216,4 +216,30 @@ bool ListensOnEveryAddress(int port)
     return false;
 }
 
+void ScriptTest::SetUp()
+{
+    if (!MayRunAsRoot())
+        GTEST_SKIP() << "scripts/local-server needs root, or sudo without a password";
+    ASSERT_TRUE(QFile::exists(testdb::SourceDir() + "/build/salon-newdb")) << "build salon-newdb first";
+    ASSERT_NO_FATAL_FAILURE(LetTheServerUserIn());
+}
+
+void ScriptTest::makeServer(const QString& name)
+{
+    home = testdb::RootFolder() + "/" + name + "-server";
+    server = std::make_unique<PrivateServer>(home, "senha-do-pacote");
+    ASSERT_TRUE(server->ok()) << server->error().toStdString();
+    started.pidFile = home + "/server.pid";
+    owner = testdb::RootFolder() + "/" + name + "-owner";
+    QDir(owner).removeRecursively();
+}
+
+void ScriptTest::serveSalon(const QString& name)
+{
+    ASSERT_NO_FATAL_FAILURE(makeServer(name));
+    const childproc::ProgramRun first = RunScript(owner, home);
+    ASSERT_EQ(first.code, 0) << first.output.toStdString();
+    ASSERT_TRUE(server->listening());
+}
+
 } // namespace localserver

@@ -3,15 +3,17 @@
 // machine's server, which every other test uses, keeps its password and its files).
 #include "core/data/UnitLogon.h"
 #include "support/ChildProcesses.h"
+#include "support/PrivateServer.h"
 
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
-#include <QList>
-#include <QMap>
-#include <map>
-#include <string>
 #include <QStringList>
+#include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <string>
 #include <sys/types.h>
 
 namespace localserver {
@@ -85,5 +87,22 @@ TLOGON::ConnectResult ProgramConnects(const QString& root, const QString& name =
 // Whether something listens on every address of this machine on that port (IPv4 or IPv6),
 // as the kernel lists its sockets.
 bool ListensOnEveryAddress(int port);
+
+// A test of the script on a second server of the test's own; it is skipped where the script
+// cannot run as root.
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override { started.stop(); }
+    // The server made in the test's folder as NAME-server (not started), and the salon owner's
+    // settings folder NAME-owner, empty.
+    void makeServer(const QString& name);
+    // The same, and the salon's first run by its owner on it (the script starts it).
+    void serveSalon(const QString& name);
+
+    QString home, owner;
+    std::unique_ptr<PrivateServer> server;
+    StartedServer started;
+};
 
 } // namespace localserver

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -87,39 +88,8 @@ void writeFile(const QString& path, const QByteArray& text)
     ASSERT_EQ(f.write(text), text.size());
 }
 
-class ScriptSafety : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!MayRunAsRoot())
-            GTEST_SKIP() << "scripts/local-server needs root, or sudo without a password";
-        ASSERT_TRUE(QFile::exists(testdb::SourceDir() + "/build/salon-newdb")) << "build salon-newdb first";
-        ASSERT_NO_FATAL_FAILURE(LetTheServerUserIn());
-    }
-    // The second server made by the test, not started; the salon's owner has no settings yet.
-    void makeServer(const QString& name)
-    {
-        home = testdb::RootFolder() + "/" + name + "-server";
-        server = std::make_unique<PrivateServer>(home, "senha-do-pacote");
-        ASSERT_TRUE(server->ok()) << server->error().toStdString();
-        started.pidFile = home + "/server.pid";
-        owner = testdb::RootFolder() + "/" + name + "-owner";
-        QDir(owner).removeRecursively();
-    }
-    // The salon's first run by its owner on it (the script starts it).
-    void serveSalon(const QString& name)
-    {
-        ASSERT_NO_FATAL_FAILURE(makeServer(name));
-        const ProgramRun first = RunScript(owner, home);
-        ASSERT_EQ(first.code, 0) << first.output.toStdString();
-        ASSERT_TRUE(server->listening());
-    }
-    void TearDown() override { started.stop(); }
-
-    QString home, owner;
-    std::unique_ptr<PrivateServer> server;
-    StartedServer started;
-};
+// The script's runs on a second server of the test's own (ScriptTest), what each run changes.
+class ScriptSafety : public ScriptTest {};
 
 // The server stops for --change-password and another program takes its port before it is back:
 // the run says so, and names the program, rather than that the server did not stop; a run

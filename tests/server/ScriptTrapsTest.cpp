@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,35 +18,8 @@ namespace {
 using childproc::ProgramRun;
 using namespace localserver;
 
-class ScriptTraps : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!MayRunAsRoot())
-            GTEST_SKIP() << "scripts/local-server needs root, or sudo without a password";
-        ASSERT_TRUE(QFile::exists(testdb::SourceDir() + "/build/salon-newdb")) << "build salon-newdb first";
-        ASSERT_NO_FATAL_FAILURE(LetTheServerUserIn());
-    }
-    // The second server made by the test, and the salon's first run by its owner on it (the
-    // script starts it).
-    void serveSalon(const QString& name)
-    {
-        home = testdb::RootFolder() + "/" + name + "-server";
-        server = std::make_unique<PrivateServer>(home, "senha-do-pacote");
-        ASSERT_TRUE(server->ok()) << server->error().toStdString();
-        started.pidFile = home + "/server.pid";
-        owner = testdb::RootFolder() + "/" + name + "-owner";
-        QDir(owner).removeRecursively();
-        const ProgramRun first = RunScript(owner, home);
-        ASSERT_EQ(first.code, 0) << first.output.toStdString();
-        ASSERT_TRUE(server->listening());
-    }
-    void TearDown() override { started.stop(); }
-
-    QString home, owner;
-    std::unique_ptr<PrivateServer> server;
-    StartedServer started;
-};
+// The script's runs on a second server of the test's own (ScriptTest), the ways a new user trips.
+class ScriptTraps : public ScriptTest {};
 
 // A trailing slash (as tab completion writes it), ".." and a symbolic link name the same folder:
 // the running server is the script's own, and the owner's change of password reaches it.
