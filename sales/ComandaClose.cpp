@@ -56,23 +56,11 @@ public:
         m_r = CloseResult();
         m_r.comanda = m_req.comanda;
 
-        // The control number comes first: every close updates that one row, so while this
-        // transaction holds it no other close can commit, and nothing written below can
-        // meet another close's update. Taking it later, after the reads, would not let more
-        // sales through: a close whose transaction began before another close committed
-        // meets a conflict on this row and runs again, reads included, so the row would
-        // only wait idle for those reads (measured by the workstations benchmark: with 8
-        // workstations fewer closes per second and more closes run again).
-        step(CloseStep::ControlNumber);
-        QVariant n;
-        {
-            const HeldRowSubject held(ControlNumberHeldMessage());
-            n = scalar("UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR", {});
-        }
-        if (!n.isValid() || n.isNull())
-            throw DatabaseError("O cadastro da empresa (EMPRESA) não foi encontrado: a venda não foi gravada.");
-        const int control = n.toInt();
-
+        // What the user typed is checked against the comanda before anything waits for a
+        // row another workstation may hold, except the comanda's own: taking it (deleting its
+        // header) lets a second workstation closing the same comanda wait here and then find
+        // it gone, and no line can be added to it meanwhile. The reads that follow wait for
+        // nothing.
         step(CloseStep::Claim);
         {
             const HeldRowSubject held(comanda::ComandaHeldMessage(m_req.comanda));
@@ -84,8 +72,21 @@ public:
         m_r.saleDate = ParseDate(m_req.openCashDate, m_req.today);
         if (!m_r.saleDate.isValid())
             m_r.saleDate = m_req.today;
-        m_r.control = control;
         m_r.cashNumber = scalar("SELECT FIRST 1 CAIXA FROM CONTCAIXA ORDER BY ID", {}).toInt();
+
+        // Every close updates the one control-number row: from here until the commit no
+        // other close can commit, so it is taken once everything else has been read, and a
+        // close that waited for another one's number runs again at once when that one
+        // commits.
+        step(CloseStep::ControlNumber);
+        QVariant n;
+        {
+            const HeldRowSubject held(ControlNumberHeldMessage());
+            n = scalar("UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR", {});
+        }
+        if (!n.isValid() || n.isNull())
+            throw DatabaseError("O cadastro da empresa (EMPRESA) não foi encontrado: a venda não foi gravada.");
+        m_r.control = n.toInt();
 
         step(CloseStep::LastPurchase);
         {

@@ -1,5 +1,6 @@
 #include "sales/UnitFecCom.h"
 
+#include "core/data/BoundedWrite.h"
 #include "core/ui/NumberField.h"
 #include "core/data/Session.h"
 #include "core/report/ReportOutput.h"
@@ -464,6 +465,11 @@ void TFormFecCom::BitBtn1Click()
 
     try {
         m_lastClose = CloseComanda(req);
+    } catch (const RowHeldError& e) {
+        // It says what was held and that nothing was written.
+        message(e.text());
+        BitBtn1->setEnabled(true);
+        return;
     } catch (const DatabaseError& e) {
         message("Não foi possível fechar o serviço; nada foi gravado.\r\n" + e.text());
         BitBtn1->setEnabled(true);

@@ -1,10 +1,16 @@
 #include "core/data/BoundedWaitTransaction.h"
 
+#include <QDateTime>
 #include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QSqlResult>
 #include <QStringList>
 
 #include <ibase.h>
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -23,27 +29,589 @@ QString statusText(const ISC_STATUS* status)
     return parts.join(' ');
 }
 
-// A row held by another connection: given up after the wait, or a conflict.
-bool heldRow(const ISC_STATUS* status)
+// Dates and times as the database client keeps them: days since 17 Nov 1858, ten-thousandths
+// of a second since midnight.
+const QDate kBaseDate(1858, 11, 17);
+
+ISC_DATE toIscDate(const QDate& d)
 {
-    for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
-        const ISC_STATUS kind = *p++;
-        if (kind == isc_arg_cstring) {
-            p += 2;
-            continue;
-        }
-        const ISC_STATUS code = *p++;
-        if (kind == isc_arg_gds &&
-            (code == isc_lock_timeout || code == isc_lock_conflict || code == isc_deadlock || code == isc_update_conflict))
-            return true;
-    }
-    return false;
+    return ISC_DATE(kBaseDate.daysTo(d));
 }
 
-[[noreturn]] void fail(const ISC_STATUS* status, const QString& sql)
+ISC_TIME toIscTime(const QTime& t)
 {
-    throw DatabaseError(QString("Erro no banco de dados: %1\n%2").arg(statusText(status), sql), heldRow(status));
+    return ISC_TIME(QTime(0, 0).msecsTo(t) * 10);
 }
+
+QDate fromIscDate(ISC_DATE d)
+{
+    return kBaseDate.addDays(d);
+}
+
+QTime fromIscTime(ISC_TIME t)
+{
+    return QTime::fromMSecsSinceStartOfDay(int(t / 10));
+}
+
+// A value the driver takes for SQL NULL: an empty variant, or a null text, date or time.
+bool isNullValue(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString().isNull();
+    case QMetaType::QByteArray:
+        return v.toByteArray().isNull();
+    case QMetaType::QDate:
+        return v.toDate().isNull();
+    case QMetaType::QTime:
+        return v.toTime().isNull();
+    case QMetaType::QDateTime:
+        return v.toDateTime().isNull();
+    default:
+        return false;
+    }
+}
+
+// The type of the values a column gives, as the driver names it.
+QMetaType columnType(const XSQLVAR& v)
+{
+    switch (v.sqltype & ~1) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+        return QMetaType(QMetaType::QString);
+    case SQL_SHORT:
+    case SQL_LONG:
+        return QMetaType(v.sqlscale < 0 ? QMetaType::Double : QMetaType::Int);
+    case SQL_INT64:
+        return QMetaType(v.sqlscale < 0 ? QMetaType::Double : QMetaType::LongLong);
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return QMetaType(QMetaType::Double);
+    case SQL_TIMESTAMP:
+        return QMetaType(QMetaType::QDateTime);
+    case SQL_TYPE_TIME:
+        return QMetaType(QMetaType::QTime);
+    case SQL_TYPE_DATE:
+        return QMetaType(QMetaType::QDate);
+    case SQL_BLOB:
+        return QMetaType(QMetaType::QByteArray);
+    case SQL_BOOLEAN:
+        return QMetaType(QMetaType::Bool);
+    default:
+        return QMetaType();
+    }
+}
+
+// A descriptor area of `count` columns with a buffer of its own for each value and null flag.
+class Descriptor {
+public:
+    void resize(int count)
+    {
+        m_area.assign(XSQLDA_LENGTH(qMax(count, 1)), '\0');
+        da()->version = SQLDA_VERSION1;
+        da()->sqln = short(qMax(count, 1));
+    }
+    XSQLDA* da() { return reinterpret_cast<XSQLDA*>(m_area.data()); }
+    int count() { return m_area.empty() ? 0 : da()->sqld; }
+    // Buffers for what describe filled in; every column gets a null flag.
+    void allocate()
+    {
+        const int n = count();
+        m_buffers.assign(n, QByteArray());
+        m_nulls.assign(n, 0);
+        for (int i = 0; i < n; ++i) {
+            XSQLVAR& v = da()->sqlvar[i];
+            const int size = (v.sqltype & ~1) == SQL_VARYING ? v.sqllen + 2 : v.sqllen;
+            m_buffers[i] = QByteArray(qMax(size, 8), '\0');
+            v.sqldata = m_buffers[i].data();
+            v.sqlind = &m_nulls[i];
+        }
+    }
+
+private:
+    std::vector<char> m_area;
+    std::vector<QByteArray> m_buffers;
+    std::vector<short> m_nulls;
+};
+
+// A statement run through the database client in a transaction of the program's own,
+// behind a QSqlQuery: rows are fetched one at a time, forward only.
+class TransactionResult : public QSqlResult {
+public:
+    TransactionResult(const QSqlDriver* driver, isc_db_handle db, std::shared_ptr<unsigned int> tr)
+        : QSqlResult(driver), m_db(db), m_tr(std::move(tr))
+    {
+        setForwardOnly(true);
+    }
+    ~TransactionResult() override { drop(); }
+
+protected:
+    bool prepare(const QString& sql) override
+    {
+        drop();
+        setActive(false);
+        setAt(QSql::BeforeFirstRow);
+        ISC_STATUS_ARRAY status;
+        isc_tr_handle tr = *m_tr;
+        if (tr == 0)
+            return fail("Could not prepare statement", "Transaction already ended");
+        if (isc_dsql_allocate_statement(status, &m_db, &m_statement))
+            return fail("Could not allocate statement", status);
+        m_out.resize(16);
+        const QByteArray text = sql.toUtf8();
+        if (isc_dsql_prepare(status, &tr, &m_statement, 0, text.constData(), SQL_DIALECT_V6, m_out.da()))
+            return fail("Could not prepare statement", status);
+        if (m_out.count() > m_out.da()->sqln) {
+            m_out.resize(m_out.count());
+            if (isc_dsql_describe(status, &m_statement, SQLDA_VERSION1, m_out.da()))
+                return fail("Could not describe statement", status);
+        }
+        m_out.allocate();
+        m_in.resize(16);
+        if (isc_dsql_describe_bind(status, &m_statement, SQLDA_VERSION1, m_in.da()))
+            return fail("Could not describe input statement", status);
+        if (m_in.count() > m_in.da()->sqln) {
+            m_in.resize(m_in.count());
+            if (isc_dsql_describe_bind(status, &m_statement, SQLDA_VERSION1, m_in.da()))
+                return fail("Could not describe input statement", status);
+        }
+        m_in.allocate();
+        m_type = statementType();
+        setSelect(m_type == isc_info_sql_stmt_select || m_type == isc_info_sql_stmt_select_for_upd ||
+                  (m_type == isc_info_sql_stmt_exec_procedure && m_out.count() > 0));
+        return true;
+    }
+
+    bool exec() override
+    {
+        setActive(false);
+        setAt(QSql::BeforeFirstRow);
+        if (m_statement == 0)
+            return fail("Unable to execute query", "Statement not prepared");
+        ISC_STATUS_ARRAY status;
+        isc_tr_handle tr = *m_tr;
+        if (tr == 0)
+            return fail("Unable to execute query", "Transaction already ended");
+        const QVariantList values = boundValues();
+        if (values.size() > m_in.count())
+            return fail("Unable to execute query", QString("%1 values for %2 parameters").arg(values.size()).arg(m_in.count()));
+        // A parameter given no value is sent empty.
+        for (int i = 0; i < m_in.count(); ++i)
+            if (!bind(m_in.da()->sqlvar[i], i < int(values.size()) ? values[i] : QVariant(), tr))
+                return false;
+        closeCursor();
+        XSQLDA* in = m_in.count() > 0 ? m_in.da() : nullptr;
+        if (m_type == isc_info_sql_stmt_exec_procedure) {
+            if (isc_dsql_execute2(status, &tr, &m_statement, SQLDA_VERSION1, in, m_out.count() > 0 ? m_out.da() : nullptr))
+                return fail("Unable to execute query", status);
+            m_singletonRow = m_out.count() > 0;
+        } else {
+            if (isc_dsql_execute(status, &tr, &m_statement, SQLDA_VERSION1, in))
+                return fail("Unable to execute query", status);
+            m_cursorOpen = isSelect();
+        }
+        setActive(true);
+        return true;
+    }
+
+    bool reset(const QString& sql) override { return prepare(sql) && exec(); }
+
+    QVariant data(int i) override { return i >= 0 && i < int(m_row.size()) ? m_row[i] : QVariant(); }
+    bool isNull(int i) override { return i < 0 || i >= int(m_row.size()) || m_row[i].isNull(); }
+
+    bool fetch(int i) override
+    {
+        if (i == at() + 1)
+            return fetchNext();
+        return i == at() && at() >= 0;
+    }
+    bool fetchFirst() override { return at() == QSql::BeforeFirstRow ? fetchNext() : false; }
+    bool fetchLast() override
+    {
+        if (!fetchNext())
+            return false;
+        std::vector<QVariant> last = m_row;
+        int lastAt = at();
+        while (fetchNext()) {
+            last = m_row;
+            lastAt = at();
+        }
+        m_row = std::move(last);
+        setAt(lastAt);
+        return lastError().type() == QSqlError::NoError;
+    }
+    bool fetchNext() override
+    {
+        if (!isActive() || !isSelect())
+            return false;
+        if (m_type == isc_info_sql_stmt_exec_procedure) {
+            if (!m_singletonRow)
+                return false;
+            m_singletonRow = false;
+        } else {
+            if (!m_cursorOpen)
+                return false;
+            ISC_STATUS_ARRAY status;
+            const ISC_STATUS r = isc_dsql_fetch(status, &m_statement, SQLDA_VERSION1, m_out.da());
+            if (r == 100) {
+                m_cursorOpen = false;
+                return false;
+            }
+            if (r != 0) {
+                m_cursorOpen = false;
+                fail("Could not fetch next item", status);
+                return false;
+            }
+        }
+        if (!readRow())
+            return false;
+        setAt(at() < 0 ? 0 : at() + 1);
+        return true;
+    }
+
+    int size() override { return -1; }
+
+    int numRowsAffected() override
+    {
+        if (m_statement == 0)
+            return -1;
+        ISC_STATUS_ARRAY status;
+        const char item = isc_info_sql_records;
+        char answer[64] = {};
+        if (isc_dsql_sql_info(status, &m_statement, 1, &item, sizeof answer, answer) || answer[0] != isc_info_sql_records)
+            return -1;
+        char wanted = 0;
+        switch (m_type) {
+        case isc_info_sql_stmt_select:
+        case isc_info_sql_stmt_select_for_upd:
+            wanted = isc_info_req_select_count;
+            break;
+        case isc_info_sql_stmt_update:
+            wanted = isc_info_req_update_count;
+            break;
+        case isc_info_sql_stmt_delete:
+            wanted = isc_info_req_delete_count;
+            break;
+        case isc_info_sql_stmt_insert:
+            wanted = isc_info_req_insert_count;
+            break;
+        default:
+            break; // a statement with RETURNING, or another kind: every change counts
+        }
+        const char* p = answer + 3;
+        int rows = wanted == 0 ? 0 : -1;
+        while (p < answer + sizeof answer - 3 && *p != isc_info_end) {
+            const char kind = *p++;
+            const short length = short(isc_vax_integer(p, 2));
+            p += 2;
+            const int value = isc_vax_integer(p, length);
+            p += length;
+            if (wanted != 0 && kind == wanted)
+                return value;
+            if (wanted == 0 && (kind == isc_info_req_insert_count || kind == isc_info_req_update_count ||
+                                kind == isc_info_req_delete_count))
+                rows += value;
+        }
+        return rows;
+    }
+
+    QSqlRecord record() const override
+    {
+        QSqlRecord rec;
+        if (!isActive() || !isSelect())
+            return rec;
+        auto* self = const_cast<TransactionResult*>(this);
+        for (int i = 0; i < self->m_out.count(); ++i) {
+            const XSQLVAR& v = self->m_out.da()->sqlvar[i];
+            QSqlField f(QString::fromUtf8(v.aliasname, v.aliasname_length).simplified(), columnType(v),
+                        QString::fromUtf8(v.relname, v.relname_length));
+            f.setLength(v.sqllen);
+            f.setPrecision(qAbs(v.sqlscale));
+            f.setRequiredStatus((v.sqltype & 1) == 0 ? QSqlField::Required : QSqlField::Optional);
+            f.setSqlType(v.sqltype);
+            rec.append(f);
+        }
+        return rec;
+    }
+
+    QVariant handle() const override { return QVariant(QMetaType::fromType<isc_stmt_handle>(), &m_statement); }
+
+private:
+    bool fail(const char* what, const QString& why)
+    {
+        setLastError(QSqlError(QString::fromLatin1(what), why, QSqlError::StatementError));
+        return false;
+    }
+    bool fail(const char* what, const ISC_STATUS* status)
+    {
+        setLastError(QSqlError(QString::fromLatin1(what), statusText(status), QSqlError::StatementError,
+                               QString::number(isc_sqlcode(status))));
+        return false;
+    }
+
+    int statementType()
+    {
+        ISC_STATUS_ARRAY status;
+        const char item = isc_info_sql_stmt_type;
+        char answer[16] = {};
+        if (isc_dsql_sql_info(status, &m_statement, 1, &item, sizeof answer, answer) || answer[0] != item)
+            return 0;
+        const int length = isc_vax_integer(answer + 1, 2);
+        return isc_vax_integer(answer + 3, short(length));
+    }
+
+    void closeCursor()
+    {
+        if (!m_cursorOpen)
+            return;
+        ISC_STATUS_ARRAY ignored; // a cursor the transaction's end closed already
+        isc_dsql_free_statement(ignored, &m_statement, DSQL_close);
+        m_cursorOpen = false;
+    }
+
+    void drop()
+    {
+        m_row.clear();
+        m_cursorOpen = false;
+        m_singletonRow = false;
+        if (m_statement == 0)
+            return;
+        ISC_STATUS_ARRAY ignored; // a connection closed meanwhile took it along
+        isc_dsql_free_statement(ignored, &m_statement, DSQL_drop);
+        m_statement = 0;
+    }
+
+    // The value converted to what the statement takes there, as the driver converts it.
+    bool bind(XSQLVAR& v, const QVariant& value, isc_tr_handle tr)
+    {
+        char* buf = v.sqldata;
+        const int type = v.sqltype & ~1;
+        const double scaleUp = std::pow(10.0, -v.sqlscale);
+        if ((v.sqltype & 1) && isNullValue(value)) {
+            *v.sqlind = -1;
+            return true;
+        }
+        *v.sqlind = 0;
+        switch (type) {
+        case SQL_INT64: {
+            const qint64 n = v.sqlscale < 0 ? qint64(std::floor(0.5 + value.toDouble() * scaleUp)) : value.toLongLong();
+            std::memcpy(buf, &n, sizeof n);
+            break;
+        }
+        case SQL_LONG: {
+            const qint32 n = v.sqlscale < 0 ? qint32(std::floor(0.5 + value.toDouble() * scaleUp)) : qint32(value.toInt());
+            std::memcpy(buf, &n, sizeof n);
+            break;
+        }
+        case SQL_SHORT: {
+            const short n = v.sqlscale < 0 ? short(std::floor(0.5 + value.toDouble() * scaleUp)) : short(value.toInt());
+            std::memcpy(buf, &n, sizeof n);
+            break;
+        }
+        case SQL_FLOAT: {
+            const float f = float(value.toDouble());
+            std::memcpy(buf, &f, sizeof f);
+            break;
+        }
+        case SQL_DOUBLE: {
+            const double d = value.toDouble();
+            std::memcpy(buf, &d, sizeof d);
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            const QDateTime dt = value.toDateTime();
+            ISC_TIMESTAMP ts;
+            ts.timestamp_date = toIscDate(dt.date());
+            ts.timestamp_time = toIscTime(dt.time());
+            std::memcpy(buf, &ts, sizeof ts);
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            const ISC_TIME t = toIscTime(value.toTime());
+            std::memcpy(buf, &t, sizeof t);
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            const ISC_DATE d = toIscDate(value.toDate());
+            std::memcpy(buf, &d, sizeof d);
+            break;
+        }
+        case SQL_VARYING:
+        case SQL_TEXT: {
+            // At most the column's bytes, as the driver sends it; a longer text is the
+            // server's to refuse.
+            QByteArray bytes = value.toString().toUtf8();
+            if (type == SQL_VARYING) {
+                const short length = short(qMin<qsizetype>(bytes.size(), v.sqllen));
+                std::memcpy(buf, &length, sizeof length);
+                std::memcpy(buf + sizeof length, bytes.constData(), size_t(length));
+            } else {
+                bytes = bytes.leftJustified(v.sqllen, ' ', true);
+                std::memcpy(buf, bytes.constData(), size_t(v.sqllen));
+            }
+            break;
+        }
+        case SQL_BLOB:
+            return writeBlob(v, value.toByteArray(), tr);
+        case SQL_BOOLEAN:
+            *reinterpret_cast<FB_BOOLEAN*>(buf) = value.toBool() ? FB_TRUE : FB_FALSE;
+            break;
+        default:
+            return fail("Unable to execute query", QString("Unknown parameter type %1").arg(type));
+        }
+        return true;
+    }
+
+    bool writeBlob(XSQLVAR& v, const QByteArray& bytes, isc_tr_handle tr)
+    {
+        ISC_STATUS_ARRAY status;
+        isc_blob_handle blob = 0;
+        ISC_QUAD id;
+        if (isc_create_blob2(status, &m_db, &tr, &blob, &id, 0, nullptr))
+            return fail("Unable to write BLOB", status);
+        constexpr qsizetype kChunk = 32768;
+        for (qsizetype at = 0; at < bytes.size(); at += kChunk) {
+            const auto length = static_cast<unsigned short>(qMin(kChunk, bytes.size() - at));
+            if (isc_put_segment(status, &blob, length, bytes.constData() + at)) {
+                ISC_STATUS_ARRAY ignored;
+                isc_cancel_blob(ignored, &blob);
+                return fail("Unable to write BLOB", status);
+            }
+        }
+        if (isc_close_blob(status, &blob))
+            return fail("Unable to write BLOB", status);
+        std::memcpy(v.sqldata, &id, sizeof id);
+        return true;
+    }
+
+    bool readBlob(const ISC_QUAD& blobId, QVariant* out)
+    {
+        ISC_STATUS_ARRAY status;
+        isc_tr_handle tr = *m_tr;
+        isc_blob_handle blob = 0;
+        ISC_QUAD id = blobId;
+        if (isc_open_blob2(status, &m_db, &tr, &blob, &id, 0, nullptr))
+            return fail("Unable to open BLOB", status);
+        QByteArray bytes;
+        char chunk[32768];
+        for (;;) {
+            unsigned short length = 0;
+            const ISC_STATUS r = isc_get_segment(status, &blob, &length, sizeof chunk, chunk);
+            if (r == isc_segstr_eof)
+                break;
+            if (r != 0 && r != isc_segment) {
+                ISC_STATUS_ARRAY ignored;
+                isc_close_blob(ignored, &blob);
+                return fail("Unable to read BLOB", status);
+            }
+            bytes.append(chunk, length);
+        }
+        ISC_STATUS_ARRAY ignored;
+        isc_close_blob(ignored, &blob);
+        *out = bytes;
+        return true;
+    }
+
+    // The fetched row's values, as the driver gives them.
+    bool readRow()
+    {
+        const int n = m_out.count();
+        m_row.assign(n, QVariant());
+        for (int i = 0; i < n; ++i) {
+            const XSQLVAR& v = m_out.da()->sqlvar[i];
+            const char* buf = v.sqldata;
+            const double scale = std::pow(10.0, v.sqlscale);
+            QVariant& out = m_row[i];
+            if ((v.sqltype & 1) && *v.sqlind) {
+                out = QVariant(columnType(v));
+                continue;
+            }
+            switch (v.sqltype & ~1) {
+            case SQL_VARYING: {
+                short length = 0;
+                std::memcpy(&length, buf, sizeof length);
+                out = QString::fromUtf8(buf + sizeof length, length);
+                break;
+            }
+            case SQL_TEXT:
+                out = QString::fromUtf8(buf, v.sqllen);
+                break;
+            case SQL_INT64: {
+                qint64 n64;
+                std::memcpy(&n64, buf, sizeof n64);
+                out = v.sqlscale < 0 ? QVariant(double(n64) * scale) : QVariant(n64);
+                break;
+            }
+            case SQL_LONG: {
+                qint32 n32;
+                std::memcpy(&n32, buf, sizeof n32);
+                out = v.sqlscale < 0 ? QVariant(double(n32) * scale) : QVariant(int(n32));
+                break;
+            }
+            case SQL_SHORT: {
+                short n16;
+                std::memcpy(&n16, buf, sizeof n16);
+                out = v.sqlscale < 0 ? QVariant(double(n16) * scale) : QVariant(int(n16));
+                break;
+            }
+            case SQL_FLOAT: {
+                float f;
+                std::memcpy(&f, buf, sizeof f);
+                out = double(f);
+                break;
+            }
+            case SQL_DOUBLE: {
+                double d;
+                std::memcpy(&d, buf, sizeof d);
+                out = d;
+                break;
+            }
+            case SQL_TIMESTAMP: {
+                ISC_TIMESTAMP ts;
+                std::memcpy(&ts, buf, sizeof ts);
+                out = QDateTime(fromIscDate(ts.timestamp_date), fromIscTime(ts.timestamp_time));
+                break;
+            }
+            case SQL_TYPE_TIME: {
+                ISC_TIME t;
+                std::memcpy(&t, buf, sizeof t);
+                out = fromIscTime(t);
+                break;
+            }
+            case SQL_TYPE_DATE: {
+                ISC_DATE d;
+                std::memcpy(&d, buf, sizeof d);
+                out = fromIscDate(d);
+                break;
+            }
+            case SQL_BLOB: {
+                ISC_QUAD id;
+                std::memcpy(&id, buf, sizeof id);
+                if (!readBlob(id, &out))
+                    return false;
+                break;
+            }
+            case SQL_BOOLEAN:
+                out = bool(*reinterpret_cast<const FB_BOOLEAN*>(buf));
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    }
+
+    isc_db_handle m_db;
+    std::shared_ptr<unsigned int> m_tr;
+    isc_stmt_handle m_statement = 0;
+    int m_type = 0;
+    Descriptor m_in, m_out;
+    bool m_cursorOpen = false;
+    bool m_singletonRow = false;
+    std::vector<QVariant> m_row;
+};
 
 } // namespace
 
@@ -61,101 +629,30 @@ unsigned int DriverAttachment(const QSqlDatabase& db)
     return handle;
 }
 
-namespace {
-
-// How many rows the statement inserted, changed or deleted.
-int rowsAffected(isc_stmt_handle* statement)
-{
-    ISC_STATUS_ARRAY status;
-    const char item = isc_info_sql_records;
-    char answer[64] = {};
-    if (isc_dsql_sql_info(status, statement, 1, &item, sizeof answer, answer) || answer[0] != isc_info_sql_records)
-        return 0;
-    const int length = isc_vax_integer(answer + 1, 2);
-    const char* p = answer + 3;
-    const char* end = p + length;
-    int rows = 0;
-    while (p < end && *p != isc_info_end) {
-        const char kind = *p++;
-        const short size = short(isc_vax_integer(p, 2));
-        p += 2;
-        const int value = isc_vax_integer(p, size);
-        p += size;
-        if (kind == isc_info_req_insert_count || kind == isc_info_req_update_count || kind == isc_info_req_delete_count)
-            rows += value;
-    }
-    return rows;
-}
-
-// The values as the statement's input, each in a buffer of its own; an empty value is sent
-// as NULL.
-struct Inputs {
-    std::vector<char> area;
-    std::vector<QByteArray> buffers;
-    std::vector<short> nulls;
-
-    XSQLDA* sqlda() { return reinterpret_cast<XSQLDA*>(area.data()); }
-
-    void bind(const QVariantList& params)
-    {
-        XSQLDA* da = sqlda();
-        nulls.assign(params.size(), 0);
-        buffers.resize(params.size());
-        for (int i = 0; i < int(params.size()); ++i) {
-            XSQLVAR& v = da->sqlvar[i];
-            const QVariant& p = params[i];
-            v.sqlind = &nulls[i];
-            QByteArray& data = buffers[i];
-            if (!p.isValid() || p.isNull()) {
-                nulls[i] = -1;
-                v.sqltype = short(v.sqltype | 1);
-                data = QByteArray(qMax<int>(v.sqllen, 8) + 2, '\0');
-            } else if (p.typeId() == QMetaType::Double || p.typeId() == QMetaType::Float) {
-                const double d = p.toDouble();
-                v.sqltype = SQL_DOUBLE | 1;
-                v.sqlscale = 0;
-                v.sqllen = sizeof d;
-                data = QByteArray(reinterpret_cast<const char*>(&d), sizeof d);
-            } else if (p.typeId() == QMetaType::Int || p.typeId() == QMetaType::LongLong ||
-                       p.typeId() == QMetaType::UInt || p.typeId() == QMetaType::Short) {
-                const ISC_INT64 n = p.toLongLong();
-                v.sqltype = SQL_INT64 | 1;
-                v.sqlscale = 0;
-                v.sqllen = sizeof n;
-                data = QByteArray(reinterpret_cast<const char*>(&n), sizeof n);
-            } else {
-                data = p.toString().toUtf8();
-                v.sqltype = SQL_TEXT | 1;
-                v.sqllen = short(data.size());
-                v.sqlsubtype = 4; // the bytes are UTF-8, whatever the column's character set
-            }
-            v.sqldata = data.data();
-        }
-    }
-};
-
-} // namespace
-
 BoundedWaitTransaction::BoundedWaitTransaction(int lockWaitSeconds, QSqlDatabase db)
+    : m_connection(std::move(db)), m_tr(std::make_shared<unsigned int>(0))
 {
-    begin(lockWaitSeconds, std::move(db));
+    m_db = DriverAttachment(m_connection);
+    begin(lockWaitSeconds);
 }
 
 BoundedWaitTransaction::BoundedWaitTransaction(const LockWaitBudget& budget, QSqlDatabase db)
-    : m_budget(std::make_unique<LockWaitBudget>(budget))
+    : m_budget(std::make_unique<LockWaitBudget>(budget)), m_connection(std::move(db)),
+      m_tr(std::make_shared<unsigned int>(0))
 {
     m_lasted.start();
     try {
-        begin(budget.secondsLeft(), std::move(db));
+        m_db = DriverAttachment(m_connection);
+        begin(budget.secondsLeft());
     } catch (...) {
         m_budget->spend(m_lasted.elapsed());
         throw;
     }
 }
 
-void BoundedWaitTransaction::begin(int lockWaitSeconds, QSqlDatabase db)
+void BoundedWaitTransaction::begin(int lockWaitSeconds)
 {
-    isc_db_handle attachment = DriverAttachment(db);
+    isc_db_handle attachment = m_db;
     // The wait in seconds, a four-byte little-endian value after its length; none at all:
     // a held row fails the statement at once.
     const int seconds = qBound(0, lockWaitSeconds, 3600);
@@ -177,89 +674,73 @@ void BoundedWaitTransaction::begin(int lockWaitSeconds, QSqlDatabase db)
     ISC_STATUS_ARRAY status;
     isc_tr_handle tr = 0;
     if (isc_start_transaction(status, &tr, 1, &attachment, tpbLength, tpb))
-        fail(status, QStringLiteral("SET TRANSACTION"));
-    m_db = attachment;
-    m_tr = tr;
+        throw DatabaseError(QString("Erro no banco de dados: %1\nSET TRANSACTION").arg(statusText(status)));
+    *m_tr = tr;
+}
+
+void BoundedWaitTransaction::rollback()
+{
+    if (*m_tr == 0)
+        return;
+    ISC_STATUS_ARRAY status;
+    isc_tr_handle tr = *m_tr;
+    *m_tr = 0;
+    isc_rollback_transaction(status, &tr);
 }
 
 BoundedWaitTransaction::~BoundedWaitTransaction()
 {
-    dropStatement();
-    if (m_tr != 0) {
-        ISC_STATUS_ARRAY status;
-        isc_tr_handle tr = m_tr;
-        isc_rollback_transaction(status, &tr);
-    }
+    m_last.reset();
+    rollback();
     if (m_budget)
         m_budget->spend(m_lasted.elapsed());
 }
 
-void BoundedWaitTransaction::dropStatement()
+void BoundedWaitTransaction::restart(int lockWaitSeconds)
 {
-    if (m_statement == 0)
-        return;
-    ISC_STATUS_ARRAY status;
-    isc_stmt_handle statement = m_statement;
-    isc_dsql_free_statement(status, &statement, DSQL_drop);
-    m_statement = 0;
-    m_statementText.clear();
+    rollback();
+    begin(lockWaitSeconds);
+}
+
+QSqlQuery BoundedWaitTransaction::query()
+{
+    return QSqlQuery(new TransactionResult(m_connection.driver(), m_db, m_tr));
 }
 
 int BoundedWaitTransaction::exec(const QString& sql, const QVariantList& params)
 {
-    if (m_tr == 0)
+    if (*m_tr == 0)
         throw DatabaseError("Transação já encerrada:\n" + sql);
-    ISC_STATUS_ARRAY status;
-    isc_db_handle db = m_db;
-    isc_tr_handle tr = m_tr;
-    if (m_statement == 0 || m_statementText != sql) {
-        dropStatement();
-        isc_stmt_handle statement = 0;
-        if (isc_dsql_allocate_statement(status, &db, &statement))
-            fail(status, sql);
-        const QByteArray text = sql.toUtf8();
-        if (isc_dsql_prepare(status, &tr, &statement, 0, text.constData(), SQL_DIALECT_V6, nullptr)) {
-            ISC_STATUS_ARRAY ignored;
-            const QString why = statusText(status);
-            isc_dsql_free_statement(ignored, &statement, DSQL_drop);
-            throw DatabaseError(QString("Erro no comando SQL: %1\n%2").arg(why, sql));
-        }
-        m_statement = statement;
-        m_statementText = sql;
+    if (!m_last || m_lastText != sql) {
+        m_last.reset();
+        auto q = std::make_unique<QSqlQuery>(query());
+        if (!q->prepare(sql))
+            throw DatabaseError(QString("Erro no comando SQL: %1\n%2").arg(q->lastError().text(), sql));
+        m_last = std::move(q);
+        m_lastText = sql;
     }
-    isc_stmt_handle statement = m_statement;
-    Inputs in;
-    const int count = int(params.size());
-    in.area.assign(XSQLDA_LENGTH(qMax(count, 1)), '\0');
-    in.sqlda()->version = SQLDA_VERSION1;
-    in.sqlda()->sqln = short(qMax(count, 1));
-    if (isc_dsql_describe_bind(status, &statement, SQLDA_VERSION1, in.sqlda()))
-        fail(status, sql);
-    if (in.sqlda()->sqld != count)
-        throw DatabaseError(QString("Erro no comando SQL: %1 valores para %2 parâmetros\n%3")
-                                .arg(count)
-                                .arg(in.sqlda()->sqld)
-                                .arg(sql));
-    in.bind(params);
-    if (isc_dsql_execute(status, &tr, &statement, SQLDA_VERSION1, count > 0 ? in.sqlda() : nullptr))
-        fail(status, sql);
-    return rowsAffected(&statement);
+    for (int i = 0; i < int(params.size()); ++i)
+        m_last->bindValue(i, params[i]);
+    if (!m_last->exec())
+        throw DatabaseError(QString("Erro no banco de dados: %1\n%2").arg(m_last->lastError().text(), sql),
+                            IsLockConflict(m_last->lastError()));
+    return qMax(m_last->numRowsAffected(), 0);
 }
 
 void BoundedWaitTransaction::commit()
 {
-    if (m_tr == 0)
+    if (*m_tr == 0)
         return;
-    dropStatement();
+    m_last.reset();
     ISC_STATUS_ARRAY status;
-    isc_tr_handle tr = m_tr;
+    isc_tr_handle tr = *m_tr;
     if (isc_commit_transaction(status, &tr)) {
         const QString why = statusText(status);
-        const bool held = heldRow(status);
         ISC_STATUS_ARRAY ignored;
         isc_rollback_transaction(ignored, &tr);
-        m_tr = 0;
-        throw DatabaseError("Não foi possível gravar a transação: " + why, held);
+        *m_tr = 0;
+        const QString text = "Não foi possível gravar a transação: " + why;
+        throw DatabaseError(text, IsLockConflict(QSqlError(QString(), why)));
     }
-    m_tr = 0;
+    *m_tr = 0;
 }

@@ -6,69 +6,63 @@
 #include <QRandomGenerator>
 #include <QThread>
 
-#include <ibase.h>
+#include <QRegularExpression>
 
-#include <chrono>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
-#include <thread>
+#include <map>
 
 namespace {
 
 // The text of the innermost HeldRowSubject an exception left, this thread's.
 thread_local QString t_failedSubject;
 
-// Cancels what runs on the attachment once the time is up, unless it was disarmed first.
-// The driver starts its transactions waiting without a limit and takes no other parameters
-// for them, so the server's cancellation of the running statement is what bounds the wait.
-class Watchdog {
-public:
-    Watchdog(unsigned int attachment, qint64 ms) : m_attachment(attachment)
-    {
-        m_thread = std::thread([this, ms] {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_changed.wait_for(lock, std::chrono::milliseconds(qMax<qint64>(ms, 0)), [this] { return m_disarmed; }))
-                return;
-            ISC_STATUS_ARRAY status;
-            isc_db_handle db = m_attachment;
-            fb_cancel_operation(status, &db, fb_cancel_raise);
-            m_fired = true;
-        });
-    }
-    ~Watchdog() { disarm(); }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
+// The transaction a conflict names: the one that held the row ("concurrent transaction
+// number is N"), 0 when it names none.
+qint64 holderOf(const DatabaseError& e)
+{
+    static const QRegularExpression number(QStringLiteral("concurrent transaction number is (\\d+)"));
+    const QRegularExpressionMatch m = number.match(e.detail());
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
 
-    // Once back, nothing more is cancelled. True when the time ran out. A cancellation that
-    // found no statement running would fail the connection's next call, the commit or the
-    // rollback included: it is withdrawn here.
-    bool disarm()
+// The server ends a wait for a held row the same way whether the other transaction committed
+// or the time given ran out (an update conflict naming that transaction), and only at a
+// whole second, up to a second early. So the time is kept for each transaction that held a
+// row: a conflict with one that finished is followed by a run with the rest of the bound,
+// and one still holding is met again, until it has kept the row the whole bound.
+class HeldRowWaits {
+public:
+    explicit HeldRowWaits(int boundMs) : m_boundMs(boundMs) { m_elapsed.start(); }
+
+    void attemptStarts() { m_attemptStart = m_elapsed.elapsed(); }
+    // After a conflict with `holder`: true when it has kept the row the whole bound.
+    bool keptTooLong(qint64 holder)
     {
-        if (m_thread.joinable()) {
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_disarmed = true;
-            }
-            m_changed.notify_all();
-            m_thread.join();
-            if (m_fired) {
-                ISC_STATUS_ARRAY status;
-                isc_db_handle db = m_attachment;
-                fb_cancel_operation(status, &db, fb_cancel_disable);
-                fb_cancel_operation(status, &db, fb_cancel_enable);
-            }
+        const auto found = m_firstMet.find(holder);
+        if (found == m_firstMet.end()) {
+            m_firstMet.emplace(holder, m_attemptStart);
+            m_lastHolder = holder;
+            return m_elapsed.elapsed() - m_attemptStart >= m_boundMs;
         }
-        return m_fired;
+        m_lastHolder = holder;
+        return m_elapsed.elapsed() - found->second >= m_boundMs;
+    }
+    // The server's wait for the next run: what is left of the bound of the last transaction
+    // met, in whole seconds rounded up, at least one.
+    int secondsLeft() const
+    {
+        qint64 left = m_boundMs;
+        if (const auto found = m_firstMet.find(m_lastHolder); found != m_firstMet.end())
+            left -= m_elapsed.elapsed() - found->second;
+        return int(qMax<qint64>((qMax<qint64>(left, 0) + 999) / 1000, 1));
     }
 
 private:
-    unsigned int m_attachment;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_disarmed = false;
-    bool m_fired = false;
-    std::thread m_thread;
+    int m_boundMs;
+    QElapsedTimer m_elapsed;
+    qint64 m_attemptStart = 0;
+    qint64 m_lastHolder = -1;
+    std::map<qint64, qint64> m_firstMet; // holder -> when the run that first met it started
 };
 
 } // namespace
@@ -98,40 +92,29 @@ void RunBoundedWrite(const std::function<void()>& work, const QString& held, QSq
         work();
         return;
     }
-    QElapsedTimer elapsed;
-    elapsed.start();
+    HeldRowWaits waits(waitMs);
+    BoundedWaitTransaction tx(waits.secondsLeft(), db);
+    // Statements prepared by one run serve the next ones: they outlive the transaction.
+    const RoutedStatements route(db, tx);
     for (;;) {
         t_failedSubject.clear();
-        Watchdog watch(DriverAttachment(db), waitMs - elapsed.elapsed());
+        waits.attemptStarts();
         try {
-            Transaction tx(db);
-            try {
-                work();
-            } catch (...) {
-                // Before the rollback: a cancellation must not reach it.
-                watch.disarm();
-                throw;
-            }
-            // The work is done; the commit is not cancelled however late it comes.
-            watch.disarm();
+            work();
             tx.commit();
             return;
         } catch (const DatabaseError& e) {
-            // A statement cancelled for the time fails with the server's own words, whatever
-            // it was waiting for: the wait is what made it fail.
-            const bool cancelled = watch.disarm();
-            if (e.connectionLost)
+            if (e.connectionLost || !e.lockConflict)
                 throw;
-            if (cancelled || (e.lockConflict && elapsed.elapsed() >= waitMs))
+            // Another workstation kept the row the whole bound: what the wait happened in
+            // names it. Otherwise it finished its write, and this one runs again.
+            if (waits.keptTooLong(holderOf(e)))
                 throw RowHeldError(t_failedSubject.isEmpty() ? held : t_failedSubject);
-            if (!e.lockConflict)
-                throw;
-            // A short random pause, not one growing with the attempt: workstations that
-            // collided spread apart, and the oldest retry is not starved by newer ones.
-            if (pauseBeforeRetry)
-                QThread::msleep(QRandomGenerator::global()->bounded(1, 20));
-            else
-                QThread::usleep(200);
         }
+        // A short random pause, not one growing with the attempt: workstations that collided
+        // spread apart, and the oldest retry is not starved by newer ones.
+        if (pauseBeforeRetry)
+            QThread::msleep(QRandomGenerator::global()->bounded(1, 20));
+        tx.restart(waits.secondsLeft());
     }
 }

@@ -5,14 +5,16 @@
 #include <functional>
 
 // Writes that may meet a row another workstation holds (the cash control, a comanda, a
-// product's stock) wait for it a few seconds at most. The connection's transactions wait
+// product's stock) wait for it a few seconds at most. The connection's own transactions wait
 // for a held row for as long as the other workstation keeps it, and one that stopped in the
 // middle of a write keeps it until the server notices it is gone: every other workstation
-// would freeze at its next sale meanwhile. So the statement still waiting when the time is
-// up is cancelled on the server, everything is rolled back, and the user is told which
-// thing another workstation is writing.
+// would freeze at its next sale meanwhile. So a bounded write runs in a transaction that
+// tells the server how long it may wait for a held row: the server ends that wait, nothing
+// is written, the connection goes on, and the user is told which thing another workstation
+// is writing. Only waiting counts: a write that meets nothing held runs to its end.
 
-// How long a write waits in all for held rows, its retries after a conflict included.
+// How long a write waits for a row another workstation keeps, its retries after a conflict
+// included.
 inline constexpr int kWriteWaitMs = 5000;
 
 // A write given up because another workstation held a row it needed: nothing was written.
@@ -39,12 +41,15 @@ private:
     int m_uncaught;
 };
 
-// Runs work in one transaction and commits it, like RunInTransaction: a conflict with
-// another workstation's update rolls it back and runs it again. But all of it waits at most
-// waitMs for held rows: then it throws RowHeldError with the text of the HeldRowSubject the
-// wait happened in, or `held` when none named it. Called inside a transaction, the work
-// joins it and the outermost write bounds the wait. A retry follows a short random pause, so
-// that workstations that collided spread apart; `pauseBeforeRetry` false runs it again at
-// once (for a write whose conflict means the other one has just committed).
+// Runs work in one transaction and commits it, like RunInTransaction: its statements run
+// through Sql.h (RoutedStatements) in a transaction that waits for a held row at most waitMs
+// (the server counts whole seconds). A conflict means the other workstation finished its
+// write: everything is rolled back and run again, however often, each attempt waiting at
+// most what is left of waitMs (at least a second). When the server ends a wait, the work
+// throws RowHeldError with the text of the HeldRowSubject the wait happened in, or `held`
+// when none named it. Called inside a transaction, the work joins it and the outermost
+// write bounds the wait. A retry follows a short random pause, so that workstations that
+// collided spread apart; `pauseBeforeRetry` false runs it again at once (for a write whose
+// conflict means the other one has just committed).
 void RunBoundedWrite(const std::function<void()>& work, const QString& held, QSqlDatabase db = AppDatabase(),
                      int waitMs = kWriteWaitMs, bool pauseBeforeRetry = true);

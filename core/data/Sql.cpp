@@ -1,5 +1,6 @@
 #include "core/data/Sql.h"
 
+#include "core/data/BoundedWaitTransaction.h"
 #include "core/data/ConnectionFailure.h"
 #include "core/data/ConnectionSettings.h"
 
@@ -149,11 +150,29 @@ bool IsConnectionLoss(const QString& databaseError)
                                      "Connection lost to database"});
 }
 
-namespace {
-bool isLockConflict(const QSqlError& e)
+bool IsLockConflict(const QSqlError& e)
 {
     const QString t = e.text().toLower();
-    return t.contains("update conflicts") || t.contains("deadlock") || t.contains("lock conflict");
+    // A row deleted by a transaction that committed while this one waited for it is named
+    // apart in a read-committed transaction.
+    return t.contains("update conflicts") || t.contains("deadlock") || t.contains("lock conflict") ||
+           t.contains("lock time-out") || t.contains("cannot update erased record");
+}
+
+namespace {
+// The bounded write's transaction each connection's statements run in, by connection.
+QHash<QString, BoundedWaitTransaction*>& routes()
+{
+    static QHash<QString, BoundedWaitTransaction*> r;
+    return r;
+}
+
+// A query on the connection: in the bounded write's transaction while one runs.
+QSqlQuery newQuery(const QSqlDatabase& db)
+{
+    if (BoundedWaitTransaction* tx = routes().value(db.connectionName()))
+        return tx->query();
+    return QSqlQuery(db);
 }
 
 QHash<QString, int>& transactionDepth()
@@ -180,7 +199,7 @@ void prepare(QSqlQuery& q, const QString& sql)
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw DatabaseError(QString("Erro no comando SQL: %1\n%2").arg(q.lastError().text(), sql),
-                            isLockConflict(q.lastError()));
+                            IsLockConflict(q.lastError()));
 }
 
 void bindAndExec(QSqlQuery& q, const QString& sql, const QVariantList& params)
@@ -189,14 +208,14 @@ void bindAndExec(QSqlQuery& q, const QString& sql, const QVariantList& params)
         q.bindValue(i, params[i]);
     if (!q.exec())
         throw DatabaseError(QString("Erro no banco de dados: %1\n%2").arg(q.lastError().text(), sql),
-                            isLockConflict(q.lastError()));
+                            IsLockConflict(q.lastError()));
 }
 }
 
 QSqlQuery ExecSql(const QString& sql, const QVariantList& params, QSqlDatabase db)
 {
     ThrowIfClosed(db, sql);
-    QSqlQuery q(db);
+    QSqlQuery q = newQuery(db);
     prepare(q, sql);
     bindAndExec(q, sql, params);
     return q;
@@ -209,7 +228,7 @@ QSqlQuery& ExecCached(const QString& sql, const QVariantList& params, QSqlDataba
     ThrowIfClosed(db, sql);
     std::unique_ptr<QSqlQuery>& q = statementCache()[db.connectionName()][sql];
     if (!q) {
-        auto fresh = std::make_unique<QSqlQuery>(db);
+        auto fresh = std::make_unique<QSqlQuery>(newQuery(db));
         prepare(*fresh, sql);
         q = std::move(fresh);
     }
@@ -222,7 +241,7 @@ void ThrowIfFetchFailed(const QSqlQuery& query)
     const QSqlError e = query.lastError();
     if (e.type() != QSqlError::NoError)
         throw DatabaseError(QString("Erro ao ler do banco de dados: %1\n%2").arg(e.text(), query.lastQuery()),
-                            isLockConflict(e));
+                            IsLockConflict(e));
 }
 
 void ReadAllRows(QSqlQuery& query, QStringList& columns, std::vector<QVector<QVariant>>& rows)
@@ -269,6 +288,27 @@ int NextGeneratorId(const QString& generator, const QString& oneRowTable, QSqlDa
     return v.toInt();
 }
 
+BoundedWaitTransaction* RoutedTransaction(const QSqlDatabase& db)
+{
+    return routes().value(db.connectionName());
+}
+
+RoutedStatements::RoutedStatements(const QSqlDatabase& db, BoundedWaitTransaction& tx) : m_connection(db.connectionName())
+{
+    if (routes().contains(m_connection) || transactionDepth().value(m_connection) > 0)
+        throw DatabaseError("Transação já iniciada nesta conexão.");
+    routes().insert(m_connection, &tx);
+    // Transactions made meanwhile join the routed one.
+    transactionDepth()[m_connection] = 1;
+}
+
+RoutedStatements::~RoutedStatements()
+{
+    dropStatements(m_connection);
+    transactionDepth()[m_connection] = 0;
+    routes().remove(m_connection);
+}
+
 bool InTransaction(QSqlDatabase db)
 {
     return transactionDepth().value(db.connectionName()) > 0;
@@ -307,7 +347,7 @@ void Transaction::commit()
     if (m_outer && !m_db.commit()) {
         const QSqlError e = m_db.lastError();
         m_db.rollback();
-        throw DatabaseError("Não foi possível gravar a transação: " + e.text(), isLockConflict(e));
+        throw DatabaseError("Não foi possível gravar a transação: " + e.text(), IsLockConflict(e));
     }
 }
 

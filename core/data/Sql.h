@@ -30,6 +30,11 @@ private:
     QString m_detail;
 };
 
+class QSqlError;
+// True when the database refused a statement for a row another connection changed or holds
+// (an update conflict, a lock conflict or time-out, a deadlock).
+bool IsLockConflict(const QSqlError& e);
+
 // The database's short reason in a refusal, for the user: without the statement and
 // without the driver's closing words.
 QString ShortReason(const DatabaseError& e);
@@ -83,7 +88,9 @@ int ConnectionGeneration();
 int ColumnCharWidth(const QString& table, const QString& column, QSqlDatabase db = AppDatabase());
 
 // Prepares sql, binds every value positionally and executes it; throws DatabaseError.
-// Every value of the program reaches SQL this way, never by text concatenation.
+// Every value of the program reaches SQL this way, never by text concatenation. While a
+// bounded write runs on the connection (RoutedStatements), it runs in that write's
+// transaction, as do ExecCached, ScalarSql and NextGeneratorId.
 QSqlQuery ExecSql(const QString& sql, const QVariantList& params = {}, QSqlDatabase db = AppDatabase());
 
 // ExecSql through a statement prepared once per transaction: the first run of a text in a

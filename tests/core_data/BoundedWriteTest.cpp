@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(BoundedWrite, AHeldRowEndsTheWaitWithinTheBoundNamingWhatWasHeld)
             EXPECT_GE(o.ms, waitMs - 100);
             EXPECT_LT(o.ms, waitMs + 1500);
             EXPECT_EQ(lastNumber(), before);
-            // The cancellation reaches nothing after it: reads and writes of other rows work.
+            // The connection and its next writes go on: reads and writes of other rows work.
             EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM RDB$DATABASE").toInt(), 1);
             RunInTransaction([] { ExecSql("UPDATE EMPRESA SET NUMERADOR = NUMERADOR"); });
         }
@@ -82,22 +83,51 @@ TEST_F(BoundedWrite, AHeldRowEndsTheWaitWithinTheBoundNamingWhatWasHeld)
     }
 }
 
-// The time may run out while the work runs no statement (a slow step of the program's own):
-// the cancellation then finds nothing to stop, and must not fail the commit nor a later call.
-TEST_F(BoundedWrite, ACancellationThatFindsNothingRunningIsWithdrawn)
+// Only waiting for a held row counts: a write that takes longer than its bound, with nothing
+// held, runs to its end and is written, and the connection goes on.
+TEST_F(BoundedWrite, AWriteLongerThanItsBoundWithNothingHeldIsWritten)
 {
     const int before = lastNumber();
+    QElapsedTimer elapsed;
+    elapsed.start();
     RunBoundedWrite(
-        [] {
-            ExecSql(kBump);
-            QThread::msleep(400);
+        [&] {
+            while (elapsed.elapsed() < 1600) {
+                ExecSql(kBump);
+                QThread::msleep(20);
+            }
         },
-        HeldElsewhereText("a linha do teste"), AppDatabase(), 100);
-    EXPECT_EQ(lastNumber(), before + 1);
+        HeldElsewhereText("a linha do teste"), AppDatabase(), 1000);
+    const int bumps = lastNumber() - before;
+    EXPECT_GT(bumps, 10);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM RDB$DATABASE").toInt(), 1);
     RunInTransaction([] { ExecSql(kBump); });
-    EXPECT_EQ(lastNumber(), before + 2);
+    EXPECT_EQ(lastNumber(), before + bumps + 1);
+}
+
+// Workstations writing the same row one after the other: a write that waited for another
+// one that then committed meets a conflict, and runs again, however late in its bound; one
+// that waited for another that gave up goes straight on. Neither is given up.
+TEST_F(BoundedWrite, AWaitForAWriterThatFinishesIsNeverGivenUp)
+{
+    const int waitMs = 2000;
+    for (const bool commit : {true, false}) {
+        for (const int releaseMs : {300, 1500}) {
+            SCOPED_TRACE(QString("%1 after %2 ms").arg(commit ? "commit" : "rollback").arg(releaseMs).toStdString());
+            const int before = lastNumber();
+            testdb::HeldRow held(testdb::DatabasePath(), kBump, 20000);
+            ASSERT_TRUE(held.held());
+            std::thread releaser([&] {
+                QThread::msleep(releaseMs);
+                held.release(commit);
+            });
+            const Outcome o = bump(waitMs, std::nullopt);
+            releaser.join();
+            EXPECT_FALSE(o.held.has_value()) << "given up after " << o.ms << " ms";
+            EXPECT_EQ(lastNumber(), before + (commit ? 2 : 1));
+        }
+    }
 }
 
 // Nested in a transaction, a bounded write is part of it: the outer write bounds the wait.

@@ -207,6 +207,7 @@ TEST(ConcurrentClose, TheSameComandaClosedOnTwoWorkstationsIsSoldOnce)
         const QStringList f = line.split(' ');
         ASSERT_GE(f.size(), 3);
         outcomes[f[0].toInt()] << f[1];
+        EXPECT_NE(f[1], "error") << line.toStdString();
     }
     ASSERT_EQ(static_cast<int>(outcomes.size()), kComandas);
     for (auto& [n, o] : outcomes) {

@@ -31,8 +31,9 @@ HeldRow::HeldRow(const QString& databasePath, const QString& update, int maxMs)
             m_ready = true;
             m_changed.notify_all();
             m_changed.wait_for(lock, std::chrono::milliseconds(maxMs), [this] { return m_released; });
+            const bool commit = m_released && m_commit;
             lock.unlock();
-            if (db.isOpen())
+            if (db.isOpen() && !(commit && db.commit()))
                 db.rollback();
             db.close();
         }
@@ -42,10 +43,12 @@ HeldRow::HeldRow(const QString& databasePath, const QString& update, int maxMs)
     m_changed.wait(lock, [this] { return m_ready; });
 }
 
-void HeldRow::release()
+void HeldRow::release(bool commit)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_released)
+            m_commit = commit;
         m_released = true;
     }
     m_changed.notify_all();

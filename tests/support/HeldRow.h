@@ -23,12 +23,14 @@ public:
 
     // True once the update ran and its rows are held.
     bool held() const { return m_held; }
-    void release();
+    // Lets the rows go: rolled back, or committed (as another workstation's write that
+    // finished).
+    void release(bool commit = false);
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    bool m_ready = false, m_held = false, m_released = false;
+    bool m_ready = false, m_held = false, m_released = false, m_commit = false;
     std::thread m_thread;
 };
 
