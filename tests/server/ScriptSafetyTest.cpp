@@ -265,4 +265,37 @@ TEST_F(ScriptSafety, RefusalsLeaveEveryFileAsItWas)
     }
 }
 
+// The salon's server stopped, and --network run from settings whose password it refuses (another
+// account's): the server is started to learn it, and the refusal leaves every file as it was, the
+// server listening on 127.0.0.1 only and the machine's keepalive alone.
+TEST_F(ScriptSafety, AStoppedServerThatRefusesThePasswordIsNotOpened)
+{
+    if (!MayMountPrivately())
+        GTEST_SKIP() << "--network sets the machine's keepalive: it runs only in a mount namespace of its own";
+    ASSERT_NO_FATAL_FAILURE(serveSalon("stopped-refusing"));
+    started.stop();
+    for (int i = 0; i < 200 && server->listening(); ++i)
+        QThread::msleep(50);
+    ASSERT_FALSE(server->listening());
+    const QString other = testdb::RootFolder() + "/stopped-refusing-other-account";
+    QDir(other).removeRecursively();
+    QDir().mkpath(other + "/Varar");
+    ASSERT_TRUE(SettingsFile::writeLines(other + "/Varar/conexao.INI", {"", "senha-de-outra-conta"}));
+    ASSERT_TRUE(QFile::setPermissions(other + "/Varar/conexao.INI", QFile::ReadOwner | QFile::WriteOwner));
+    // The server's start writes its output and process id.
+    const QStringList serverWrites = kServerWrites + QStringList{"server.log", "server.pid"};
+    const auto folder = FilesUnder(home, serverWrites);
+    PrivateKeepalive keepalive(testdb::RootFolder() + "/stopped-refusing-keepalive");
+
+    const ProgramRun run = RunScriptWith(keepalive, other, home, {"--network"});
+    EXPECT_EQ(run.code, 1) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("recusou o usuário")) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("Nada foi alterado")) << run.output.toStdString();
+    EXPECT_EQ(FilesUnder(home, serverWrites), folder);
+    EXPECT_TRUE(server->listening());
+    EXPECT_FALSE(ListensOnEveryAddress(server->port()));
+    EXPECT_TRUE(QDir(keepalive.sysctlDir()).isEmpty());
+    EXPECT_EQ(keepalive.values(), QList<int>({7200, 75, 9}));
+}
+
 } // namespace
