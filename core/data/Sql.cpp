@@ -163,7 +163,7 @@ namespace {
 // The bounded write's transaction each connection's statements run in, by connection.
 QHash<QString, BoundedWaitTransaction*>& routes()
 {
-    static QHash<QString, BoundedWaitTransaction*> r;
+    thread_local QHash<QString, BoundedWaitTransaction*> r;
     return r;
 }
 
@@ -175,9 +175,11 @@ QSqlQuery newQuery(const QSqlDatabase& db)
     return QSqlQuery(db);
 }
 
+// Per thread, like the connections they are kept for (a connection serves the thread that
+// opened it only).
 QHash<QString, int>& transactionDepth()
 {
-    static QHash<QString, int> depth;
+    thread_local QHash<QString, int> depth;
     return depth;
 }
 
@@ -185,7 +187,7 @@ QHash<QString, int>& transactionDepth()
 using Statements = std::unordered_map<QString, std::unique_ptr<QSqlQuery>>;
 std::unordered_map<QString, Statements>& statementCache()
 {
-    static std::unordered_map<QString, Statements> cache;
+    thread_local std::unordered_map<QString, Statements> cache;
     return cache;
 }
 

@@ -9,6 +9,7 @@
 #include "sales/ComandaClose.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -17,7 +18,10 @@
 #include <QTextStream>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <cstdio>
 #include <map>
+#include <thread>
 #include <memory>
 
 using namespace closefx;
@@ -30,6 +34,40 @@ const char* kDbVar = "SALON_CLOSE_CHILD_DB";
 const char* kDirVar = "SALON_CLOSE_CHILD_DIR";
 const char* kIdVar = "SALON_CLOSE_CHILD_ID";
 const char* kListVar = "SALON_CLOSE_CHILD_COMANDAS";
+const char* kForVar = "SALON_CLOSE_CHILD_FOR_MS";   // closing stops after this long, when set
+const char* kPauseVar = "SALON_CLOSE_CHILD_PAUSE"; // "0": closes back to back
+
+// The machine's every core kept busy while the workstations close (as when test programs
+// run side by side): a spinning thread per core, stopped when the test ends.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        const unsigned cores = qMax(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < cores; ++i)
+            m_threads.emplace_back([this] {
+                unsigned long long n = 0;
+                while (!m_stop.load(std::memory_order_relaxed))
+                    n = n * 6364136223846793005ULL + 1442695040888963407ULL;
+                m_sink = n;
+            });
+    }
+    ~BusyCores()
+    {
+        m_stop = true;
+        for (std::thread& t : m_threads)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<unsigned long long> m_sink{0};
+    std::vector<std::thread> m_threads;
+};
+
+class ConcurrentClose : public ::testing::Test {
+    BusyCores m_busy;
+};
 
 // Each comanda sells P1 x1, the composition K1 (2 x P1 + 1 x P2) and the split /P1/P2/ x2:
 // 4 of P1 and 2 of P2, for 25 + 50 + 2 x 15 = 105.
@@ -81,18 +119,20 @@ public:
 
     // Starts one child per list of comandas, lets them go at once and waits (bounded) for
     // all. Returns every child's report lines "comanda status control".
-    QStringList runChildren(const std::vector<QList<int>>& lists)
+    QStringList runChildren(const std::vector<QList<int>>& lists, qint64 forMs = 0, bool pause = true)
     {
         std::vector<std::unique_ptr<QProcess>> children;
         for (size_t i = 0; i < lists.size(); ++i) {
             QStringList numbers;
             for (int n : lists[i])
                 numbers << QString::number(n);
-            auto p = StartTestChild("ConcurrentClose.DISABLED_ChildCloses",
+            auto p = StartTestChild("ConcurrentCloseWorkstation.DISABLED_ChildCloses",
                                     ChildEnvironment({{kDbVar, server},
                                                       {kDirVar, dir},
                                                       {kIdVar, QString::number(i)},
-                                                      {kListVar, numbers.join(',')}}));
+                                                      {kListVar, numbers.join(',')},
+                                                      {kForVar, QString::number(forMs)},
+                                                      {kPauseVar, pause ? "1" : "0"}}));
             if (!p->waitForStarted(10000))
                 ADD_FAILURE() << "child " << i << " did not start";
             children.push_back(std::move(p));
@@ -127,7 +167,7 @@ private:
 } // namespace
 
 // The child's part; run only by the tests below, which start it.
-TEST(ConcurrentClose, DISABLED_ChildCloses)
+TEST(ConcurrentCloseWorkstation, DISABLED_ChildCloses)
 {
     const QString server = qEnvironmentVariable(kDbVar);
     ASSERT_FALSE(server.isEmpty());
@@ -142,14 +182,21 @@ TEST(ConcurrentClose, DISABLED_ChildCloses)
     QFile report(dir + "/report-" + id);
     ASSERT_TRUE(report.open(QIODevice::WriteOnly));
     QTextStream out(&report);
+    const qint64 forMs = qEnvironmentVariable(kForVar).toLongLong();
+    const bool pause = qEnvironmentVariable(kPauseVar) != "0";
+    QElapsedTimer elapsed;
+    elapsed.start();
     for (const QString& n : qEnvironmentVariable(kListVar).split(',', Qt::SkipEmptyParts)) {
+        if (forMs > 0 && elapsed.elapsed() >= forMs)
+            break;
         CloseRequest r;
         r.comanda = n.toInt();
         r.clientCodeText = "7";
         r.payments = {{{1, "60"}, {2, "45"}, {3, "0"}}};
         r.openCashDate = "10/03/26";
         // A workstation does a little else between two closes.
-        QThread::usleep(QRandomGenerator::global()->bounded(3000));
+        if (pause)
+            QThread::usleep(QRandomGenerator::global()->bounded(3000));
         try {
             const CloseResult res = CloseComanda(r, conn);
             out << n << ' ' << (res.status == CloseResult::Status::Closed ? "closed" : "notfound") << ' '
@@ -160,7 +207,7 @@ TEST(ConcurrentClose, DISABLED_ChildCloses)
     }
 }
 
-TEST(ConcurrentClose, WorkstationsClosingAtOnceTakeDistinctNumbersAndExactStock)
+TEST_F(ConcurrentClose, WorkstationsClosingAtOnceTakeDistinctNumbersAndExactStock)
 {
     constexpr int kChildren = 5;
     constexpr int kComandas = 250;
@@ -191,7 +238,7 @@ TEST(ConcurrentClose, WorkstationsClosingAtOnceTakeDistinctNumbersAndExactStock)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM MESA", salon.db()), RowList({"0"}));
 }
 
-TEST(ConcurrentClose, TheSameComandaClosedOnTwoWorkstationsIsSoldOnce)
+TEST_F(ConcurrentClose, TheSameComandaClosedOnTwoWorkstationsIsSoldOnce)
 {
     constexpr int kComandas = 30;
     ServerSalon salon("close-same");
@@ -218,4 +265,41 @@ TEST(ConcurrentClose, TheSameComandaClosedOnTwoWorkstationsIsSoldOnce)
     EXPECT_EQ(Rows("SELECT CODIGO, ESTGERAL FROM PRODUTOS ORDER BY CODIGO", salon.db()),
               RowList({"P1|1880.000", "P2|940.000"}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM RECARQ", salon.db()), RowList({"60"}));
+}
+
+// Eight workstations closing back to back for a while: one close meets another's control
+// number all the time, waits its turn and is never given up; every sale has a number of its
+// own and the stock is exact.
+TEST_F(ConcurrentClose, EightWorkstationsClosingBackToBackGiveUpNone)
+{
+    constexpr int kChildren = 8;
+    constexpr int kEach = 120;
+    constexpr qint64 kForMs = 25000;
+    ServerSalon salon("close-back-to-back");
+    ExecSql("UPDATE PRODUTOS SET ESTGERAL = 100000", {}, salon.db());
+    salon.addRaceComandas(kChildren * kEach);
+    std::vector<QList<int>> lists(kChildren);
+    for (int n = 1; n <= kChildren * kEach; ++n)
+        lists[n % kChildren] << n;
+
+    const QStringList reports = salon.runChildren(lists, kForMs, false);
+    QSet<int> controls;
+    for (const QString& line : reports) {
+        const QStringList f = line.split(' ');
+        ASSERT_GE(f.size(), 3);
+        EXPECT_EQ(f[1], "closed") << line.toStdString();
+        controls.insert(f[2].toInt());
+    }
+    const int closed = int(reports.size());
+    std::printf("%d closes by %d workstations in %lld s\n", closed, kChildren, static_cast<long long>(kForMs / 1000));
+    EXPECT_GT(closed, kChildren * 10);
+    EXPECT_EQ(controls.size(), closed) << "two sales shared a control number";
+    EXPECT_EQ(Rows("SELECT NUMERADOR FROM EMPRESA", salon.db()), RowList({std::to_string(123 + closed)}));
+    EXPECT_EQ(Rows("SELECT COUNT(DISTINCT NOTA), COUNT(*) FROM FATURA", salon.db()),
+              RowList({QString("%1|%1").arg(closed).toStdString()}));
+    EXPECT_EQ(Rows("SELECT CODIGO, ESTGERAL FROM PRODUTOS ORDER BY CODIGO", salon.db()),
+              RowList({QString("P1|%1.000").arg(100000 - 4 * closed).toStdString(),
+                       QString("P2|%1.000").arg(100000 - 2 * closed).toStdString()}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM CABMESA", salon.db()),
+              RowList({std::to_string(kChildren * kEach - closed)}));
 }
