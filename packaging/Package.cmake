@@ -34,9 +34,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Salão de Beleza <salao@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded or run by name, so dpkg-shlibdeps cannot see them: Qt's Firebird driver, gbak and
-# the server's tools that the backup application and salon-local-server run, and Qt's
-# Portuguese translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-ibase, firebird3.0-utils, qt6-translations-l10n")
+# the server's tools that the backup application and salon-local-server run (with ss and
+# sysctl), and Qt's Portuguese translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-ibase, firebird3.0-utils, iproute2, procps, qt6-translations-l10n")
 # Its removal takes away what salon-local-server wrote outside the package's files.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
