@@ -145,8 +145,10 @@ void runLane(int lane, const QString& database, const QElapsedTimer& clock, Tall
                 continue;
             }
             // The wait ends between 4 and 5 s, and the write gives up between 5 and 6 s:
-            // the other workstation lets go anywhere from before the one to after the other.
-            const int releaseMs = 3500 + int(random.bounded(3000));
+            // the other workstation lets go anywhere from before the one to after the other,
+            // every other round within a few milliseconds of the bound.
+            const int releaseMs = round % 2 == 0 ? 3500 + int(random.bounded(3000))
+                                                 : kWriteWaitMs - 40 + int(random.bounded(80));
             const bool commit = random.bounded(2) == 0;
             std::thread releaser([&] {
                 QThread::msleep(releaseMs);
@@ -315,20 +317,23 @@ TEST_F(HeldRowStraddle, AWriteLongerThanTheBoundWithNothingHeldIsWritten)
     {
         testdb::OpenNamedConnection(name, server->databaseName(salonDatabase("straddle-long.fdb")));
         QSqlDatabase db = QSqlDatabase::database(name);
+        // One statement that runs past the bound (the server's clock read again and again),
+        // then writes.
+        const QString longUpdate = QString("EXECUTE BLOCK AS DECLARE T TIMESTAMP; BEGIN T = CAST('NOW' AS TIMESTAMP); "
+                                           "WHILE (DATEDIFF(MILLISECOND FROM T TO CAST('NOW' AS TIMESTAMP)) < %1) DO "
+                                           "T = T; UPDATE PRODUTOS SET ESTGERAL = ESTGERAL + 1 WHERE CODIGO = 'P1'; END")
+                                       .arg(kWriteWaitMs + 1500);
         QElapsedTimer elapsed;
         elapsed.start();
-        int written = 0;
         RunBoundedWrite(
             [&] {
-                written = 0;
-                while (elapsed.elapsed() < kWriteWaitMs + 1500) {
-                    ExecSql("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL + 1 WHERE CODIGO = 'P1'", {}, db);
-                    ++written;
-                }
+                ExecSql("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL + 1 WHERE CODIGO = 'P2'", {}, db);
+                ExecSql(longUpdate, {}, db);
             },
             HeldElsewhereText("o produto"), db);
-        EXPECT_GT(written, 100);
-        EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = 'P1'", {}, db).toDouble(), 100000 + written);
+        EXPECT_GE(elapsed.elapsed(), kWriteWaitMs + 1500);
+        EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = 'P1'", {}, db).toDouble(), 100001);
+        EXPECT_EQ(ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = 'P2'", {}, db).toDouble(), 100001);
         EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM RDB$DATABASE", {}, db).toInt(), 1);
         db.close();
     }
