@@ -13,6 +13,8 @@
 #include "sales/ComandaClose.h"
 #include "sales/CloseReceipt.h"
 #include "sales/UnitFecCom.h"
+#include "support/HeldRow.h"
+#include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -190,6 +192,27 @@ TEST_F(CheckoutWindowTest, ARefusedOrFailedCloseWritesNothingAndCanBeRetried)
     w->BitBtn1->click();
     EXPECT_TRUE(w->saleClosed());
     EXPECT_EQ(Rows("SELECT NOTA, VALOR FROM FATURA"), RowList({"124|60.000"}));
+}
+
+// Another workstation keeps the control number: the window says so once, in the held row's
+// own words, and the same close goes through once the row is free.
+TEST_F(CheckoutWindowTest, ACloseGivenUpForAHeldRowSaysItOnce)
+{
+    ScopedMessageAnswerer answers;
+    auto w = open();
+    const RowList before = Snapshot();
+    type(w->Edit3, "60");
+    {
+        testdb::HeldRow held(testdb::DatabasePath(), "UPDATE EMPRESA SET NUMERADOR = NUMERADOR", 20000);
+        ASSERT_TRUE(held.held());
+        w->BitBtn1->click();
+    }
+    EXPECT_EQ(answers.texts(), QStringList({checkout::ControlNumberHeldMessage()}));
+    EXPECT_EQ(answers.texts()[0].count("nada foi gravado"), 1);
+    EXPECT_TRUE(w->BitBtn1->isEnabled());
+    EXPECT_EQ(Snapshot(), before);
+    w->BitBtn1->click();
+    EXPECT_TRUE(w->saleClosed());
 }
 
 TEST_F(CheckoutWindowTest, APrintingFailureKeepsTheSale)

@@ -11,6 +11,7 @@
 #include "support/HeldRow.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace closefx;
@@ -68,6 +69,27 @@ TEST(HeldRowCloseTest, TheCloseGivesUpNamingTheHeldRowAndWritesNothing)
     }
     EXPECT_EQ(ProductHeldMessage("P2", "PRODUTO P2"),
               "Outra estação está gravando o produto P2 - PRODUTO P2; nada foi gravado. Tente de novo em instantes.");
+}
+
+// What the user typed is checked before anything waits: too little paid is told at once,
+// even while another workstation keeps the control number every close takes.
+TEST(HeldRowCloseTest, TooLittlePaidIsToldAtOnceWhileTheControlNumberIsHeld)
+{
+    ResetSalon();
+    AddProduct("P1", 10, 30);
+    AddComanda(12, 5, 7, 0, {{"P1", "CORTE", 2, 25, 5}});
+    const RowList before = Snapshot();
+    CloseRequest r = cashRequest();
+    r.payments = {{{1, "10"}, {2, "0"}, {3, "0"}}};
+    testdb::HeldRow held(testdb::DatabasePath(), "UPDATE EMPRESA SET NUMERADOR = NUMERADOR", 20000);
+    ASSERT_TRUE(held.held());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const CloseResult result = CloseComanda(r);
+    EXPECT_LT(elapsed.elapsed(), kWriteWaitMs / 2) << "the close waited for the held row first";
+    EXPECT_EQ(result.status, CloseResult::Status::Insufficient);
+    EXPECT_EQ(result.message, InsufficientPaymentMessage());
+    EXPECT_EQ(Snapshot(), before);
 }
 
 // The checkout's client search rewrites the comanda's client: a comanda the counter sale of
