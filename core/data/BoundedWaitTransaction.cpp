@@ -1,6 +1,7 @@
 #include "core/data/BoundedWaitTransaction.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -104,6 +105,16 @@ QMetaType columnType(const XSQLVAR& v)
     }
 }
 
+} // namespace
+
+// What a transaction shares with the queries made on it.
+struct BoundedWaitTransaction::Shared {
+    unsigned int tr = 0; // 0 once it ended
+    qint64 failureMs = 0;
+};
+
+namespace {
+
 // A descriptor area of `count` columns with a buffer of its own for each value and null flag.
 class Descriptor {
 public:
@@ -140,8 +151,9 @@ private:
 // behind a QSqlQuery: rows are fetched one at a time, forward only.
 class TransactionResult : public QSqlResult {
 public:
-    TransactionResult(const QSqlDriver* driver, isc_db_handle db, std::shared_ptr<unsigned int> tr)
-        : QSqlResult(driver), m_db(db), m_tr(std::move(tr))
+    using Shared = BoundedWaitTransaction::Shared;
+    TransactionResult(const QSqlDriver* driver, isc_db_handle db, std::shared_ptr<Shared> shared)
+        : QSqlResult(driver), m_db(db), m_shared(std::move(shared))
     {
         setForwardOnly(true);
     }
@@ -154,7 +166,7 @@ protected:
         setActive(false);
         setAt(QSql::BeforeFirstRow);
         ISC_STATUS_ARRAY status;
-        isc_tr_handle tr = *m_tr;
+        isc_tr_handle tr = m_shared->tr;
         if (tr == 0)
             return fail("Could not prepare statement", "Transaction already ended");
         if (isc_dsql_allocate_statement(status, &m_db, &m_statement))
@@ -191,7 +203,7 @@ protected:
         if (m_statement == 0)
             return fail("Unable to execute query", "Statement not prepared");
         ISC_STATUS_ARRAY status;
-        isc_tr_handle tr = *m_tr;
+        isc_tr_handle tr = m_shared->tr;
         if (tr == 0)
             return fail("Unable to execute query", "Transaction already ended");
         const QVariantList values = boundValues();
@@ -203,13 +215,15 @@ protected:
                 return false;
         closeCursor();
         XSQLDA* in = m_in.count() > 0 ? m_in.da() : nullptr;
+        QElapsedTimer took;
+        took.start();
         if (m_type == isc_info_sql_stmt_exec_procedure) {
             if (isc_dsql_execute2(status, &tr, &m_statement, SQLDA_VERSION1, in, m_out.count() > 0 ? m_out.da() : nullptr))
-                return fail("Unable to execute query", status);
+                return fail("Unable to execute query", status, took);
             m_singletonRow = m_out.count() > 0;
         } else {
             if (isc_dsql_execute(status, &tr, &m_statement, SQLDA_VERSION1, in))
-                return fail("Unable to execute query", status);
+                return fail("Unable to execute query", status, took);
             m_cursorOpen = isSelect();
         }
         setActive(true);
@@ -254,6 +268,8 @@ protected:
             if (!m_cursorOpen)
                 return false;
             ISC_STATUS_ARRAY status;
+            QElapsedTimer took;
+            took.start();
             const ISC_STATUS r = isc_dsql_fetch(status, &m_statement, SQLDA_VERSION1, m_out.da());
             if (r == 100) {
                 m_cursorOpen = false;
@@ -261,7 +277,7 @@ protected:
             }
             if (r != 0) {
                 m_cursorOpen = false;
-                fail("Could not fetch next item", status);
+                fail("Could not fetch next item", status, took);
                 return false;
             }
         }
@@ -343,6 +359,12 @@ private:
     {
         setLastError(QSqlError(QString::fromLatin1(what), why, QSqlError::StatementError));
         return false;
+    }
+    // A failure of a call that may have waited for a held row: how long it took is kept.
+    bool fail(const char* what, const ISC_STATUS* status, const QElapsedTimer& took)
+    {
+        m_shared->failureMs = took.elapsed();
+        return fail(what, status);
     }
     bool fail(const char* what, const ISC_STATUS* status)
     {
@@ -489,7 +511,7 @@ private:
     bool readBlob(const ISC_QUAD& blobId, QVariant* out)
     {
         ISC_STATUS_ARRAY status;
-        isc_tr_handle tr = *m_tr;
+        isc_tr_handle tr = m_shared->tr;
         isc_blob_handle blob = 0;
         ISC_QUAD id = blobId;
         if (isc_open_blob2(status, &m_db, &tr, &blob, &id, 0, nullptr))
@@ -604,7 +626,7 @@ private:
     }
 
     isc_db_handle m_db;
-    std::shared_ptr<unsigned int> m_tr;
+    std::shared_ptr<Shared> m_shared;
     isc_stmt_handle m_statement = 0;
     int m_type = 0;
     Descriptor m_in, m_out;
@@ -630,7 +652,7 @@ unsigned int DriverAttachment(const QSqlDatabase& db)
 }
 
 BoundedWaitTransaction::BoundedWaitTransaction(int lockWaitSeconds, QSqlDatabase db)
-    : m_connection(std::move(db)), m_tr(std::make_shared<unsigned int>(0))
+    : m_connection(std::move(db)), m_shared(std::make_shared<Shared>())
 {
     m_db = DriverAttachment(m_connection);
     begin(lockWaitSeconds);
@@ -638,7 +660,7 @@ BoundedWaitTransaction::BoundedWaitTransaction(int lockWaitSeconds, QSqlDatabase
 
 BoundedWaitTransaction::BoundedWaitTransaction(const LockWaitBudget& budget, QSqlDatabase db)
     : m_budget(std::make_unique<LockWaitBudget>(budget)), m_connection(std::move(db)),
-      m_tr(std::make_shared<unsigned int>(0))
+      m_shared(std::make_shared<Shared>())
 {
     m_lasted.start();
     try {
@@ -675,16 +697,17 @@ void BoundedWaitTransaction::begin(int lockWaitSeconds)
     isc_tr_handle tr = 0;
     if (isc_start_transaction(status, &tr, 1, &attachment, tpbLength, tpb))
         throw DatabaseError(QString("Erro no banco de dados: %1\nSET TRANSACTION").arg(statusText(status)));
-    *m_tr = tr;
+    m_shared->tr = tr;
 }
 
 void BoundedWaitTransaction::rollback()
 {
-    if (*m_tr == 0)
+    m_shared->failureMs = 0;
+    if (m_shared->tr == 0)
         return;
     ISC_STATUS_ARRAY status;
-    isc_tr_handle tr = *m_tr;
-    *m_tr = 0;
+    isc_tr_handle tr = m_shared->tr;
+    m_shared->tr = 0;
     isc_rollback_transaction(status, &tr);
 }
 
@@ -704,12 +727,22 @@ void BoundedWaitTransaction::restart(int lockWaitSeconds)
 
 QSqlQuery BoundedWaitTransaction::query()
 {
-    return QSqlQuery(new TransactionResult(m_connection.driver(), m_db, m_tr));
+    return QSqlQuery(new TransactionResult(m_connection.driver(), m_db, m_shared));
+}
+
+unsigned int BoundedWaitTransaction::handle() const
+{
+    return m_shared->tr;
+}
+
+qint64 BoundedWaitTransaction::lastFailureMs() const
+{
+    return m_shared->failureMs;
 }
 
 int BoundedWaitTransaction::exec(const QString& sql, const QVariantList& params)
 {
-    if (*m_tr == 0)
+    if (m_shared->tr == 0)
         throw DatabaseError("Transação já encerrada:\n" + sql);
     if (!m_last || m_lastText != sql) {
         m_last.reset();
@@ -729,18 +762,19 @@ int BoundedWaitTransaction::exec(const QString& sql, const QVariantList& params)
 
 void BoundedWaitTransaction::commit()
 {
-    if (*m_tr == 0)
+    if (m_shared->tr == 0)
         return;
+    m_shared->failureMs = 0;
     m_last.reset();
     ISC_STATUS_ARRAY status;
-    isc_tr_handle tr = *m_tr;
+    isc_tr_handle tr = m_shared->tr;
     if (isc_commit_transaction(status, &tr)) {
         const QString why = statusText(status);
         ISC_STATUS_ARRAY ignored;
         isc_rollback_transaction(ignored, &tr);
-        *m_tr = 0;
+        m_shared->tr = 0;
         const QString text = "Não foi possível gravar a transação: " + why;
         throw DatabaseError(text, IsLockConflict(QSqlError(QString(), why)));
     }
-    *m_tr = 0;
+    m_shared->tr = 0;
 }

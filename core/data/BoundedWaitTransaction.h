@@ -63,7 +63,13 @@ public:
     void restart(int lockWaitSeconds);
 
     // This transaction's handle, 0 once it ended (for this connection's statements).
-    unsigned int handle() const { return *m_tr; }
+    unsigned int handle() const;
+    // How long the last statement that failed in it took, from its start to the failure
+    // (for a held row: how long it waited), in milliseconds.
+    qint64 lastFailureMs() const;
+
+    // Its handle and its last failure, shared with the queries made on it.
+    struct Shared;
 
 private:
     void begin(int lockWaitSeconds);
@@ -74,8 +80,7 @@ private:
 
     QSqlDatabase m_connection;
     unsigned int m_db = 0; // the driver's attachment handle
-    // This transaction's handle, 0 once it ended; shared with the queries made on it.
-    std::shared_ptr<unsigned int> m_tr;
+    std::shared_ptr<Shared> m_shared;
     std::unique_ptr<QSqlQuery> m_last; // exec()'s statement, for its text
     QString m_lastText;
 };

@@ -28,24 +28,21 @@ qint64 holderOf(const DatabaseError& e)
 // The server ends a wait for a held row the same way whether the other transaction committed
 // or the time given ran out (an update conflict naming that transaction), and only at a
 // whole second, up to a second early. So the time is kept for each transaction that held a
-// row: a conflict with one that finished is followed by a run with the rest of the bound,
-// and one still holding is met again, until it has kept the row the whole bound.
+// row, from when the first wait for it began: a conflict with one that finished is followed
+// by a run with the rest of the bound, and one still holding is met again, until it has kept
+// the row the whole bound. The time a run spends writing counts for nothing.
 class HeldRowWaits {
 public:
     explicit HeldRowWaits(int boundMs) : m_boundMs(boundMs) { m_elapsed.start(); }
 
-    void attemptStarts() { m_attemptStart = m_elapsed.elapsed(); }
-    // After a conflict with `holder`: true when it has kept the row the whole bound.
-    bool keptTooLong(qint64 holder)
+    // After a wait of waitedMs that ended in a conflict with `holder`: true when it has kept
+    // the row the whole bound.
+    bool keptTooLong(qint64 holder, qint64 waitedMs)
     {
-        const auto found = m_firstMet.find(holder);
-        if (found == m_firstMet.end()) {
-            m_firstMet.emplace(holder, m_attemptStart);
-            m_lastHolder = holder;
-            return m_elapsed.elapsed() - m_attemptStart >= m_boundMs;
-        }
+        const qint64 now = m_elapsed.elapsed();
+        const qint64 began = m_firstMet.emplace(holder, now - waitedMs).first->second;
         m_lastHolder = holder;
-        return m_elapsed.elapsed() - found->second >= m_boundMs;
+        return now - began >= m_boundMs;
     }
     // The server's wait for the next run: what is left of the bound of the last transaction
     // met, in whole seconds rounded up, at least one.
@@ -60,9 +57,8 @@ public:
 private:
     int m_boundMs;
     QElapsedTimer m_elapsed;
-    qint64 m_attemptStart = 0;
     qint64 m_lastHolder = -1;
-    std::map<qint64, qint64> m_firstMet; // holder -> when the run that first met it started
+    std::map<qint64, qint64> m_firstMet; // holder -> when the first wait for it began
 };
 
 } // namespace
@@ -98,7 +94,6 @@ void RunBoundedWrite(const std::function<void()>& work, const QString& held, QSq
     const RoutedStatements route(db, tx);
     for (;;) {
         t_failedSubject.clear();
-        waits.attemptStarts();
         try {
             work();
             tx.commit();
@@ -108,7 +103,7 @@ void RunBoundedWrite(const std::function<void()>& work, const QString& held, QSq
                 throw;
             // Another workstation kept the row the whole bound: what the wait happened in
             // names it. Otherwise it finished its write, and this one runs again.
-            if (waits.keptTooLong(holderOf(e)))
+            if (waits.keptTooLong(holderOf(e), tx.lastFailureMs()))
                 throw RowHeldError(t_failedSubject.isEmpty() ? held : t_failedSubject);
         }
         // A short random pause, not one growing with the attempt: workstations that collided

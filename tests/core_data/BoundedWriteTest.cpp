@@ -130,6 +130,38 @@ TEST_F(BoundedWrite, AWaitForAWriterThatFinishesIsNeverGivenUp)
     }
 }
 
+// Only the wait counts: a write that worked longer than its bound before it met the held row,
+// and waited a moment for a writer that then committed, runs again and is written.
+TEST_F(BoundedWrite, TimeSpentWritingDoesNotCountAsWaiting)
+{
+    const int before = lastNumber();
+    testdb::HeldRow held(testdb::DatabasePath(), kBump, 20000);
+    ASSERT_TRUE(held.held());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    std::thread releaser([&] {
+        QThread::msleep(1800);
+        held.release(true);
+    });
+    std::optional<QString> givenUp;
+    try {
+        RunBoundedWrite(
+            [] {
+                QElapsedTimer working;
+                working.start();
+                while (working.elapsed() < 1500)
+                    ExecSql("UPDATE EMPRESA SET NUMERADOR = NUMERADOR");
+                ExecSql(kBump);
+            },
+            HeldElsewhereText("a linha do teste"), AppDatabase(), 1000);
+    } catch (const RowHeldError& e) {
+        givenUp = e.text();
+    }
+    releaser.join();
+    EXPECT_FALSE(givenUp.has_value()) << "given up after " << elapsed.elapsed() << " ms";
+    EXPECT_EQ(lastNumber(), before + 2);
+}
+
 // Nested in a transaction, a bounded write is part of it: the outer write bounds the wait.
 TEST_F(BoundedWrite, InsideATransactionTheWorkJoinsIt)
 {
