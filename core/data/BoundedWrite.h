@@ -42,14 +42,16 @@ private:
 };
 
 // Runs work in one transaction and commits it, like RunInTransaction: its statements run
-// through Sql.h (RoutedStatements) in a transaction that waits for a held row at most waitMs
-// (the server counts whole seconds). A conflict means the other workstation finished its
-// write: everything is rolled back and run again, however often, each attempt waiting at
-// most what is left of waitMs (at least a second). When the server ends a wait, the work
-// throws RowHeldError with the text of the HeldRowSubject the wait happened in, or `held`
-// when none named it. Called inside a transaction, the work joins it and the outermost
-// write bounds the wait. A retry follows a short random pause, so that workstations that
-// collided spread apart; `pauseBeforeRetry` false runs it again at once (for a write whose
-// conflict means the other one has just committed).
+// through Sql.h (RoutedStatements) in a transaction that tells the server how long to wait
+// for a held row. A wait ends in a conflict, whether the other workstation finished its
+// write or the time ran out: everything is rolled back and run again, however often, each
+// run waiting at most what is left of waitMs for the transaction last met (whole seconds,
+// at least one). Once one transaction has kept a row this write waited for for waitMs in
+// all, the work throws RowHeldError with the text of the HeldRowSubject the wait happened
+// in, or `held` when none named it. The time the work spends writing is not counted.
+// Called inside a transaction, the work joins it and the outermost write bounds the wait.
+// A retry follows a short random pause, so that workstations that collided spread apart;
+// `pauseBeforeRetry` false runs it again at once (for a write whose conflict means the
+// other one has just committed).
 void RunBoundedWrite(const std::function<void()>& work, const QString& held, QSqlDatabase db = AppDatabase(),
                      int waitMs = kWriteWaitMs, bool pauseBeforeRetry = true);
