@@ -99,9 +99,10 @@ TEST(UpgradeAtStart, HeldRowsKeepNeitherTheStartNorTheSignInWaitingAndTheNextSta
         rig.window = std::make_unique<TFormPrincipal>(hooks);
         elapsed.start();
         EXPECT_EQ(rig.window->Startup(), AfterLogin::MainWindow);
-        // One short wait for the whole upgrade, not one for each step that met a held row.
+        // One short wait for the whole upgrade, not one for each step that met a held row
+        // (each of those would end 1 to 2 s after it began: four, 4 s at least).
         EXPECT_GE(toLogin, 0);
-        EXPECT_LT(toLogin, 3000);
+        EXPECT_LT(toLogin, 4000);
         EXPECT_EQ(shampoo, QStringList({"10"}));
         EXPECT_EQ(esmalte, QStringList({"12", "11"})); // by name
         EXPECT_EQ(opening, QStringList({"12", "11", "10"}));

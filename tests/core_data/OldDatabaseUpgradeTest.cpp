@@ -442,8 +442,10 @@ TEST(OldDatabaseUpgrade, AStepMeetingAHeldRowIsLeftForTheNextStart)
         QElapsedTimer elapsed;
         elapsed.start();
         added = UpgradeSchema();
-        // Four steps meet a held row; one wait of two seconds for them all.
-        EXPECT_LT(elapsed.elapsed(), 3000);
+        // Four steps meet a held row; one wait of two seconds for them all. The server ends
+        // a wait of N seconds at a whole second, after N-1 to N: four waits would take 4 s
+        // at least, one leaves room for a busy machine's slower steps.
+        EXPECT_LT(elapsed.elapsed(), 4000);
         // The columns came; the held tables' rows were left as they were.
         EXPECT_EQ(added.size(), qsizetype(UpgradeColumns().size()));
         EXPECT_EQ(ScalarSql("SELECT COUNT(*) FROM PRODUTOS WHERE TIPOPROD IS NULL").toInt(), 2);
