@@ -24,7 +24,9 @@
 #include "support/TestDatabase.h"
 #include "support/WindowTestSupport.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -320,7 +322,8 @@ protected:
     }
 
     // Opens every launcher's window while the database is away.
-    void walkWindowsAway(const char* round, const std::map<QString, std::map<QString, int>>& whenUp)
+    void walkWindowsAway(const char* round, const std::map<QString, std::map<QString, int>>& whenUp,
+                         bool pressButtons = false)
     {
         for (const fit::WindowCase* c : LauncherWindows()) {
             SCOPED_TRACE(std::string(round) + ": " + c->name);
@@ -344,6 +347,31 @@ protected:
                     if (before != up->second.end() && before->second > 0 && rows == 0) {
                         EXPECT_FALSE(messages.calls().isEmpty()) << list.toStdString() << " shown empty, nothing said";
                     }
+                }
+            }
+            if (pressButtons) {
+                // A menu or a calendar a button pops up is closed, as a click elsewhere does.
+                QTimer popups;
+                QObject::connect(&popups, &QTimer::timeout, [] {
+                    if (QWidget* p = QApplication::activePopupWidget())
+                        p->close();
+                });
+                popups.start(20);
+                // Every button of the window, pressed once: none may let the error through.
+                for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                    QPointer<QAbstractButton> button(b);
+                    // A button that closes the window is pressed too: the window is shown again.
+                    if (!w->isVisible())
+                        deliver([&] { w->show(); });
+                    if (!button || !button->isVisible() || !button->isEnabled())
+                        continue;
+                    const std::string name = button->objectName().toStdString() + " \"" + button->text().toStdString() + "\"";
+                    deliver([&] {
+                        if (button)
+                            button->click();
+                    });
+                    expectStillAnswering(name.c_str());
+                    expectPortuguese(messages, name.c_str());
                 }
             }
             deliver([&] {
@@ -453,7 +481,7 @@ TEST_F(FailureWalk, EveryWindowGoesOnWithTheServerStoppedThePasswordRefusedAndRo
     const auto whenUp = listsWhenUp();
 
     stopServer();
-    walkWindowsAway("servidor parado", whenUp);
+    walkWindowsAway("servidor parado", whenUp, true);
     ASSERT_NO_FATAL_FAILURE(startServer());
 
     ASSERT_NO_FATAL_FAILURE(refusePassword());
