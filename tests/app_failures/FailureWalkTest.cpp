@@ -98,6 +98,13 @@ struct Action {
 int comandas() { return ScalarSql("SELECT COUNT(*) FROM CABMESA").toInt(); }
 int stockA1() { return ScalarSql("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = 'A1'").toInt(); }
 int exitOfA1() { return ScalarSql("SELECT SUM(SAIDA) FROM ESTFIC WHERE CODIGO = 'A1'").toInt(); }
+int companyFax() { return ScalarSql("SELECT FAX FROM EMPRESA").toInt(); }
+// The company's fax typed: another one each round.
+int& typedFax()
+{
+    static int n = 3330;
+    return n;
+}
 // The exit typed in the correction: another one each round, so that each save changes it.
 int& typedExit()
 {
@@ -149,6 +156,15 @@ const std::vector<Action>& Actions()
              EXPECT_TRUE(child<QLineEdit>(w, "DBEdit5")->isEnabled());
          },
          exitOfA1},
+        {"TFormEmpresa", "dados da empresa", false, QStringLiteral("UPDATE EMPRESA SET FAX = FAX"),
+         [](QWidget* w) { type(w, "DBEdit7", QString::number(++typedFax())); }, // Enter in the fax saves
+         [](QWidget* w) {
+             auto* fax = child<QLineEdit>(w, "DBEdit7");
+             fax->setFocus();
+             QTest::keyClick(fax, Qt::Key_Return);
+         },
+         [](QWidget* w) { EXPECT_EQ(fieldText(w, "DBEdit7"), QString::number(typedFax())); },
+         companyFax},
     };
     return actions;
 }
