@@ -181,9 +181,10 @@ TFormCadDup::TFormCadDup(QWidget* parent, ClientSearch search)
     try {
         m_cashOpen = receivables::OpenCashNumber() != 0;
     } catch (const DatabaseError& e) {
-        // Not read is not closed: the window says so and takes no receipt it cannot date.
+        // Not read is not closed: the window says so and stays open for the entry, which
+        // reads the register again when it is confirmed and refuses a closed one.
         read = false;
-        m_cashOpen = false;
+        m_cashOpen = true;
         ShowMessageForm("ATENÇÃO", "Não foi possível ler o caixa.\r\n" + e.text(), "1", "", this);
     }
     Label13->setText(!read ? receivables::kCashUnreadText

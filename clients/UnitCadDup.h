@@ -40,7 +40,7 @@ private:
     void clearStatement();
 
     ClientSearch m_search;
-    bool m_cashOpen = false;
+    bool m_cashOpen = false; // not known to be closed: open, or not read when the window opened
     int m_client = 0;  // the client whose statement is shown, 0 for none
     QString m_clientName;
     std::vector<account::Line> m_lines;

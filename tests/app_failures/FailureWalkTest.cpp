@@ -309,7 +309,8 @@ protected:
     {
         for (const MessageCall& c : messages.calls()) {
             EXPECT_FALSE(fit::LooksEnglish(c.text)) << where << ": " << c.text.toStdString();
-            EXPECT_FALSE(QRegularExpression("Caixa\\s+Fechado", QRegularExpression::CaseInsensitiveOption)
+            EXPECT_FALSE(QRegularExpression("Caixa\\s+Fechado|caixa precisa ser aberto",
+                                            QRegularExpression::CaseInsensitiveOption)
                              .match(c.text)
                              .hasMatch())
                 << where << ": the open register called closed: " << c.text.toStdString();
