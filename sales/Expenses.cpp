@@ -11,11 +11,7 @@ namespace expenses {
 
 int ReadOpenCashNumber(QSqlDatabase db)
 {
-    try {
-        return cash::ReadState(db).openNumber;
-    } catch (const DatabaseError&) {
-        return 0;
-    }
+    return cash::ReadState(db).openNumber;
 }
 
 void ExpenseBook::open(int cashNumber)

@@ -14,7 +14,8 @@ inline const QString kMsgAskDelete = QStringLiteral("Deseja Excluir Este Registr
 inline const QString kMsgCashClosed = QStringLiteral("|         Caixa Fechado, Abrir primeiro o caixa      |");
 inline constexpr int kHistoryLength = 40;
 
-// The open cash register number (CONTCAIXA.CAIXA), 0 when closed or unreadable.
+// The open cash register number (CONTCAIXA.CAIXA), 0 when closed. Throws DatabaseError when
+// it cannot be read: an unread register is not a closed one.
 int ReadOpenCashNumber(QSqlDatabase db = AppDatabase());
 
 class ExpenseBook {

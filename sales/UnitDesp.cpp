@@ -132,6 +132,16 @@ void TFormDesp::syncGrid()
 void TFormDesp::SpeedButtonColor11Click()
 {
     try {
+        // Opened while the register could not be read: it is read now, so that no expense
+        // is filed under a register nobody read.
+        if (m_book.cashNumber() == 0) {
+            m_book.open(expenses::ReadOpenCashNumber());
+            m_model->reload();
+        }
+        if (m_book.cashNumber() == 0) {
+            ShowMessageForm("ATENÇÃO", expenses::kMsgCashClosed, "1", "", this);
+            return;
+        }
         m_book.addNew();
     } catch (const DatabaseError& e) {
         ShowMessageForm("ATENÇÃO", e.text(), "1", "", this);

@@ -95,14 +95,13 @@ TFormFecha::TFormFecha(QWidget* parent) : TThemedForm(parent)
     connect(m_printButton, &QAbstractButton::clicked, this, &TFormFecha::SpeedButtonColor14Click);
     m_number->installEventFilter(this);
 
-    // The number starts with the open register (0 when closed).
-    int open = 0;
+    // The number starts with the open register (0 when closed); one that could not be read
+    // is left for the user to type, not shown as closed.
     try {
-        open = cash::ReadState().openNumber;
-    } catch (const DatabaseError&) {
-        open = 0;
+        m_number->setText(QString::number(cash::ReadState().openNumber));
+    } catch (const DatabaseError& e) {
+        showMessage("Não foi possível ler o caixa.\r\n" + e.text());
     }
-    m_number->setText(QString::number(open));
     m_number->setFocus();
 }
 
