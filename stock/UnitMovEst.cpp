@@ -217,7 +217,11 @@ void TFormMovEst::supplierLeft()
             m_supplierName->setText(name);
             return;
         }
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
+        // Not read is not missing: the supplier is not called unknown.
+        ShowMessageForm("ATENÇÃO", "Não foi possível ler o fornecedor.\r\n" + e.text(), "1", "", this);
+        m_supplier->setFocus();
+        return;
     }
     ShowMessageForm("ATENÇÃO", kSupplierNotFound, "1", "", this);
     m_supplier->setFocus();
