@@ -193,7 +193,11 @@ QStringList UpgradeSchema()
         if (c.existingRows.isValid())
             fillExistingRows(c, budget);
     }
-    LOGON->Query("Atualiza").finish();
+    // The driver ends a finished read's transaction only when its query is used again:
+    // cleared, the last column's read ends here instead of keeping its snapshot for as
+    // long as the program runs, which would keep the server from cleaning up the record
+    // versions every later write leaves (a comanda's deleted lines, read again and again).
+    LOGON->Query("Atualiza").clear();
     UpgradeSinglePrecisionColumns();
     UpgradeSinglePrecisionValues(budget);
     UpgradeStockDecimals(budget);
