@@ -110,6 +110,23 @@ TEST(SchemaUpgrade, AddsTheLaterColumnsOnceInOrder)
     EXPECT_EQ(columnsOf("EMPRESA").last(), "UID");
 }
 
+// A transaction the start-up left open would keep its snapshot all day, and the server could
+// clean up none of the record versions the day's writes leave behind.
+TEST(SchemaUpgrade, LeavesNoTransactionOpenOnTheConnection)
+{
+    const QString path = testdb::CreateExtraDatabase("upgrade-ends.fdb");
+    UseDatabase use(path);
+    const auto othersOpen = [] {
+        return ScalarSql("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
+                         "AND MON$TRANSACTION_ID <> CURRENT_TRANSACTION")
+            .toInt();
+    };
+    ASSERT_FALSE(UpgradeSchema().isEmpty());
+    EXPECT_EQ(othersOpen(), 0) << "after the first start";
+    ASSERT_TRUE(UpgradeSchema().isEmpty());
+    EXPECT_EQ(othersOpen(), 0) << "after a later start";
+}
+
 TEST(SchemaUpgrade, AMissingTableDoesNotStopTheOthers)
 {
     const QString path = testdb::CreateExtraDatabase("noagenda.fdb");
