@@ -53,8 +53,6 @@ TEST(Keepalive, SetOnlyWhenTheServerIsOpenedToTheNetworkAndNeverRaised)
 {
     if (!MayRunAsRoot())
         GTEST_SKIP() << "scripts/local-server needs root, or sudo without a password";
-    if (!MayMountPrivately())
-        GTEST_SKIP() << "this machine gives no mount namespaces of their own (unshare -m)";
     ASSERT_TRUE(QFile::exists(testdb::SourceDir() + "/build/salon-newdb")) << "build salon-newdb first";
     ASSERT_NO_FATAL_FAILURE(LetTheServerUserIn());
     const QMap<QString, QByteArray> machineBefore = machineKeepalive();
@@ -92,6 +90,8 @@ TEST(Keepalive, SetOnlyWhenTheServerIsOpenedToTheNetworkAndNeverRaised)
          "não deixa ajustar o keepalive"},
     };
     for (const auto& c : cases) {
+        if ((c.readOnlyFolder || c.readOnlyValues) && !MayMountPrivately())
+            continue; // a read-only stand-in needs a mount namespace of the run's own
         PrivateKeepalive keepalive(testdb::RootFolder() + "/keepalive-machine", c.machine);
         keepalive.readOnlyFolder = c.readOnlyFolder;
         keepalive.readOnlyValues = c.readOnlyValues;

@@ -19,10 +19,17 @@
 
 namespace localserver {
 
-childproc::ProgramRun RunScriptThrough(const QString& program, const QStringList& programArgs, const QString& root,
-                                 const QString& home, const QStringList& args)
+namespace {
+const char* const kKeepaliveNames[] = {"tcp_keepalive_time", "tcp_keepalive_intvl", "tcp_keepalive_probes"};
+
+// The script's run with its environment: the salon's settings folder, the second server's folder
+// and the stand-ins of the machine's keepalive.
+childproc::ProgramRun runWith(const QString& program, const QStringList& programArgs, const PrivateKeepalive& keepalive,
+                              const QString& root, const QString& home, const QStringList& args)
 {
-    QProcessEnvironment env = childproc::ChildEnvironment({{"MORLEST_ROOT", root}});
+    QProcessEnvironment env = childproc::ChildEnvironment({{"MORLEST_ROOT", root},
+                                                           {"SALON_TEST_SYSCTL_D", keepalive.sysctlDir()},
+                                                           {"SALON_TEST_PROC_SYS", keepalive.procSys()}});
     if (home.isEmpty())
         env.remove("SALON_FIREBIRD_HOME");
     else
@@ -31,17 +38,15 @@ childproc::ProgramRun RunScriptThrough(const QString& program, const QStringList
                                  programArgs + QStringList{testdb::SourceDir() + "/scripts/local-server"} + args, env,
                                  180000);
 }
-
-namespace {
-const char* const kKeepaliveNames[] = {"tcp_keepalive_time", "tcp_keepalive_intvl", "tcp_keepalive_probes"};
-}
+} // namespace
 
 PrivateKeepalive::PrivateKeepalive(const QString& folder_, QList<int> values) : folder(folder_)
 {
     QDir(folder).removeRecursively();
     QDir().mkpath(sysctlDir());
+    QDir().mkpath(procSys() + "/net/ipv4");
     for (int i = 0; i < 3; ++i) {
-        QFile f(folder + "/" + kKeepaliveNames[i]);
+        QFile f(procSys() + "/net/ipv4/" + kKeepaliveNames[i]);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(QByteArray::number(values.value(i)) + "\n") > 0)
             << f.fileName().toStdString();
     }
@@ -51,7 +56,7 @@ QList<int> PrivateKeepalive::values() const
 {
     QList<int> v;
     for (const char* name : kKeepaliveNames) {
-        QFile f(folder + "/" + name);
+        QFile f(procSys() + "/net/ipv4/" + name);
         v << (f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toInt() : -1);
     }
     return v;
@@ -63,32 +68,37 @@ bool MayMountPrivately()
     return may;
 }
 
+childproc::ProgramRun RunScriptThrough(const QString& program, const QStringList& programArgs, const QString& root,
+                                       const QString& home, const QStringList& args)
+{
+    return runWith(program, programArgs, PrivateKeepalive(testdb::RootFolder() + "/keepalive-of-runs"), root, home,
+                   args);
+}
+
 childproc::ProgramRun RunScriptWith(const PrivateKeepalive& keepalive, const QString& root, const QString& home,
                                     const QStringList& args)
 {
+    if (!keepalive.readOnlyFolder && !keepalive.readOnlyValues)
+        return runWith("bash", {}, keepalive, root, home, args);
+    // Root writes through file modes: a stand-in is made read-only by a read-only mount of its
+    // own, in a mount namespace of the run's.
     if (!MayMountPrivately()) {
-        ADD_FAILURE() << "no mount namespace of the run's own (unshare -m): the run would reach this machine's keepalive";
+        ADD_FAILURE() << "no mount namespace of the run's own (unshare -m) for a read-only stand-in";
         return {-1, "not run"};
     }
-    // The mounts live and die with the run's namespace (and the server it starts).
-    const QString inside = "set -e; d=$1; rof=$2; rov=$3; shift 3\n"
-                           "mount --bind \"$d/sysctl.d\" /etc/sysctl.d\n"
-                           "[ \"$rof\" = 0 ] || mount -o remount,bind,ro /etc/sysctl.d\n"
-                           "for k in time intvl probes; do f=/proc/sys/net/ipv4/tcp_keepalive_$k\n"
-                           "  mount --bind \"$d/tcp_keepalive_$k\" \"$f\"; [ \"$rov\" = 0 ] || mount -o remount,bind,ro \"$f\"\n"
-                           "done\n"
+    const QString inside = "set -e; for d in \"$1\" \"$2\"; do [ -z \"$d\" ] || "
+                           "{ mount --bind \"$d\" \"$d\"; mount -o remount,bind,ro \"$d\"; }; done; shift 2; "
                            "exec bash \"$@\"";
-    return RunScriptThrough("unshare",
-                            {"-m", "--propagation", "private", "bash", "-c", inside, "private-keepalive", keepalive.folder,
-                             keepalive.readOnlyFolder ? "1" : "0", keepalive.readOnlyValues ? "1" : "0"},
-                            root, home, args);
+    return runWith("unshare",
+                   {"-m", "--propagation", "private", "bash", "-c", inside, "read-only-keepalive",
+                    keepalive.readOnlyFolder ? keepalive.sysctlDir() : QString(),
+                    keepalive.readOnlyValues ? keepalive.procSys() : QString()},
+                   keepalive, root, home, args);
 }
 
 childproc::ProgramRun RunScript(const QString& root, const QString& home, const QStringList& args)
 {
-    if (!MayMountPrivately() && !args.contains("--network"))
-        return RunScriptThrough("bash", {}, root, home, args);
-    return RunScriptWith(PrivateKeepalive(testdb::RootFolder() + "/keepalive-of-runs"), root, home, args);
+    return RunScriptThrough("bash", {}, root, home, args);
 }
 
 bool MayRunAsRoot()

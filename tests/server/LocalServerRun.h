@@ -19,13 +19,15 @@
 namespace localserver {
 
 // This machine's TCP keepalive as the script sees it in a test's run: a folder of the test's own
-// mounted over /etc/sysctl.d and files of its own over the three /proc/sys entries, in a mount
-// namespace of the run's own, so that no run of a test writes the machine's settings.
+// for /etc/sysctl.d and files of its own for the three /proc/sys entries, which the script is
+// told of (SALON_TEST_SYSCTL_D, SALON_TEST_PROC_SYS), so that no run of a test changes the
+// machine's settings.
 struct PrivateKeepalive {
     // The folder holds the stand-ins, which start with these values (the kernel's defaults
     // unless given), and the stand-in of /etc/sysctl.d, empty.
     explicit PrivateKeepalive(const QString& folder, QList<int> values = {7200, 75, 9});
     QString sysctlDir() const { return folder + "/sysctl.d"; }
+    QString procSys() const { return folder + "/proc-sys"; }
     QString file() const { return sysctlDir() + "/60-salon-firebird-keepalive.conf"; }
     // What the stand-ins hold now (time, interval, probes).
     QList<int> values() const;
@@ -38,15 +40,14 @@ struct PrivateKeepalive {
 bool MayMountPrivately();
 
 // Runs scripts/local-server for the salon of `root` on the server of `home` (an empty home
-// runs it without SALON_FIREBIRD_HOME), in a mount namespace where the machine's keepalive is
-// a private one of the test's; where there is none, --network is not run (a failure).
+// runs it without SALON_FIREBIRD_HOME), its keepalive a private one of the test's.
 childproc::ProgramRun RunScript(const QString& root, const QString& home, const QStringList& args = {});
 childproc::ProgramRun RunScriptWith(const PrivateKeepalive& keepalive, const QString& root, const QString& home,
                                     const QStringList& args = {});
 // The same, through `program` and its arguments, the script's path and `args` after them (a
 // run inside namespaces of its own, say).
 childproc::ProgramRun RunScriptThrough(const QString& program, const QStringList& programArgs, const QString& root,
-                                 const QString& home, const QStringList& args = {});
+                                       const QString& home, const QStringList& args = {});
 
 bool MayRunAsRoot();
 // The script runs the server as Debian's "firebird" user, which must pass through the test's

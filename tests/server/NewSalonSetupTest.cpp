@@ -82,8 +82,6 @@ TEST(NewSalonSetup, ARandomPasswordOnlyItsOwnerReadsWithWhichTheProgramConnects)
     // password does (never the machine's own server, which every other test uses), and says so
     // in one line with the way back (and in another that it set the keepalive, in the test's
     // private stand-in of the machine's); --local is that way back.
-    if (!MayMountPrivately())
-        GTEST_SKIP() << "--network sets the machine's keepalive: it runs only in a mount namespace of its own";
     const QString before = started.pid();
     const ProgramRun opened = RunScript(root, home, {"--network"});
     EXPECT_EQ(opened.code, 0) << opened.output.toStdString();

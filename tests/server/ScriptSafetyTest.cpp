@@ -170,8 +170,6 @@ TEST_F(ScriptSafety, LinksPutInTheServersFolderAreNotFollowed)
 // restarts it to listen on 127.0.0.1 only, --network on every address.
 TEST_F(ScriptSafety, LocalAndNetworkRestartAServerBoundToOneAddress)
 {
-    if (!MayMountPrivately())
-        GTEST_SKIP() << "--network sets the machine's keepalive: it runs only in a mount namespace of its own";
     QString address;
     for (const QString& a : childproc::RunProgram("hostname", {"-I"}).output.split(' ', Qt::SkipEmptyParts)) {
         if (QRegularExpression(R"(^\d+\.\d+\.\d+\.\d+$)").match(a.trimmed()).hasMatch() && !a.startsWith("127.")) {
@@ -270,8 +268,6 @@ TEST_F(ScriptSafety, RefusalsLeaveEveryFileAsItWas)
 // server listening on 127.0.0.1 only and the machine's keepalive alone.
 TEST_F(ScriptSafety, AStoppedServerThatRefusesThePasswordIsNotOpened)
 {
-    if (!MayMountPrivately())
-        GTEST_SKIP() << "--network sets the machine's keepalive: it runs only in a mount namespace of its own";
     ASSERT_NO_FATAL_FAILURE(serveSalon("stopped-refusing"));
     started.stop();
     for (int i = 0; i < 200 && server->listening(); ++i)
