@@ -295,6 +295,17 @@ void TFormBalcao::build()
     m_comandaModel = new DatasetModel(Tabela->TabCabMesa, {{"MESA", "SERV,"}, {"NomeCliente", "CLIENTE"}}, this);
     DBGrid2->setModel(m_comandaModel);
     DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // A list the window could not read is said to be so: an empty one would tell the
+    // counter that no comanda is open. It goes once the comandas are read.
+    LabelServicosNaoLidos = new QLabel("Serviços não lidos", DBGrid2->viewport());
+    LabelServicosNaoLidos->setObjectName("LabelServicosNaoLidos");
+    LabelServicosNaoLidos->setAlignment(Qt::AlignCenter);
+    LabelServicosNaoLidos->setWordWrap(true);
+    SetBoldFont(LabelServicosNaoLidos, 2);
+    (new QVBoxLayout(DBGrid2->viewport()))->addWidget(LabelServicosNaoLidos);
+    auto showReadState = [this] { LabelServicosNaoLidos->setVisible(!Tabela->TabCabMesa.isOpen()); };
+    connect(m_comandaModel, &QAbstractItemModel::modelReset, this, showReadState);
+    showReadState();
     m_lineModel = new DatasetModel(Tabela->TabMesa,
                                    {{"CODIGONOME", "CODIGO             NOME"},
                                     {"FUNC", "FUNC"},

@@ -117,6 +117,7 @@ public:
     QLabel* LabelEstadoCaixa = nullptr;   // "-- >  Caixa Aberto  <--"
     QLabel* LabelCaixa = nullptr;         // "Caixa N. 0000012  05/03/26"
     QLabel* LabelTotal = nullptr;
+    QLabel* LabelServicosNaoLidos = nullptr; // over the comanda list while it could not be read
     QPlainTextEdit* DBMemo1 = nullptr;    // "Controle de Clientes": the client's notes
     QPlainTextEdit* MemoHistorico = nullptr; // "Quem Atendeu o cliente p/ultimo"
     ui::Ribbon* Ribbon = nullptr;

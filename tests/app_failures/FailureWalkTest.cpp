@@ -215,6 +215,13 @@ QStringList ClosedRegisterShown(QWidget* w)
     return found;
 }
 
+// The counter sale's word over its comanda list that the list could not be read.
+bool UnreadComandasShown(QWidget* w)
+{
+    const auto* unread = w->findChild<QLabel*>("LabelServicosNaoLidos");
+    return unread && unread->isVisible();
+}
+
 class FailureWalk : public fit::WindowsFixture {
 protected:
     void SetUp() override
@@ -356,6 +363,8 @@ protected:
             QApplication::processEvents();
             const QStringList closed = ClosedRegisterShown(w.get());
             EXPECT_TRUE(closed.isEmpty()) << closed.join(" | ").toStdString();
+            if (QLatin1String(c->name) == QLatin1String("TFormBalcao"))
+                EXPECT_TRUE(UnreadComandasShown(w.get())) << "the unread comanda list shown as an empty one";
             // A list that has rows when the database answers is not shown empty in silence.
             const auto up = whenUp.find(c->name);
             if (up != whenUp.end()) {
@@ -463,6 +472,8 @@ protected:
             EXPECT_TRUE(w->isVisible()) << "the window went away";
             const QStringList closed = ClosedRegisterShown(w.get());
             EXPECT_TRUE(closed.isEmpty()) << closed.join(" | ").toStdString();
+            if (a.openWhileAway && !heldRound && QLatin1String(a.window) == QLatin1String("TFormBalcao"))
+                EXPECT_TRUE(UnreadComandasShown(w.get())) << "the unread comanda list shown as an empty one";
             a.kept(w.get());
 
             if (heldRound) {
@@ -479,6 +490,7 @@ protected:
                     ADD_FAILURE() << "once back: " << m.text.toStdString();
             EXPECT_NE(a.written(), before) << "the same action did not work once back: "
                                            << messages.texts().join(" | ").toStdString();
+            EXPECT_FALSE(UnreadComandasShown(w.get())) << "the comanda list still called unread once read";
             deliver([&] {
                 w->close();
                 w.reset();
