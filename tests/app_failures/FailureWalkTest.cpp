@@ -363,8 +363,9 @@ protected:
             QApplication::processEvents();
             const QStringList closed = ClosedRegisterShown(w.get());
             EXPECT_TRUE(closed.isEmpty()) << closed.join(" | ").toStdString();
-            if (QLatin1String(c->name) == QLatin1String("TFormBalcao"))
+            if (QLatin1String(c->name) == QLatin1String("TFormBalcao")) {
                 EXPECT_TRUE(UnreadComandasShown(w.get())) << "the unread comanda list shown as an empty one";
+            }
             // A list that has rows when the database answers is not shown empty in silence.
             const auto up = whenUp.find(c->name);
             if (up != whenUp.end()) {
@@ -472,8 +473,9 @@ protected:
             EXPECT_TRUE(w->isVisible()) << "the window went away";
             const QStringList closed = ClosedRegisterShown(w.get());
             EXPECT_TRUE(closed.isEmpty()) << closed.join(" | ").toStdString();
-            if (a.openWhileAway && !heldRound && QLatin1String(a.window) == QLatin1String("TFormBalcao"))
+            if (a.openWhileAway && !heldRound && QLatin1String(a.window) == QLatin1String("TFormBalcao")) {
                 EXPECT_TRUE(UnreadComandasShown(w.get())) << "the unread comanda list shown as an empty one";
+            }
             a.kept(w.get());
 
             if (heldRound) {
