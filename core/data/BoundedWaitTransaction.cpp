@@ -115,6 +115,15 @@ struct BoundedWaitTransaction::Shared {
 
 namespace {
 
+// A column's value as the client wrote it in its buffer, which need not be aligned for T.
+template <typename T>
+T columnValue(const char* buf)
+{
+    T value;
+    std::memcpy(&value, buf, sizeof value);
+    return value;
+}
+
 // A descriptor area of `count` columns with a buffer of its own for each value and null flag.
 class Descriptor {
 public:
@@ -552,8 +561,7 @@ private:
             }
             switch (v.sqltype & ~1) {
             case SQL_VARYING: {
-                short length = 0;
-                std::memcpy(&length, buf, sizeof length);
+                const auto length = columnValue<short>(buf);
                 out = QString::fromUtf8(buf + sizeof length, length);
                 break;
             }
@@ -561,57 +569,39 @@ private:
                 out = QString::fromUtf8(buf, v.sqllen);
                 break;
             case SQL_INT64: {
-                qint64 n64;
-                std::memcpy(&n64, buf, sizeof n64);
+                const auto n64 = columnValue<qint64>(buf);
                 out = v.sqlscale < 0 ? QVariant(double(n64) * scale) : QVariant(n64);
                 break;
             }
             case SQL_LONG: {
-                qint32 n32;
-                std::memcpy(&n32, buf, sizeof n32);
+                const auto n32 = columnValue<qint32>(buf);
                 out = v.sqlscale < 0 ? QVariant(double(n32) * scale) : QVariant(int(n32));
                 break;
             }
             case SQL_SHORT: {
-                short n16;
-                std::memcpy(&n16, buf, sizeof n16);
+                const auto n16 = columnValue<short>(buf);
                 out = v.sqlscale < 0 ? QVariant(double(n16) * scale) : QVariant(int(n16));
                 break;
             }
-            case SQL_FLOAT: {
-                float f;
-                std::memcpy(&f, buf, sizeof f);
-                out = double(f);
+            case SQL_FLOAT:
+                out = double(columnValue<float>(buf));
                 break;
-            }
-            case SQL_DOUBLE: {
-                double d;
-                std::memcpy(&d, buf, sizeof d);
-                out = d;
+            case SQL_DOUBLE:
+                out = columnValue<double>(buf);
                 break;
-            }
             case SQL_TIMESTAMP: {
-                ISC_TIMESTAMP ts;
-                std::memcpy(&ts, buf, sizeof ts);
+                const auto ts = columnValue<ISC_TIMESTAMP>(buf);
                 out = QDateTime(fromIscDate(ts.timestamp_date), fromIscTime(ts.timestamp_time));
                 break;
             }
-            case SQL_TYPE_TIME: {
-                ISC_TIME t;
-                std::memcpy(&t, buf, sizeof t);
-                out = fromIscTime(t);
+            case SQL_TYPE_TIME:
+                out = fromIscTime(columnValue<ISC_TIME>(buf));
                 break;
-            }
-            case SQL_TYPE_DATE: {
-                ISC_DATE d;
-                std::memcpy(&d, buf, sizeof d);
-                out = fromIscDate(d);
+            case SQL_TYPE_DATE:
+                out = fromIscDate(columnValue<ISC_DATE>(buf));
                 break;
-            }
             case SQL_BLOB: {
-                ISC_QUAD id;
-                std::memcpy(&id, buf, sizeof id);
-                if (!readBlob(id, &out))
+                if (!readBlob(columnValue<ISC_QUAD>(buf), &out))
                     return false;
                 break;
             }
