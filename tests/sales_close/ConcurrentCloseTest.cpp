@@ -164,6 +164,22 @@ private:
     QString m_conn;
 };
 
+// The control numbers the workstations' reports ("<comanda> closed <number>") give; every
+// report must be of a close.
+QSet<int> ControlNumbersOfClosed(const QStringList& reports)
+{
+    QSet<int> controls;
+    for (const QString& line : reports) {
+        const QStringList f = line.split(' ');
+        EXPECT_GE(f.size(), 3) << line.toStdString();
+        if (f.size() < 3)
+            continue;
+        EXPECT_EQ(f[1], "closed") << line.toStdString();
+        controls.insert(f[2].toInt());
+    }
+    return controls;
+}
+
 } // namespace
 
 // The child's part; run only by the tests below, which start it.
@@ -218,13 +234,7 @@ TEST_F(ConcurrentClose, WorkstationsClosingAtOnceTakeDistinctNumbersAndExactStoc
         lists[n % kChildren] << n;
 
     const QStringList reports = salon.runChildren(lists);
-    QSet<int> controls;
-    for (const QString& line : reports) {
-        const QStringList f = line.split(' ');
-        ASSERT_GE(f.size(), 3);
-        EXPECT_EQ(f[1], "closed") << line.toStdString();
-        controls.insert(f[2].toInt());
-    }
+    const QSet<int> controls = ControlNumbersOfClosed(reports);
     EXPECT_EQ(reports.size(), kComandas);
     EXPECT_EQ(controls.size(), kComandas) << "two sales shared a control number";
     EXPECT_EQ(Rows("SELECT NUMERADOR FROM EMPRESA", salon.db()), RowList({std::to_string(123 + kComandas)}));
@@ -283,13 +293,7 @@ TEST_F(ConcurrentClose, EightWorkstationsClosingBackToBackGiveUpNone)
         lists[n % kChildren] << n;
 
     const QStringList reports = salon.runChildren(lists, kForMs, false);
-    QSet<int> controls;
-    for (const QString& line : reports) {
-        const QStringList f = line.split(' ');
-        ASSERT_GE(f.size(), 3);
-        EXPECT_EQ(f[1], "closed") << line.toStdString();
-        controls.insert(f[2].toInt());
-    }
+    const QSet<int> controls = ControlNumbersOfClosed(reports);
     const int closed = int(reports.size());
     std::printf("%d closes by %d workstations in %lld s\n", closed, kChildren, static_cast<long long>(kForMs / 1000));
     EXPECT_GT(closed, kChildren * 10);
